@@ -1,0 +1,113 @@
+#include "ordvect/counting.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+
+namespace ordvect {
+
+namespace {
+thread_local Probe* active_probe = nullptr;
+
+std::uintptr_t address_value(const void* address) {
+  return reinterpret_cast<std::uintptr_t>(address);
+}
+
+// Whatever the observer does with records (copying them, say) is not part of
+// the watched call, so the probe is off while it runs.
+class ProbeOff {
+ public:
+  ProbeOff() : saved_(active_probe) { active_probe = nullptr; }
+  ~ProbeOff() { active_probe = saved_; }
+  ProbeOff(const ProbeOff&) = delete;
+  ProbeOff& operator=(const ProbeOff&) = delete;
+
+ private:
+  Probe* saved_;
+};
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const CountedKey& key) { return out << key.value(); }
+
+Probe::Session::Session(Probe& probe, const CountingOrdVect& v, std::vector<const char*> names)
+    : previous_(active_probe) {
+  probe.first_slot_ = v.storage();
+  probe.slot_count_ = v.slot_count();
+  probe.temporary_names_ = std::move(names);
+  probe.births_ = 0;
+  probe.live_temporaries_.clear();
+  active_probe = &probe;
+}
+
+Probe::Session::~Session() { active_probe = previous_; }
+
+// The key is the first member of a CountedItem, so a key and its record share
+// one address.
+Place Probe::place_of(const void* address, Clave key) const {
+  Place place;
+  place.key = key;
+  const std::uintptr_t first = address_value(first_slot_);
+  const std::uintptr_t at = address_value(address);
+  const std::uintptr_t end = first + sizeof(CountedItem) * static_cast<std::uintptr_t>(slot_count_);
+  if (at >= first && at < end) {
+    place.is_slot = true;
+    place.slot = static_cast<Indice>((at - first) / sizeof(CountedItem));
+    place.name = "";
+    return place;
+  }
+  place.name = "?";
+  for (const Temporary& temporary : live_temporaries_) {
+    if (temporary.address == address) place.name = temporary.name;
+  }
+  return place;
+}
+
+namespace detail {
+
+void note_comparison(const CountedKey& left, const CountedKey& right) {
+  Probe* probe = active_probe;
+  if (probe == nullptr) return;
+  ++probe->counts_.comparisons;
+  if (probe->observer_ != nullptr) {
+    const Place l = probe->place_of(&left, left.value());
+    const Place r = probe->place_of(&right, right.value());
+    ProbeOff off;
+    probe->observer_->compared(l, r);
+  }
+}
+
+void note_birth(const CountedItem& record) {
+  Probe* probe = active_probe;
+  if (probe == nullptr || probe->place_of(&record, 0).is_slot) return;
+  const char* name = "tmp";
+  if (!probe->temporary_names_.empty()) {
+    name = probe->temporary_names_[probe->births_ % probe->temporary_names_.size()];
+  }
+  ++probe->births_;
+  probe->live_temporaries_.push_back(Probe::Temporary{&record, name});
+}
+
+void note_copy(const CountedItem& to, const CountedItem& from) {
+  Probe* probe = active_probe;
+  if (probe == nullptr) return;
+  ++probe->counts_.copies;
+  if (probe->observer_ != nullptr) {
+    const Clave key = from.clave.value();
+    const Place destination = probe->place_of(&to, key);
+    const Place source = probe->place_of(&from, key);
+    ProbeOff off;
+    probe->observer_->copied(destination, source);
+  }
+}
+
+void note_death(const CountedItem& record) {
+  Probe* probe = active_probe;
+  if (probe == nullptr) return;
+  auto& live = probe->live_temporaries_;
+  live.erase(std::remove_if(live.begin(), live.end(),
+                            [&](const Probe::Temporary& t) { return t.address == &record; }),
+             live.end());
+}
+
+}  // namespace detail
+}  // namespace ordvect

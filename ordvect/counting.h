@@ -1,0 +1,170 @@
+// Counting and tracing the work of a method.
+//
+// CountedItem is a record whose key counts its comparisons and which counts
+// its own copies.  BasicOrdVect<CountedItem> (CountingOrdVect) runs the very
+// same method code as OrdVect; a Probe that watches a call adds up what the
+// records report and can pass every event, with the slots it involved, to an
+// Observer.  Outside a watched call the records count nothing.
+#ifndef ORDVECT_COUNTING_H
+#define ORDVECT_COUNTING_H
+
+#include <cstdint>
+#include <iosfwd>
+#include <utility>
+#include <vector>
+
+#include "ordvect/ordvect.h"
+
+namespace ordvect {
+
+class CountedKey;
+struct CountedItem;
+
+namespace detail {
+void note_comparison(const CountedKey& left, const CountedKey& right);
+void note_birth(const CountedItem& record);
+void note_copy(const CountedItem& to, const CountedItem& from);
+void note_death(const CountedItem& record);
+}  // namespace detail
+
+class CountedKey {
+ public:
+  constexpr CountedKey(Clave value = 0) : value_(value) {}  // NOLINT: keys are written as Clave
+  constexpr Clave value() const { return value_; }
+
+  friend bool operator<(const CountedKey& l, const CountedKey& r) {
+    detail::note_comparison(l, r);
+    return l.value_ < r.value_;
+  }
+  friend bool operator>(const CountedKey& l, const CountedKey& r) {
+    detail::note_comparison(l, r);
+    return l.value_ > r.value_;
+  }
+  friend bool operator<=(const CountedKey& l, const CountedKey& r) {
+    detail::note_comparison(l, r);
+    return l.value_ <= r.value_;
+  }
+  friend bool operator>=(const CountedKey& l, const CountedKey& r) {
+    detail::note_comparison(l, r);
+    return l.value_ >= r.value_;
+  }
+  friend bool operator==(const CountedKey& l, const CountedKey& r) {
+    detail::note_comparison(l, r);
+    return l.value_ == r.value_;
+  }
+  friend bool operator!=(const CountedKey& l, const CountedKey& r) {
+    detail::note_comparison(l, r);
+    return l.value_ != r.value_;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const CountedKey& key);
+
+ private:
+  Clave value_;
+};
+
+// The fields of Item, in the same order; not packed, so that its key can be
+// bound to a reference.
+struct CountedItem {
+  CountedKey clave;
+  std::int16_t valor = 0;
+  signed char dato = 0;
+
+  CountedItem() { detail::note_birth(*this); }
+  CountedItem(const Item& item) : clave(item.clave), valor(item.valor), dato(item.dato) {  // NOLINT
+    detail::note_birth(*this);
+  }
+  CountedItem(const CountedItem& other) : clave(other.clave), valor(other.valor), dato(other.dato) {
+    detail::note_birth(*this);
+    detail::note_copy(*this, other);
+  }
+  CountedItem& operator=(const CountedItem& other) {
+    clave = other.clave;
+    valor = other.valor;
+    dato = other.dato;
+    detail::note_copy(*this, other);
+    return *this;
+  }
+  ~CountedItem() { detail::note_death(*this); }
+
+  Item plain() const { return Item{clave.value(), valor, dato}; }
+};
+
+using CountingOrdVect = BasicOrdVect<CountedItem>;
+
+struct Counts {
+  std::int64_t comparisons = 0;
+  std::int64_t copies = 0;
+};
+
+// Where a compared key or a copied record lies: a slot of the watched vector,
+// or a local record of the method, known by its name (aux, x, min ...).
+struct Place {
+  bool is_slot = false;
+  Indice slot = -1;
+  const char* name = "";
+  Clave key = 0;  // the key at that place when the event happened
+};
+
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void compared(const Place& left, const Place& right) = 0;
+  // from.key is the key of the copied record.
+  virtual void copied(const Place& to, const Place& from) = 0;
+};
+
+class Probe {
+ public:
+  explicit Probe(Observer* observer = nullptr) : observer_(observer) {}
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+  // Runs call() with this probe watching v.  Records of v are reported by
+  // slot number; every other record that comes into existence during the call
+  // takes the next of temporary_names, in turn ("tmp" when none are given).
+  template <class Call>
+  void watch(const CountingOrdVect& v, Call&& call,
+             std::vector<const char*> temporary_names = {}) {
+    Session session(*this, v, std::move(temporary_names));
+    std::forward<Call>(call)();
+  }
+
+  const Counts& counts() const { return counts_; }
+  void reset() { counts_ = Counts{}; }
+
+ private:
+  friend void detail::note_comparison(const CountedKey&, const CountedKey&);
+  friend void detail::note_birth(const CountedItem&);
+  friend void detail::note_copy(const CountedItem&, const CountedItem&);
+  friend void detail::note_death(const CountedItem&);
+
+  struct Temporary {
+    const void* address;
+    const char* name;
+  };
+
+  class Session {
+   public:
+    Session(Probe& probe, const CountingOrdVect& v, std::vector<const char*> names);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+   private:
+    Probe* previous_;
+  };
+
+  Place place_of(const void* address, Clave key) const;
+
+  Observer* observer_;
+  Counts counts_;
+  const CountedItem* first_slot_ = nullptr;
+  int slot_count_ = 0;
+  std::vector<const char*> temporary_names_;
+  std::size_t births_ = 0;
+  std::vector<Temporary> live_temporaries_;
+};
+
+}  // namespace ordvect
+
+#endif  // ORDVECT_COUNTING_H

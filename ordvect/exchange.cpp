@@ -1,0 +1,76 @@
+// Exchange sorts: bubble, shaker and comb.  All three sort slots 0 .. N - 1,
+// need no extra slot and exchange two records only when the lower one's key is
+// strictly greater.
+#include "ordvect/comb_gap.h"
+#include "ordvect/counting.h"
+#include "ordvect/internal.h"
+#include "ordvect/ordvect.h"
+
+using ordvect::detail::exchange;
+
+// Bubble sort; stable.  Pass i carries the smallest key of slots i - 1 ..
+// N - 1 down into slot i - 1.  No early exit: always N - 1 passes and
+// N (N - 1) / 2 comparisons.
+template <class Record>
+void BasicOrdVect<Record>::Burbuja() {
+  Indice i, j;
+  Record aux;
+  for (i = 1; i < N; i++) {
+    for (j = N - 1; j >= i; j--) {
+      if (a[j - 1].clave > a[j].clave) exchange(a[j - 1], a[j], aux);
+    }
+  }
+}
+
+// Shaker sort; stable.  A cycle is a downward pass over iz .. de and an upward
+// pass over the same bounds, each bound moved to just past the pass's last
+// exchange k.  k keeps its value across passes, so a pass without exchanges
+// makes the bounds cross and the sort end.
+template <class Record>
+void BasicOrdVect<Record>::Sacudida() {
+  Indice iz = 1, de = N - 1, k = N - 1, j;
+  Record aux;
+  do {
+    for (j = de; j >= iz; j--) {
+      if (a[j - 1].clave > a[j].clave) {
+        exchange(a[j - 1], a[j], aux);
+        k = j;
+      }
+    }
+    iz = k + 1;
+    for (j = iz; j <= de; j++) {
+      if (a[j - 1].clave > a[j].clave) {
+        exchange(a[j - 1], a[j], aux);
+        k = j;
+      }
+    }
+    de = k - 1;
+  } while (iz <= de);
+}
+
+// Comb sort; not stable.  The gap shrinks before every pass, the first one
+// included; passes with a gap above 1 are always made, and the sort ends with
+// a pass of gap 1 that exchanges nothing.
+template <class Record>
+void BasicOrdVect<Record>::Peinado() {
+  Indice paso = N, cambio, i, j;
+  Record aux;
+  do {
+    paso = ordvect::next_comb_gap(paso);
+    cambio = 0;
+    for (i = 0; i < N - paso; i++) {
+      j = i + paso;
+      if (a[i].clave > a[j].clave) {
+        exchange(a[i], a[j], aux);
+        cambio = 1;
+      }
+    }
+  } while (cambio != 0 || paso > 1);
+}
+
+template void BasicOrdVect<Item>::Burbuja();
+template void BasicOrdVect<Item>::Sacudida();
+template void BasicOrdVect<Item>::Peinado();
+template void BasicOrdVect<ordvect::CountedItem>::Burbuja();
+template void BasicOrdVect<ordvect::CountedItem>::Sacudida();
+template void BasicOrdVect<ordvect::CountedItem>::Peinado();

@@ -1,0 +1,81 @@
+// Insertion sorts: straight insertion in two forms, and binary insertion.
+// All three are stable.
+#include "ordvect/counting.h"
+#include "ordvect/ordvect.h"
+
+// Straight insertion.  Records in slots 1 .. N; slot 0 is the sentinel, so a
+// vector with N >= 2 needs at least one extra slot (without it the call
+// returns at once).  Each step copies the record being inserted into slot 0,
+// whose equal key stops the inner loop at the latest at j = 0: the loop needs
+// no bound test.  Afterwards slot 0 holds a copy of the record inserted last.
+template <class Record>
+void BasicOrdVect<Record>::InsDirecta() {
+  if (N >= 2 && cent < 1) return;
+  Indice i, j;
+  Record x;
+  for (i = 2; i <= N; i++) {
+    x = a[i];
+    a[0] = x;
+    j = i - 1;
+    while (x.clave < a[j].clave) {
+      a[j + 1] = a[j];
+      j--;
+    }
+    a[j + 1] = x;
+  }
+}
+
+// Straight insertion over record pointers, with the sentinel slot as the only
+// copy of the record being inserted.  Same slots, same result and the same
+// guard as InsDirecta; N = 0 makes no step.  Step r inserts the record of
+// slot r + 1; the first shift overwrites that slot, so during the step the
+// record exists only in slot 0.
+template <class Record>
+void BasicOrdVect<Record>::InsDirecta2() {
+  if (N < 1 || (N >= 2 && this->cent < 1)) return;
+  Indice i = N - 1;
+  Record* const cent = a;  // the sentinel slot; shadows the member from here on
+  Record* x = a + 1;
+  Record* p;
+  while (i-- != 0) {
+    p = x;
+    ++x;
+    *cent = *x;
+    while (cent->clave < p->clave) {
+      *(p + 1) = *p;
+      --p;
+    }
+    *(p + 1) = *cent;
+  }
+}
+
+// Binary insertion.  Records in slots 0 .. N - 1, no extra slot.  A probed key
+// equal to the inserted one sends the search right, so iz ends just past the
+// last equal key: that is what keeps the method stable.
+template <class Record>
+void BasicOrdVect<Record>::InsBinaria() {
+  Indice i, iz, de, m, j;
+  Record x;
+  for (i = 1; i < N; i++) {
+    x = a[i];
+    iz = 0;
+    de = i - 1;
+    while (iz <= de) {
+      m = (iz + de) / 2;
+      if (a[m].clave > x.clave) {
+        de = m - 1;
+      } else {
+        iz = m + 1;
+      }
+    }
+    for (j = i - 1; j >= iz; j--) a[j + 1] = a[j];
+    a[iz] = x;
+  }
+}
+
+template void BasicOrdVect<Item>::InsDirecta();
+template void BasicOrdVect<Item>::InsDirecta2();
+template void BasicOrdVect<Item>::InsBinaria();
+template void BasicOrdVect<ordvect::CountedItem>::InsDirecta();
+template void BasicOrdVect<ordvect::CountedItem>::InsDirecta2();
+template void BasicOrdVect<ordvect::CountedItem>::InsBinaria();

@@ -1,0 +1,75 @@
+// Straight two-way merge sort.
+#include "ordvect/counting.h"
+#include "ordvect/ordvect.h"
+
+// Not stable.  Records in slots 0 .. N - 1; slots N .. 2N - 1 are the work
+// area, so a vector with N >= 1 needs at least N extra slots (without them the
+// call returns at once).  Each pass reads one half and writes the other,
+// merging an i-run read upward from the bottom with a j-run read downward from
+// the top, and writes the merged runs alternately upward from the bottom end
+// and downward from the top end; so every run, read in the direction the next
+// pass reads it, is in order.  After an odd number of passes the upper half is
+// copied back.
+template <class Record>
+void BasicOrdVect<Record>::MezclaDir() {
+  if (N >= 1 && cent < N) return;
+  Indice arriba = 1, p = 1, h, m, q, r, i, j, k, l, t;
+  do {
+    h = 1;
+    m = N;
+    if (arriba) {
+      i = 0;
+      j = N - 1;
+      k = N;
+      l = 2 * N - 1;
+    } else {
+      k = 0;
+      l = N - 1;
+      i = N;
+      j = 2 * N - 1;
+    }
+    do {
+      q = m >= p ? p : m;
+      m -= q;
+      r = m >= p ? p : m;
+      m -= r;
+      while (q != 0 && r != 0) {
+        if (a[i].clave < a[j].clave) {
+          a[k] = a[i];
+          k += h;
+          i++;
+          q--;
+        } else {
+          a[k] = a[j];
+          k += h;
+          j--;
+          r--;
+        }
+      }
+      while (r != 0) {
+        a[k] = a[j];
+        k += h;
+        j--;
+        r--;
+      }
+      while (q != 0) {
+        a[k] = a[i];
+        k += h;
+        i++;
+        q--;
+      }
+      h = -h;
+      t = k;
+      k = l;
+      l = t;
+    } while (m != 0);
+    arriba = !arriba;
+    p = 2 * p;
+  } while (p < N);
+  if (!arriba) {
+    for (i = 0; i < N; i++) a[i] = a[N + i];
+  }
+}
+
+template void BasicOrdVect<Item>::MezclaDir();
+template void BasicOrdVect<ordvect::CountedItem>::MezclaDir();

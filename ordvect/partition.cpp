@@ -1,0 +1,82 @@
+// Partition methods: quicksort and Hoare's find.  Both work on slots
+// 0 .. N - 1 and need no extra slot; quicksort is not stable.
+#include "ordvect/counting.h"
+#include "ordvect/internal.h"
+#include "ordvect/ordvect.h"
+
+// The partition step of slots i .. j around the pivot copy x, which was taken
+// from a slot of that range.  Both scans stop on a key equal to the pivot's
+// and test no bound: in the first sweep the pivot's own record stops them, in
+// every later sweep the pair exchanged just before.  It ends with j < i
+// (i - j is 1 or 2): keys up to j are no greater than x's, keys from i on no
+// smaller.
+template <class Record>
+void BasicOrdVect<Record>::partition(Indice& i, Indice& j, const Record& x, Record& aux) {
+  do {
+    while (a[i].clave < x.clave) i++;
+    while (x.clave < a[j].clave) j--;
+    if (i <= j) {
+      ordvect::detail::exchange(a[i], a[j], aux);
+      i++;
+      j--;
+    }
+  } while (i <= j);
+}
+
+// Sorts slots iz .. de around the record of their middle slot.  The shorter
+// part is sorted by a nested call and the longer one by the next turn of the
+// loop, so the nesting stays below log2 N + 1 whatever the keys; the parts
+// are disjoint, so this gives the same result as sorting the left part first.
+template <class Record>
+void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {
+  Record x, aux;
+  Indice i, j;
+  for (;;) {
+    i = iz;
+    j = de;
+    x = a[(iz + de) / 2];
+    partition(i, j, x, aux);
+    if (j - iz <= de - i) {
+      if (iz < j) Rapid(iz, j);
+      if (!(i < de)) return;
+      iz = i;
+    } else {
+      if (i < de) Rapid(i, de);
+      if (!(iz < j)) return;
+      de = j;
+    }
+  }
+}
+
+// Quicksort.  N = 0 returns at once.
+template <class Record>
+void BasicOrdVect<Record>::Rapido() {
+  if (N < 1) return;
+  Rapid(0, N - 1);
+}
+
+// Hoare's find: moves records only until slot k holds the record of rank k,
+// with no greater key below it and no smaller one above, and returns a copy of
+// it.  Each cycle partitions the range that still holds slot k around the
+// record standing in slot k at that moment.  With N = 0 or k outside
+// 0 .. N - 1 it touches no slot and returns a zeroed record.
+template <class Record>
+Record BasicOrdVect<Record>::Encontrar(Indice k) {
+  if (k < 0 || k >= N) return Record{};
+  Indice iz = 0, de = N - 1, i, j;
+  Record x, aux;
+  while (iz < de) {
+    x = a[k];
+    i = iz;
+    j = de;
+    partition(i, j, x, aux);
+    if (j < k) iz = i;
+    if (k < i) de = j;
+  }
+  return a[k];
+}
+
+template void BasicOrdVect<Item>::Rapido();
+template Item BasicOrdVect<Item>::Encontrar(Indice);
+template void BasicOrdVect<ordvect::CountedItem>::Rapido();
+template ordvect::CountedItem BasicOrdVect<ordvect::CountedItem>::Encontrar(Indice);

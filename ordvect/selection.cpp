@@ -1,0 +1,67 @@
+// Selection sorts: straight selection and heap sort.  Both sort slots
+// 0 .. N - 1, need no extra slot and are not stable.
+#include "ordvect/counting.h"
+#include "ordvect/internal.h"
+#include "ordvect/ordvect.h"
+
+// Straight selection.  The strict test picks the lowest of several equal
+// smallest keys; the final two copies are made even when k = i.  Always
+// N (N - 1) / 2 comparisons.
+template <class Record>
+void BasicOrdVect<Record>::SelDirecta() {
+  Indice i, j, k;
+  Record min;
+  for (i = 0; i < N - 1; i++) {
+    k = i;
+    min = a[i];
+    for (j = i + 1; j <= N - 1; j++) {
+      if (a[j].clave < min.clave) {
+        k = j;
+        min = a[j];
+      }
+    }
+    a[k] = a[i];
+    a[i] = min;
+  }
+}
+
+// Heap sort over a max-heap in slots 0 .. de, the children of slot s being
+// 2s + 1 and 2s + 2.  The root is exchanged with slot de every time, equal keys
+// or not: exactly N - 1 exchanges.  N = 0 returns at once.
+template <class Record>
+void BasicOrdVect<Record>::Monticulo() {
+  if (N < 1) return;
+  Indice iz = N / 2, de = N - 1;
+  Record x;
+  while (iz != 0) {
+    iz--;
+    Criba(iz, de);
+  }
+  while (de != 0) {
+    ordvect::detail::exchange(a[0], a[de], x);
+    de--;
+    Criba(0, de);
+  }
+}
+
+// Sift-down: the subtrees below slot i within slots i .. de are heaps; the
+// record of slot i goes down until no child's key is greater, so it stays
+// above a child with an equal key.  Of two equal children the left one rises.
+template <class Record>
+void BasicOrdVect<Record>::Criba(Indice i, Indice de) {
+  Indice j = 2 * i + 1;
+  Record x = a[i];
+  while (j <= de) {
+    if (j < de && a[j].clave < a[j + 1].clave) j++;
+    if (!(a[j].clave > x.clave)) break;
+    a[i] = a[j];
+    i = j;
+    j = 2 * i + 1;
+  }
+  a[i] = x;
+}
+
+template void BasicOrdVect<Item>::SelDirecta();
+template void BasicOrdVect<Item>::Monticulo();
+template void BasicOrdVect<ordvect::CountedItem>::SelDirecta();
+template void BasicOrdVect<ordvect::CountedItem>::Monticulo();

@@ -1,0 +1,42 @@
+// Shell sort over the diminishing increments 9, 5, 3 and 1.
+#include "ordvect/counting.h"
+#include "ordvect/ordvect.h"
+
+namespace {
+// The increments, largest first.  The largest, 9, is also the number of
+// sentinel slots below the records: one for each chain of the first pass.
+constexpr Indice kIncrements[4] = {9, 5, 3, 1};
+constexpr Indice kFirstRecordSlot = kIncrements[0];
+}  // namespace
+
+// Not stable.  Records in slots 9 .. N + 8; slots 0 .. 8 are sentinels, so a
+// vector with N >= 2 needs at least nine extra slots (without them the call
+// returns at once).  Before each insertion the record is copied into the
+// sentinel slot s of its chain, k slots below the chain's lowest record slot;
+// its equal key stops the inner loop there, so the loop needs no bound test.
+// s cycles through 9 - k .. 8 and stays congruent to i modulo k.
+template <class Record>
+void BasicOrdVect<Record>::Shell() {
+  if (N >= 2 && cent < kFirstRecordSlot) return;
+  Indice m, k, i, j, s;
+  Record x;
+  for (m = 0; m < 4; m++) {
+    k = kIncrements[m];
+    s = kFirstRecordSlot - k - 1;
+    for (i = k + kFirstRecordSlot; i < N + kFirstRecordSlot; i++) {
+      x = a[i];
+      j = i - k;
+      s++;
+      if (s == kFirstRecordSlot) s -= k;
+      a[s] = x;
+      while (x.clave < a[j].clave) {
+        a[j + k] = a[j];
+        j -= k;
+      }
+      a[j + k] = x;
+    }
+  }
+}
+
+template void BasicOrdVect<Item>::Shell();
+template void BasicOrdVect<ordvect::CountedItem>::Shell();
