@@ -1,0 +1,174 @@
+#include "ordvect/contract.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+namespace ordvect {
+namespace {
+
+using Records = std::vector<Item>;
+
+Records slice(const Records& slots, int first, int count) {
+  if (count <= 0) return Records();
+  return Records(slots.begin() + first, slots.begin() + first + count);
+}
+
+bool key_less(const Item& a, const Item& b) { return a.clave < b.clave; }
+
+bool record_less(const Item& a, const Item& b) {
+  // Fields are copied out: a packed record's fields cannot be bound to references.
+  return std::make_tuple(+a.clave, +a.valor, +a.dato) < std::make_tuple(+b.clave, +b.valor, +b.dato);
+}
+
+bool same_records(const Records& a, const Records& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_record);
+}
+
+bool same_multiset(Records a, Records b) {
+  std::sort(a.begin(), a.end(), record_less);
+  std::sort(b.begin(), b.end(), record_less);
+  return same_records(a, b);
+}
+
+bool contains(const Records& records, const Item& wanted) {
+  return std::any_of(records.begin(), records.end(),
+                     [&](const Item& r) { return same_record(r, wanted); });
+}
+
+// Smallest e >= 1 with 2^e >= n: the number of passes of the straight merge.
+int merge_passes(int n) {
+  int passes = 1;
+  while ((1 << passes) < n) ++passes;
+  return passes;
+}
+
+std::string slot_text(int slot) { return "slot " + std::to_string(slot); }
+
+std::string check_sorted_block(const MethodInfo& info, const Records& before, const Records& after,
+                               int first, int n) {
+  const Records was = slice(before, first, n);
+  const Records now = slice(after, first, n);
+  if (!std::is_sorted(now.begin(), now.end(), key_less)) return "records not in key order";
+  if (!same_multiset(was, now)) return "records lost, added or altered";
+  if (info.stable) {
+    Records expected = was;
+    std::stable_sort(expected.begin(), expected.end(), key_less);
+    if (!same_records(expected, now)) return "equal keys lost their earlier order";
+  }
+  return "";
+}
+
+// Slots 0 .. 8 below Shell's records: a sentinel slot that a pass used holds
+// a copy of one of the records; those below 9 - k, k being the largest
+// increment under n, are never used.
+std::string check_shell_sentinels(const Records& before, const Records& after, int n) {
+  const Records records = slice(before, 9, n);
+  int largest_increment_used = 0;
+  for (int k : {9, 5, 3, 1}) {
+    if (k < n) {
+      largest_increment_used = k;
+      break;
+    }
+  }
+  const int first_used = largest_increment_used == 0 ? 9 : 9 - largest_increment_used;
+  const int sentinel_slots = std::min(9, static_cast<int>(before.size()));
+  for (int s = 0; s < sentinel_slots; ++s) {
+    if (s < first_used) {
+      if (!same_record(before[s], after[s])) return "unused sentinel " + slot_text(s) + " changed";
+    } else if (!contains(records, after[s])) {
+      return "sentinel " + slot_text(s) + " holds no copy of a record";
+    }
+  }
+  return "";
+}
+
+std::string check_sentinels(const MethodInfo& info, const Records& before, const Records& after,
+                            int n) {
+  if (info.first_record_slot == 1 && !before.empty()) {
+    // With two records or more, slot 0 ends holding the record inserted last.
+    const Item& expected = n >= 2 ? before[n] : before[0];
+    if (!same_record(after[0], expected)) return "sentinel slot 0 does not hold its record";
+  } else if (info.first_record_slot == 9) {
+    return check_shell_sentinels(before, after, n);
+  }
+  return "";
+}
+
+std::string check_work_area(const Records& before, const Records& after, int n) {
+  const Records upper = slice(after, n, n);
+  if (merge_passes(n) % 2 == 1) {
+    if (!same_records(upper, slice(after, 0, n))) return "work area differs from the result";
+  } else if (!same_multiset(upper, slice(before, 0, n))) {
+    return "work area holds other records than the vector's";
+  }
+  return "";
+}
+
+std::string check_rank(const Records& before, const Records& after, int n, int k,
+                       const Item& result) {
+  const Records was = slice(before, 0, n);
+  const Records now = slice(after, 0, n);
+  if (!same_multiset(was, now)) return "records lost, added or altered";
+  Records sorted = was;
+  std::stable_sort(sorted.begin(), sorted.end(), key_less);
+  const Clave wanted = sorted[k].clave;
+  if (now[k].clave != wanted) return "slot k does not hold the key of rank k";
+  for (int s = 0; s < n; ++s) {
+    if ((s < k && now[s].clave > wanted) || (s > k && now[s].clave < wanted)) {
+      return slot_text(s) + " on the wrong side of slot k";
+    }
+  }
+  if (!same_record(result, now[k])) return "the result is not the record in slot k";
+  return "";
+}
+
+}  // namespace
+
+bool same_record(const Item& a, const Item& b) {
+  return a.clave == b.clave && a.valor == b.valor && a.dato == b.dato;
+}
+
+bool within_limits(const MethodInfo& info, Indice n, int slot_count, Indice rank) {
+  switch (info.method) {
+    case Method::InsDirecta:
+    case Method::Shell:
+      return n <= 1 || slot_count >= n + info.first_record_slot;
+    case Method::InsDirecta2:
+      return n == 1 || (n >= 2 && slot_count >= n + 1);
+    case Method::Monticulo:
+    case Method::Rapido:
+      return n >= 1;
+    case Method::Encontrar:
+      return n >= 1 && rank >= 0 && rank < n;
+    case Method::MezclaDir:
+      return n == 0 || slot_count >= 2 * n;
+    default:
+      return true;
+  }
+}
+
+std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const Records& before,
+                           const Records& after, const Item& result) {
+  const int slot_count = static_cast<int>(before.size());
+  if (after.size() != before.size()) return "the number of slots changed";
+  if (!within_limits(info, n, slot_count, rank)) {
+    if (!same_records(before, after)) return "a call outside the limits changed a slot";
+    if (info.method == Method::Encontrar && !same_record(result, Item{})) {
+      return "a call outside the limits returned a record";
+    }
+    return "";
+  }
+  const int first = info.first_record_slot;
+  const int end_of_used = info.work_area_above ? 2 * n : first + n;
+  for (int s = end_of_used; s < slot_count; ++s) {
+    if (!same_record(before[s], after[s])) return slot_text(s) + ", outside the method's slots, changed";
+  }
+  if (info.method == Method::Encontrar) return check_rank(before, after, n, rank, result);
+  std::string fault = check_sorted_block(info, before, after, first, n);
+  if (fault.empty()) fault = check_sentinels(info, before, after, n);
+  if (fault.empty() && info.work_area_above && n >= 1) fault = check_work_area(before, after, n);
+  return fault;
+}
+
+}  // namespace ordvect

@@ -1,0 +1,36 @@
+// What a method promises, checked on the slots before and after a call.
+#ifndef ORDVECT_CONTRACT_H
+#define ORDVECT_CONTRACT_H
+
+#include <string>
+#include <vector>
+
+#include "ordvect/methods.h"
+#include "ordvect/ordvect.h"
+
+namespace ordvect {
+
+// True when a vector of n records and slot_count slots in all gives the method
+// what it needs (its sentinel slots, its work area, at least one record
+// where it needs one, a rank within 0 .. n - 1 for Encontrar).  Calls outside
+// these limits return at once and touch no slot.
+bool within_limits(const MethodInfo& info, Indice n, int slot_count, Indice rank);
+
+// Checks one call of the method on a vector of n records, whose slots held
+// `before` and hold `after` (all slots of the storage).  Within the limits:
+// the sorted slots hold the same records in nondecreasing key order (in their
+// earlier order among equal keys for a stable method); sentinel slots and the
+// work area hold what the method leaves there; every other slot is as it
+// was; Encontrar's result is the record of rank k, in slot k, with no greater
+// key below it and no smaller one above.  Outside the limits: nothing changed
+// and Encontrar returned a zeroed record.  Returns "" when the call kept its
+// contract, else what it broke.
+std::string check_contract(const MethodInfo& info, Indice n, Indice rank,
+                           const std::vector<Item>& before, const std::vector<Item>& after,
+                           const Item& result);
+
+bool same_record(const Item& a, const Item& b);
+
+}  // namespace ordvect
+
+#endif  // ORDVECT_CONTRACT_H

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ordvect/key_generator.h"
+#include "ordvect/ordvect.h"
+#include "support.h"
+
+namespace {
+
+using ordvect::KeyGenerator;
+
+// Keys that a vector of n records draws from the generator g.
+std::vector<int> keys_drawn(KeyGenerator& g, int n) {
+  std::vector<int> keys;
+  for (int i = 0; i < n; ++i) keys.push_back(n * g.next() / 32768);
+  return keys;
+}
+
+std::vector<int> keys_of(const OrdVect& v) {
+  std::vector<int> keys;
+  for (Indice i = 0; i < v.record_count(); ++i) keys.push_back(v[i].clave);
+  return keys;
+}
+
+std::string listing_of(OrdVect& v) {
+  std::ostringstream captured;
+  std::streambuf* saved = std::cout.rdbuf(captured.rdbuf());
+  v.Imprim();
+  std::cout.rdbuf(saved);
+  return captured.str();
+}
+
+TEST(KeyGenerator, FirstResultsFromTheInitialState) {
+  KeyGenerator g;
+  std::vector<int> results;
+  for (int i = 0; i < 12; ++i) results.push_back(g.next());
+  EXPECT_EQ(results, (std::vector<int>{346, 130, 10982, 1090, 11656, 7117, 17595, 6415, 22948,
+                                       31126, 9004, 14558}));
+}
+
+TEST(KeyGenerator, DemonstrationVectorsFromTheInitialState) {
+  KeyGenerator g;
+  EXPECT_EQ(keys_drawn(g, 20), (std::vector<int>{0, 0, 6, 0, 7, 4, 10, 3, 14, 18, 5, 8, 2, 13, 11,
+                                                 0, 3, 16, 13, 15}));
+  EXPECT_EQ(keys_drawn(g, 30),
+            (std::vector<int>{24, 28, 6, 12, 28, 25, 27, 24, 13, 18, 19, 17, 16, 21, 3,
+                              12, 3, 20, 14, 14, 16, 10, 26, 7,  5,  12, 20, 4,  16, 19}));
+}
+
+TEST(Constructor, KeysContinueTheProgramGeneratorAndTheRestIsZero) {
+  KeyGenerator expected(ordvect::key_generator_state());
+  OrdVect first(20, 3);
+  OrdVect second(30, 0);
+  EXPECT_EQ(keys_of(first), keys_drawn(expected, 20));
+  EXPECT_EQ(keys_of(second), keys_drawn(expected, 30));
+  EXPECT_EQ(ordvect::key_generator_state(), expected.state());
+  for (Indice s = 0; s < first.slot_count(); ++s) {
+    EXPECT_EQ(+first[s].valor, 0);
+    EXPECT_EQ(+first[s].dato, 0);
+    if (s >= 20) {
+      EXPECT_EQ(+first[s].clave, 0);
+    }
+  }
+}
+
+TEST(Constructor, EmptyAndSingleRecordVectors) {
+  const auto state = ordvect::key_generator_state();
+  OrdVect empty(0, 0);
+  EXPECT_EQ(ordvect::key_generator_state(), state) << "no result drawn for talle 0";
+  EXPECT_EQ(listing_of(empty), "");
+
+  for (int i = 0; i < 50; ++i) {
+    const auto before_one = ordvect::key_generator_state();
+    OrdVect one(1, 2);
+    KeyGenerator expected(before_one);
+    expected.next();
+    EXPECT_EQ(ordvect::key_generator_state(), expected.state()) << "one result per record";
+    EXPECT_EQ(+one[0].clave, 0);
+  }
+}
+
+struct RefusedSize {
+  int talle;
+  int centinelas;
+};
+
+TEST(Constructor, RefusesSizesOutsideTheLimitsBeforeDrawingAKey) {
+  for (const RefusedSize& size : std::vector<RefusedSize>{
+           {-1, 0}, {0, -1}, {-32768, 5}, {13107, 1}, {1, 13107}, {13000, 200}, {32767, 32767}}) {
+    const auto state = ordvect::key_generator_state();
+    try {
+      OrdVect v(static_cast<Indice>(size.talle), static_cast<Indice>(size.centinelas));
+      ADD_FAILURE() << size.talle << ", " << size.centinelas << " accepted";
+    } catch (const std::length_error& refused) {
+      const std::string message = refused.what();
+      EXPECT_NE(message.find("talle " + std::to_string(size.talle)), std::string::npos) << message;
+      EXPECT_NE(message.find("centinelas " + std::to_string(size.centinelas)), std::string::npos)
+          << message;
+    }
+    EXPECT_EQ(ordvect::key_generator_state(), state);
+  }
+  EXPECT_NO_THROW(OrdVect(13107, 0));
+  EXPECT_NO_THROW(OrdVect(0, 13107));
+  EXPECT_NO_THROW(OrdVect(6553, 6554));
+}
+
+TEST(Subscript, ReachesEverySlotAndNothingElse) {
+  OrdVect v(4, 2);
+  for (Indice s = 0; s < 6; ++s) v[s].valor = static_cast<std::int16_t>(s);
+  EXPECT_EQ(+v[5].valor, 5);
+  for (Indice outside : {-1, 6, 7, -32768, 32767}) {
+    EXPECT_THROW(v[outside], std::out_of_range) << outside;
+  }
+  OrdVect empty(0, 0);
+  EXPECT_THROW(empty[0], std::out_of_range);
+}
+
+TEST(Listing, TenKeysALineEachFollowedByCommaAndSpace) {
+  OrdVect ten(10, 0);
+  for (Indice i = 0; i < 10; ++i) ten[i].clave = static_cast<Clave>(i);
+  EXPECT_EQ(listing_of(ten), "\n0, 1, 2, 3, 4, 5, 6, 7, 8, 9, ");
+
+  OrdVect eleven(11, 0);
+  for (Indice i = 0; i < 11; ++i) eleven[i].clave = static_cast<Clave>(100 + i);
+  EXPECT_EQ(listing_of(eleven),
+            "\n100, 101, 102, 103, 104, 105, 106, 107, 108, 109, \n110, ");
+
+  OrdVect one(1, 0);
+  EXPECT_EQ(listing_of(one), "\n0, ");
+}
+
+TEST(Listing, NegativeKeysAndExtremesInFullAndNoExtraSlots) {
+  OrdVect v(3, 2);
+  v[0].clave = -7;
+  v[1].clave = -32768;
+  v[2].clave = 32767;
+  v[3].clave = 1234;  // extra slots are never listed
+  v[4].clave = 5678;
+  EXPECT_EQ(listing_of(v), "\n-7, -32768, 32767, ");
+}
+
+}  // namespace

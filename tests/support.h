@@ -1,0 +1,122 @@
+// Small helpers for the tests: records written key/valor, vectors laid out
+// for a method, and one call of a method with its counts.
+#ifndef ORDVECT_TESTS_SUPPORT_H
+#define ORDVECT_TESTS_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "ordvect/contract.h"
+#include "ordvect/counting.h"
+#include "ordvect/methods.h"
+#include "ordvect/ordvect.h"
+
+inline bool operator==(const Item& a, const Item& b) { return ordvect::same_record(a, b); }
+inline bool operator!=(const Item& a, const Item& b) { return !(a == b); }
+inline void PrintTo(const Item& item, std::ostream* out) {
+  *out << item.clave << '/' << item.valor << '/' << static_cast<int>(item.dato);
+}
+
+namespace test {
+
+using ordvect::Counts;
+using ordvect::Method;
+using ordvect::MethodInfo;
+using Records = std::vector<Item>;
+
+// Records with the given keys and valor 10, 20, 30 ...
+Records with_keys(const std::vector<int>& keys);
+// Records written key/valor.
+Records key_valor(const std::vector<std::pair<int, int>>& pairs);
+std::vector<int> keys_of(const Records& records);
+std::vector<int> valor_of(const Records& records);
+Records block(const Records& slots, int first, int count);
+
+// What a slot holds when nobody has written it: a different record for every
+// slot, so that a test sees which slot a stray copy came from.
+Item filler(int slot);
+
+template <class Vector>
+Records read_slots(const Vector& v) {
+  Records slots;
+  for (Indice s = 0; s < v.slot_count(); ++s) {
+    const auto& record = v[s];
+    if constexpr (std::is_same_v<std::decay_t<decltype(record)>, Item>) {
+      slots.push_back(record);
+    } else {
+      slots.push_back(record.plain());
+    }
+  }
+  return slots;
+}
+
+// A vector of records.size() records laid out as the method needs them: the
+// records in its record slots, filler in every other slot.  extra_slots < 0
+// means as many extra slots as the method needs.
+template <class Vector>
+std::unique_ptr<Vector> lay_out(const MethodInfo& info, const Records& records,
+                                int extra_slots = -1) {
+  const auto n = static_cast<Indice>(records.size());
+  const auto extra =
+      static_cast<Indice>(extra_slots < 0 ? ordvect::extra_slots_needed(info, n) : extra_slots);
+  auto v = std::make_unique<Vector>(n, extra);
+  for (Indice s = 0; s < v->slot_count(); ++s) (*v)[s] = filler(s);
+  for (Indice i = 0; i < n && info.first_record_slot + i < v->slot_count(); ++i) {
+    (*v)[static_cast<Indice>(info.first_record_slot + i)] = records[i];
+  }
+  return v;
+}
+
+struct Outcome {
+  Records before;
+  Records after;
+  Counts counts;
+  Item result{};
+};
+
+// One call of the method, counted.
+Outcome run_counted(Method method, const Records& records, Indice rank = 0, int extra_slots = -1,
+                    ordvect::Observer* observer = nullptr);
+// One call on the plain vector that programs use.
+Outcome run_plain(Method method, const Records& records, Indice rank = 0, int extra_slots = -1);
+
+}  // namespace test
+
+#endif  // ORDVECT_TESTS_SUPPORT_H
+
+namespace test {
+
+// A method's comparison and copy counts on records with the given keys.
+struct CountCase {
+  Method method;
+  std::vector<int> keys;
+  std::int64_t comparisons;
+  std::int64_t copies;
+};
+
+// Runs every case counted, checks its counts and that the call kept the
+// method's contract.
+void expect_counts(const std::vector<CountCase>& cases);
+
+// Records every comparison and copy of a watched call.
+class EventLog : public ordvect::Observer {
+ public:
+  struct Event {
+    bool is_copy;
+    ordvect::Place first;   // compared: left; copied: destination
+    ordvect::Place second;  // compared: right; copied: source
+  };
+  void compared(const ordvect::Place& left, const ordvect::Place& right) override {
+    events.push_back(Event{false, left, right});
+  }
+  void copied(const ordvect::Place& to, const ordvect::Place& from) override {
+    events.push_back(Event{true, to, from});
+  }
+  std::vector<Event> events;
+};
+
+}  // namespace test
