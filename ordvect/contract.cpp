@@ -14,11 +14,14 @@ Records slice(const Records& slots, int first, int count) {
   return Records(slots.begin() + first, slots.begin() + first + count);
 }
 
-bool key_less(const Item& a, const Item& b) { return a.clave < b.clave; }
+bool key_less(const Item& a, const Item& b) {
+  return a.clave < b.clave;
+}
 
 bool record_less(const Item& a, const Item& b) {
   // Fields are copied out: a packed record's fields cannot be bound to references.
-  return std::make_tuple(+a.clave, +a.valor, +a.dato) < std::make_tuple(+b.clave, +b.valor, +b.dato);
+  return std::make_tuple(+a.clave, +a.valor, +a.dato) <
+         std::make_tuple(+b.clave, +b.valor, +b.dato);
 }
 
 bool same_records(const Records& a, const Records& b) {
@@ -39,11 +42,14 @@ bool contains(const Records& records, const Item& wanted) {
 // Smallest e >= 1 with 2^e >= n: the number of passes of the straight merge.
 int merge_passes(int n) {
   int passes = 1;
-  while ((1 << passes) < n) ++passes;
+  while ((1 << passes) < n)
+    ++passes;
   return passes;
 }
 
-std::string slot_text(int slot) { return "slot " + std::to_string(slot); }
+std::string slot_text(int slot) {
+  return "slot " + std::to_string(slot);
+}
 
 std::string check_sorted_block(const MethodInfo& info, const Records& before, const Records& after,
                                int first, int n) {
@@ -59,22 +65,19 @@ std::string check_sorted_block(const MethodInfo& info, const Records& before, co
   return "";
 }
 
-// Slots 0 .. 8 below Shell's records: a sentinel slot that a pass used holds
-// a copy of one of the records; those below 9 - k, k being the largest
-// increment under n, are never used.
+// Slots 0 .. 8 below Shell's records: the pass with increment k makes n - k
+// steps, whose sentinels are 9 - k, 10 - k, ... in turn.  A sentinel slot that
+// some step used holds a copy of one of the records; the others keep theirs.
 std::string check_shell_sentinels(const Records& before, const Records& after, int n) {
   const Records records = slice(before, 9, n);
-  int largest_increment_used = 0;
+  bool used[9] = {};
   for (int k : {9, 5, 3, 1}) {
-    if (k < n) {
-      largest_increment_used = k;
-      break;
-    }
+    for (int step = 0; step < std::min(k, n - k); ++step)
+      used[9 - k + step] = true;
   }
-  const int first_used = largest_increment_used == 0 ? 9 : 9 - largest_increment_used;
   const int sentinel_slots = std::min(9, static_cast<int>(before.size()));
   for (int s = 0; s < sentinel_slots; ++s) {
-    if (s < first_used) {
+    if (!used[s]) {
       if (!same_record(before[s], after[s])) return "unused sentinel " + slot_text(s) + " changed";
     } else if (!contains(records, after[s])) {
       return "sentinel " + slot_text(s) + " holds no copy of a record";
@@ -132,19 +135,13 @@ bool same_record(const Item& a, const Item& b) {
 bool within_limits(const MethodInfo& info, Indice n, int slot_count, Indice rank) {
   switch (info.method) {
     case Method::InsDirecta:
-    case Method::Shell:
-      return n <= 1 || slot_count >= n + info.first_record_slot;
-    case Method::InsDirecta2:
-      return n == 1 || (n >= 2 && slot_count >= n + 1);
+    case Method::Shell: return n <= 1 || slot_count >= n + info.first_record_slot;
+    case Method::InsDirecta2: return n == 1 || (n >= 2 && slot_count >= n + 1);
     case Method::Monticulo:
-    case Method::Rapido:
-      return n >= 1;
-    case Method::Encontrar:
-      return n >= 1 && rank >= 0 && rank < n;
-    case Method::MezclaDir:
-      return n == 0 || slot_count >= 2 * n;
-    default:
-      return true;
+    case Method::Rapido: return n >= 1;
+    case Method::Encontrar: return n >= 1 && rank >= 0 && rank < n;
+    case Method::MezclaDir: return n == 0 || slot_count >= 2 * n;
+    default: return true;
   }
 }
 
@@ -162,7 +159,8 @@ std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const 
   const int first = info.first_record_slot;
   const int end_of_used = info.work_area_above ? 2 * n : first + n;
   for (int s = end_of_used; s < slot_count; ++s) {
-    if (!same_record(before[s], after[s])) return slot_text(s) + ", outside the method's slots, changed";
+    if (!same_record(before[s], after[s]))
+      return slot_text(s) + ", outside the method's slots, changed";
   }
   if (info.method == Method::Encontrar) return check_rank(before, after, n, rank, result);
   std::string fault = check_sorted_block(info, before, after, first, n);

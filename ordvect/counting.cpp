@@ -27,7 +27,9 @@ class ProbeOff {
 };
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const CountedKey& key) { return out << key.value(); }
+std::ostream& operator<<(std::ostream& out, const CountedKey& key) {
+  return out << key.value();
+}
 
 Probe::Session::Session(Probe& probe, const CountingOrdVect& v, std::vector<const char*> names)
     : previous_(active_probe) {
@@ -39,7 +41,9 @@ Probe::Session::Session(Probe& probe, const CountingOrdVect& v, std::vector<cons
   active_probe = &probe;
 }
 
-Probe::Session::~Session() { active_probe = previous_; }
+Probe::Session::~Session() {
+  active_probe = previous_;
+}
 
 // The key is the first member of a CountedItem, so a key and its record share
 // one address.

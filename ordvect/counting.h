@@ -123,8 +123,7 @@ class Probe {
   // slot number; every other record that comes into existence during the call
   // takes the next of temporary_names, in turn ("tmp" when none are given).
   template <class Call>
-  void watch(const CountingOrdVect& v, Call&& call,
-             std::vector<const char*> temporary_names = {}) {
+  void watch(const CountingOrdVect& v, Call&& call, std::vector<const char*> temporary_names = {}) {
     Session session(*this, v, std::move(temporary_names));
     std::forward<Call>(call)();
   }

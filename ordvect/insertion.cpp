@@ -68,7 +68,8 @@ void BasicOrdVect<Record>::InsBinaria() {
         iz = m + 1;
       }
     }
-    for (j = i - 1; j >= iz; j--) a[j + 1] = a[j];
+    for (j = i - 1; j >= iz; j--)
+      a[j + 1] = a[j];
     a[iz] = x;
   }
 }

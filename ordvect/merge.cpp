@@ -67,7 +67,8 @@ void BasicOrdVect<Record>::MezclaDir() {
     p = 2 * p;
   } while (p < N);
   if (!arriba) {
-    for (i = 0; i < N; i++) a[i] = a[N + i];
+    for (i = 0; i < N; i++)
+      a[i] = a[N + i];
   }
 }
 

@@ -5,8 +5,12 @@
 namespace ordvect {
 namespace {
 
-Item plain(const Item& item) { return item; }
-Item plain(const CountedItem& item) { return item.plain(); }
+Item plain(const Item& item) {
+  return item;
+}
+Item plain(const CountedItem& item) {
+  return item.plain();
+}
 
 template <class Record>
 Item run_method(BasicOrdVect<Record>& v, Method method, Indice rank) {
@@ -31,30 +35,102 @@ Item run_method(BasicOrdVect<Record>& v, Method method, Indice rank) {
 
 const std::vector<MethodInfo>& all_methods() {
   static const std::vector<MethodInfo> table = {
-      {Method::Burbuja, "Burbuja", 0, false, true, {"aux"},
-       "burbuja: pasadas de arriba abajo que bajan la clave menor", true},
-      {Method::Sacudida, "Sacudida", 0, false, true, {"aux"},
-       "sacudida: pasadas alternas entre los límites iz y de", true},
-      {Method::Peinado, "Peinado", 0, false, false, {"aux"},
-       "peinado: intercambios a un paso que se divide por 1,3", false},
-      {Method::InsDirecta, "InsDirecta", 1, false, true, {"x"},
-       "inserción directa con centinela en la casilla 0", true},
-      {Method::InsDirecta2, "InsDirecta2", 1, false, true, {},
-       "inserción directa con punteros y la centinela como copia", true},
-      {Method::InsBinaria, "InsBinaria", 0, false, true, {"x"},
-       "inserción binaria: búsqueda binaria y desplazamiento", true},
-      {Method::Shell, "Shell", 9, false, false, {"x"},
-       "Shell: incrementos 9, 5, 3 y 1 con nueve centinelas", false},
-      {Method::SelDirecta, "SelDirecta", 0, false, false, {"min"},
-       "selección directa: la clave menor al frente", true},
-      {Method::Monticulo, "Monticulo", 0, false, false, {"x"},
-       "montículo: la raíz del montículo al fondo", false},
-      {Method::Rapido, "Rapido", 0, false, false, {"x", "aux"},
-       "rápido: partición alrededor del registro central", false},
-      {Method::Encontrar, "Encontrar", 0, false, false, {"x", "aux", "resultado"},
-       "encontrar: el registro del rango k, por particiones", false},
-      {Method::MezclaDir, "MezclaDir", 0, true, false, {},
-       "mezcla directa: tramos que se duplican entre dos mitades", false},
+      {Method::Burbuja,
+       "Burbuja",
+       0,
+       false,
+       true,
+       {"aux"},
+       "burbuja: pasadas de arriba abajo que bajan la clave menor",
+       true},
+      {Method::Sacudida,
+       "Sacudida",
+       0,
+       false,
+       true,
+       {"aux"},
+       "sacudida: pasadas alternas entre los límites iz y de",
+       true},
+      {Method::Peinado,
+       "Peinado",
+       0,
+       false,
+       false,
+       {"aux"},
+       "peinado: intercambios a un paso que se divide por 1,3",
+       false},
+      {Method::InsDirecta,
+       "InsDirecta",
+       1,
+       false,
+       true,
+       {"x"},
+       "inserción directa con centinela en la casilla 0",
+       true},
+      {Method::InsDirecta2,
+       "InsDirecta2",
+       1,
+       false,
+       true,
+       {},
+       "inserción directa con punteros y la centinela como copia",
+       true},
+      {Method::InsBinaria,
+       "InsBinaria",
+       0,
+       false,
+       true,
+       {"x"},
+       "inserción binaria: búsqueda binaria y desplazamiento",
+       true},
+      {Method::Shell,
+       "Shell",
+       9,
+       false,
+       false,
+       {"x"},
+       "Shell: incrementos 9, 5, 3 y 1 con nueve centinelas",
+       false},
+      {Method::SelDirecta,
+       "SelDirecta",
+       0,
+       false,
+       false,
+       {"min"},
+       "selección directa: la clave menor al frente",
+       true},
+      {Method::Monticulo,
+       "Monticulo",
+       0,
+       false,
+       false,
+       {"x"},
+       "montículo: la raíz del montículo al fondo",
+       false},
+      {Method::Rapido,
+       "Rapido",
+       0,
+       false,
+       false,
+       {"x", "aux"},
+       "rápido: partición alrededor del registro central",
+       false},
+      {Method::Encontrar,
+       "Encontrar",
+       0,
+       false,
+       false,
+       {"x", "aux", "resultado"},
+       "encontrar: el registro del rango k, por particiones",
+       false},
+      {Method::MezclaDir,
+       "MezclaDir",
+       0,
+       true,
+       false,
+       {},
+       "mezcla directa: tramos que se duplican entre dos mitades",
+       false},
   };
   return table;
 }
@@ -82,7 +158,11 @@ Indice max_records(const MethodInfo& info) {
   return static_cast<Indice>(kMaxSlots - info.first_record_slot);
 }
 
-Item run(OrdVect& v, Method method, Indice rank) { return run_method(v, method, rank); }
-Item run(CountingOrdVect& v, Method method, Indice rank) { return run_method(v, method, rank); }
+Item run(OrdVect& v, Method method, Indice rank) {
+  return run_method(v, method, rank);
+}
+Item run(CountingOrdVect& v, Method method, Indice rank) {
+  return run_method(v, method, rank);
+}
 
 }  // namespace ordvect

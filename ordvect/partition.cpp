@@ -13,8 +13,10 @@
 template <class Record>
 void BasicOrdVect<Record>::partition(Indice& i, Indice& j, const Record& x, Record& aux) {
   do {
-    while (a[i].clave < x.clave) i++;
-    while (x.clave < a[j].clave) j--;
+    while (a[i].clave < x.clave)
+      i++;
+    while (x.clave < a[j].clave)
+      j--;
     if (i <= j) {
       ordvect::detail::exchange(a[i], a[j], aux);
       i++;

@@ -22,7 +22,9 @@ void check_sizes(Indice talle, Indice centinelas) {
 }
 }  // namespace
 
-std::uint32_t key_generator_state() { return program_generator.state(); }
+std::uint32_t key_generator_state() {
+  return program_generator.state();
+}
 
 }  // namespace ordvect
 

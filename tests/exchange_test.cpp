@@ -72,14 +72,16 @@ TEST(CombGap, IntegerRuleEqualsTheExtendedPrecisionQuotient) {
       ASSERT_EQ(std::max(1, static_cast<int>(quotient)), rule) << gap;
     }
   }
-  for (int gap : {0, -1, -32768}) EXPECT_EQ(ordvect::next_comb_gap(static_cast<Indice>(gap)), 1);
+  for (int gap : {0, -1, -32768})
+    EXPECT_EQ(ordvect::next_comb_gap(static_cast<Indice>(gap)), 1);
 }
 
 // The gaps of the passes, read off the slots that each comparison involved;
 // consecutive passes with the same gap show once.
 std::vector<int> gaps_of_comb_sort(int n) {
   std::vector<int> keys;
-  for (int i = 0; i < n; ++i) keys.push_back(i);
+  for (int i = 0; i < n; ++i)
+    keys.push_back(i);
   EventLog log;
   run_counted(Method::Peinado, with_keys(keys), 0, -1, &log);
   std::vector<int> gaps;

@@ -17,13 +17,15 @@ using ordvect::KeyGenerator;
 // Keys that a vector of n records draws from the generator g.
 std::vector<int> keys_drawn(KeyGenerator& g, int n) {
   std::vector<int> keys;
-  for (int i = 0; i < n; ++i) keys.push_back(n * g.next() / 32768);
+  for (int i = 0; i < n; ++i)
+    keys.push_back(n * g.next() / 32768);
   return keys;
 }
 
 std::vector<int> keys_of(const OrdVect& v) {
   std::vector<int> keys;
-  for (Indice i = 0; i < v.record_count(); ++i) keys.push_back(v[i].clave);
+  for (Indice i = 0; i < v.record_count(); ++i)
+    keys.push_back(v[i].clave);
   return keys;
 }
 
@@ -38,18 +40,19 @@ std::string listing_of(OrdVect& v) {
 TEST(KeyGenerator, FirstResultsFromTheInitialState) {
   KeyGenerator g;
   std::vector<int> results;
-  for (int i = 0; i < 12; ++i) results.push_back(g.next());
+  for (int i = 0; i < 12; ++i)
+    results.push_back(g.next());
   EXPECT_EQ(results, (std::vector<int>{346, 130, 10982, 1090, 11656, 7117, 17595, 6415, 22948,
                                        31126, 9004, 14558}));
 }
 
 TEST(KeyGenerator, DemonstrationVectorsFromTheInitialState) {
   KeyGenerator g;
-  EXPECT_EQ(keys_drawn(g, 20), (std::vector<int>{0, 0, 6, 0, 7, 4, 10, 3, 14, 18, 5, 8, 2, 13, 11,
-                                                 0, 3, 16, 13, 15}));
+  EXPECT_EQ(keys_drawn(g, 20),
+            (std::vector<int>{0, 0, 6, 0, 7, 4, 10, 3, 14, 18, 5, 8, 2, 13, 11, 0, 3, 16, 13, 15}));
   EXPECT_EQ(keys_drawn(g, 30),
-            (std::vector<int>{24, 28, 6, 12, 28, 25, 27, 24, 13, 18, 19, 17, 16, 21, 3,
-                              12, 3, 20, 14, 14, 16, 10, 26, 7,  5,  12, 20, 4,  16, 19}));
+            (std::vector<int>{24, 28, 6,  12, 28, 25, 27, 24, 13, 18, 19, 17, 16, 21, 3,
+                              12, 3,  20, 14, 14, 16, 10, 26, 7,  5,  12, 20, 4,  16, 19}));
 }
 
 TEST(Constructor, KeysContinueTheProgramGeneratorAndTheRestIsZero) {
@@ -111,7 +114,8 @@ TEST(Constructor, RefusesSizesOutsideTheLimitsBeforeDrawingAKey) {
 
 TEST(Subscript, ReachesEverySlotAndNothingElse) {
   OrdVect v(4, 2);
-  for (Indice s = 0; s < 6; ++s) v[s].valor = static_cast<std::int16_t>(s);
+  for (Indice s = 0; s < 6; ++s)
+    v[s].valor = static_cast<std::int16_t>(s);
   EXPECT_EQ(+v[5].valor, 5);
   for (Indice outside : {-1, 6, 7, -32768, 32767}) {
     EXPECT_THROW(v[outside], std::out_of_range) << outside;
@@ -122,13 +126,14 @@ TEST(Subscript, ReachesEverySlotAndNothingElse) {
 
 TEST(Listing, TenKeysALineEachFollowedByCommaAndSpace) {
   OrdVect ten(10, 0);
-  for (Indice i = 0; i < 10; ++i) ten[i].clave = static_cast<Clave>(i);
+  for (Indice i = 0; i < 10; ++i)
+    ten[i].clave = static_cast<Clave>(i);
   EXPECT_EQ(listing_of(ten), "\n0, 1, 2, 3, 4, 5, 6, 7, 8, 9, ");
 
   OrdVect eleven(11, 0);
-  for (Indice i = 0; i < 11; ++i) eleven[i].clave = static_cast<Clave>(100 + i);
-  EXPECT_EQ(listing_of(eleven),
-            "\n100, 101, 102, 103, 104, 105, 106, 107, 108, 109, \n110, ");
+  for (Indice i = 0; i < 11; ++i)
+    eleven[i].clave = static_cast<Clave>(100 + i);
+  EXPECT_EQ(listing_of(eleven), "\n100, 101, 102, 103, 104, 105, 106, 107, 108, 109, \n110, ");
 
   OrdVect one(1, 0);
   EXPECT_EQ(listing_of(one), "\n0, ");

@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include <random>
+
 namespace test {
 
 Records with_keys(const std::vector<int>& keys) {
@@ -21,18 +23,38 @@ Records key_valor(const std::vector<std::pair<int, int>>& pairs) {
 
 std::vector<int> keys_of(const Records& records) {
   std::vector<int> keys;
-  for (const Item& r : records) keys.push_back(r.clave);
+  for (const Item& r : records)
+    keys.push_back(r.clave);
   return keys;
 }
 
 std::vector<int> valor_of(const Records& records) {
   std::vector<int> valor;
-  for (const Item& r : records) valor.push_back(r.valor);
+  for (const Item& r : records)
+    valor.push_back(r.valor);
   return valor;
 }
 
 Records block(const Records& slots, int first, int count) {
   return Records(slots.begin() + first, slots.begin() + first + count);
+}
+
+std::int64_t inversions(const Records& records) {
+  std::int64_t count = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    for (std::size_t j = i + 1; j < records.size(); ++j)
+      count += records[i].clave > records[j].clave;
+  }
+  return count;
+}
+
+Records random_records(int n, int distinct_keys, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> key(0, distinct_keys - 1);
+  std::vector<int> keys;
+  for (int i = 0; i < n; ++i)
+    keys.push_back(key(random));
+  return with_keys(keys);
 }
 
 Item filler(int slot) {
@@ -74,7 +96,9 @@ void expect_counts(const std::vector<CountCase>& cases) {
     const Outcome outcome = run_counted(c.method, records);
     SCOPED_TRACE(std::string(info.name) + " on " + testing::PrintToString(c.keys));
     EXPECT_EQ(outcome.counts.comparisons, c.comparisons);
-    EXPECT_EQ(outcome.counts.copies, c.copies);
+    if (c.copies >= 0) {
+      EXPECT_EQ(outcome.counts.copies, c.copies);
+    }
     EXPECT_EQ(ordvect::check_contract(info, static_cast<Indice>(records.size()), 0, outcome.before,
                                       outcome.after, outcome.result),
               "");

@@ -15,8 +15,12 @@
 #include "ordvect/methods.h"
 #include "ordvect/ordvect.h"
 
-inline bool operator==(const Item& a, const Item& b) { return ordvect::same_record(a, b); }
-inline bool operator!=(const Item& a, const Item& b) { return !(a == b); }
+inline bool operator==(const Item& a, const Item& b) {
+  return ordvect::same_record(a, b);
+}
+inline bool operator!=(const Item& a, const Item& b) {
+  return !(a == b);
+}
 inline void PrintTo(const Item& item, std::ostream* out) {
   *out << item.clave << '/' << item.valor << '/' << static_cast<int>(item.dato);
 }
@@ -35,6 +39,10 @@ Records key_valor(const std::vector<std::pair<int, int>>& pairs);
 std::vector<int> keys_of(const Records& records);
 std::vector<int> valor_of(const Records& records);
 Records block(const Records& slots, int first, int count);
+// Pairs of records out of key order: what straight insertion shifts.
+std::int64_t inversions(const Records& records);
+// n records of a random order with keys in 0 .. distinct_keys - 1.
+Records random_records(int n, int distinct_keys, unsigned seed);
 
 // What a slot holds when nobody has written it: a different record for every
 // slot, so that a test sees which slot a stray copy came from.
@@ -64,7 +72,8 @@ std::unique_ptr<Vector> lay_out(const MethodInfo& info, const Records& records,
   const auto extra =
       static_cast<Indice>(extra_slots < 0 ? ordvect::extra_slots_needed(info, n) : extra_slots);
   auto v = std::make_unique<Vector>(n, extra);
-  for (Indice s = 0; s < v->slot_count(); ++s) (*v)[s] = filler(s);
+  for (Indice s = 0; s < v->slot_count(); ++s)
+    (*v)[s] = filler(s);
   for (Indice i = 0; i < n && info.first_record_slot + i < v->slot_count(); ++i) {
     (*v)[static_cast<Indice>(info.first_record_slot + i)] = records[i];
   }
@@ -95,7 +104,7 @@ struct CountCase {
   Method method;
   std::vector<int> keys;
   std::int64_t comparisons;
-  std::int64_t copies;
+  std::int64_t copies;  // -1: not checked
 };
 
 // Runs every case counted, checks its counts and that the call kept the
