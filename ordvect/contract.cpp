@@ -157,6 +157,11 @@ std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const 
     return "";
   }
   const int first = info.first_record_slot;
+  if (first + n > slot_count) {
+    // One record or none, with no room for the slots below it: nothing to do.
+    if (!same_records(before, after)) return "a call with nothing to sort changed a slot";
+    return "";
+  }
   const int end_of_used = info.work_area_above ? 2 * n : first + n;
   for (int s = end_of_used; s < slot_count; ++s) {
     if (!same_record(before[s], after[s]))

@@ -1,0 +1,104 @@
+// Coverage-guided fuzz target: one call of one method on a vector whose sizes,
+// keys and rank the input chooses (see fuzz_input.h).  Refused sizes must
+// throw std::length_error and leave the key generator as it was; every call
+// that is made must keep the method's contract, which for a call outside the
+// method's limits means touching nothing.  AddressSanitizer sees any access
+// outside the storage.
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_input.h"
+#include "ordvect/contract.h"
+#include "ordvect/key_generator.h"
+#include "ordvect/methods.h"
+#include "ordvect/ordvect.h"
+
+namespace {
+
+using ordvect::MethodInfo;
+
+// A quadratic method on thousands of records takes long enough to slow the
+// fuzzer down for nothing new; such inputs only build the vector.
+constexpr int kLargestQuadraticRun = 600;
+
+[[noreturn]] void fail(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "ordvect fuzz: %s: %s\n", what, detail.c_str());
+  std::abort();
+}
+
+int talle_of(const ordvect::fuzz::Input& input) {
+  switch (input.modes.talle) {
+    case 0: return input.talle % 41;
+    case 1: return input.talle % 600;
+    case 2: return static_cast<std::int16_t>(input.talle);
+    default: return ordvect::kMaxSlots - input.talle % 20;
+  }
+}
+
+int centinelas_of(const ordvect::fuzz::Input& input, const MethodInfo& info, int talle) {
+  const int needed = talle < 0 ? 0 : ordvect::extra_slots_needed(info, static_cast<Indice>(talle));
+  switch (input.modes.centinelas) {
+    case 0: return needed;
+    case 1: return input.centinelas % 12;
+    case 2: return static_cast<std::int16_t>(input.centinelas);
+    default: return needed - 1 - input.centinelas % 4;
+  }
+}
+
+Clave key_of(const ordvect::fuzz::Input& input, int slot) {
+  if (input.keys.empty()) return 0;
+  const std::int16_t raw = input.keys[static_cast<std::size_t>(slot) % input.keys.size()];
+  return input.modes.keys == 0 ? raw : static_cast<Clave>((raw & 0x7FFF) % 4);
+}
+
+std::vector<Item> slots_of(const OrdVect& v) {
+  std::vector<Item> slots;
+  for (Indice s = 0; s < v.slot_count(); ++s) slots.push_back(v[s]);
+  return slots;
+}
+
+void check_refused(int talle, int centinelas) {
+  const std::uint32_t state = ordvect::key_generator_state();
+  try {
+    OrdVect v(static_cast<Indice>(talle), static_cast<Indice>(centinelas));
+    fail("sizes outside the limits accepted", std::to_string(talle) + ", " + std::to_string(centinelas));
+  } catch (const std::length_error&) {
+  }
+  if (ordvect::key_generator_state() != state) fail("a refused vector drew keys", "");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const ordvect::fuzz::Input input = ordvect::fuzz::decode(data, size);
+  const auto& methods = ordvect::all_methods();
+  const MethodInfo& info = methods[static_cast<std::size_t>(input.method_index) % methods.size()];
+  const int talle = talle_of(input);
+  const int centinelas = centinelas_of(input, info, talle);
+  // The constructor takes 16-bit sizes; a value beyond them is no size a
+  // caller can pass.
+  if (centinelas < -32768 || centinelas > 32767) return 0;
+  if (talle < 0 || centinelas < 0 || talle + centinelas > ordvect::kMaxSlots) {
+    check_refused(talle, centinelas);
+    return 0;
+  }
+  OrdVect v(static_cast<Indice>(talle), static_cast<Indice>(centinelas));
+  if (info.quadratic && talle > kLargestQuadraticRun) return 0;
+  for (Indice s = 0; s < v.slot_count(); ++s) {
+    v[s] = Item{key_of(input, s), static_cast<std::int16_t>(s), static_cast<signed char>(s & 0x7F)};
+  }
+  const auto rank = static_cast<Indice>(
+      input.modes.rank == 0 ? (talle > 0 ? input.rank % talle : 0) : static_cast<std::int16_t>(input.rank));
+  const std::vector<Item> before = slots_of(v);
+  const Item result = ordvect::run(v, info.method, rank);
+  const std::string fault = ordvect::check_contract(info, static_cast<Indice>(talle), rank, before,
+                                                    slots_of(v), result);
+  if (!fault.empty()) {
+    fail(info.name, fault + " (talle " + std::to_string(talle) + ", centinelas " +
+                        std::to_string(centinelas) + ", rank " + std::to_string(rank) + ")");
+  }
+  return 0;
+}

@@ -1,0 +1,69 @@
+// A vector whose storage cannot be obtained.  This program replaces the array
+// allocation functions so that a test can make the next one fail.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "ordvect/counting.h"
+#include "ordvect/key_generator.h"
+#include "ordvect/ordvect.h"
+
+namespace {
+bool fail_next_array_allocation = false;
+long live_arrays = 0;
+}  // namespace
+
+void* operator new[](std::size_t size) {
+  if (fail_next_array_allocation) {
+    fail_next_array_allocation = false;
+    throw std::bad_alloc();
+  }
+  void* memory = std::malloc(size == 0 ? 1 : size);
+  if (memory == nullptr) throw std::bad_alloc();
+  ++live_arrays;
+  return memory;
+}
+
+void operator delete[](void* memory) noexcept {
+  if (memory == nullptr) return;
+  --live_arrays;
+  std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept { operator delete[](memory); }
+
+namespace {
+
+int key_of(const Item& record) { return record.clave; }
+int key_of(const ordvect::CountedItem& record) { return record.clave.value(); }
+
+template <class Vector>
+void expect_failure_leaves_no_trace() {
+  const std::uint32_t state = ordvect::key_generator_state();
+  const long arrays = live_arrays;
+  fail_next_array_allocation = true;
+  EXPECT_THROW(Vector(20, 5), std::bad_alloc);
+  EXPECT_FALSE(fail_next_array_allocation) << "the storage was asked for";
+  EXPECT_EQ(live_arrays, arrays);
+  EXPECT_EQ(ordvect::key_generator_state(), state) << "no key was drawn";
+
+  // The next vector gets the keys that the failed one would have had.
+  ordvect::KeyGenerator expected(state);
+  Vector next(20, 5);
+  for (Indice i = 0; i < 20; ++i) {
+    EXPECT_EQ(key_of(next[i]), 20 * expected.next() / 32768);
+  }
+  EXPECT_EQ(live_arrays, arrays + 1);
+}
+
+TEST(AllocationFailure, LetsTheStandardFailureOutAndDrawsNoKey) {
+  expect_failure_leaves_no_trace<OrdVect>();
+}
+
+TEST(AllocationFailure, SameForTheCountingVector) {
+  expect_failure_leaves_no_trace<ordvect::CountingOrdVect>();
+}
+
+}  // namespace
