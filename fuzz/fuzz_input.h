@@ -73,7 +73,8 @@ inline std::vector<std::uint8_t> encode(const Input& input) {
   put(input.talle);
   put(input.centinelas);
   put(input.rank);
-  for (std::int16_t key : input.keys) put(static_cast<std::uint16_t>(key));
+  for (std::int16_t key : input.keys)
+    put(static_cast<std::uint16_t>(key));
   return bytes;
 }
 

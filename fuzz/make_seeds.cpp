@@ -47,12 +47,13 @@ int main(int argc, char** argv) {
   const auto& methods = ordvect::all_methods();
   for (std::size_t m = 0; m < methods.size(); ++m) {
     for (const Seed& seed : seeds()) {
-      const Input input{static_cast<int>(m), seed.modes, seed.talle, seed.centinelas, seed.rank,
-                        seed.keys};
+      const Input input{static_cast<int>(m), seed.modes, seed.talle,
+                        seed.centinelas,     seed.rank,  seed.keys};
       const std::vector<std::uint8_t> bytes = ordvect::fuzz::encode(input);
       const std::string path = std::string(argv[1]) + "/" + methods[m].name + "-" + seed.name;
       std::ofstream out(path, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
       if (!out) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;

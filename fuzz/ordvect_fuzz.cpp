@@ -56,7 +56,8 @@ Clave key_of(const ordvect::fuzz::Input& input, int slot) {
 
 std::vector<Item> slots_of(const OrdVect& v) {
   std::vector<Item> slots;
-  for (Indice s = 0; s < v.slot_count(); ++s) slots.push_back(v[s]);
+  for (Indice s = 0; s < v.slot_count(); ++s)
+    slots.push_back(v[s]);
   return slots;
 }
 
@@ -64,7 +65,8 @@ void check_refused(int talle, int centinelas) {
   const std::uint32_t state = ordvect::key_generator_state();
   try {
     OrdVect v(static_cast<Indice>(talle), static_cast<Indice>(centinelas));
-    fail("sizes outside the limits accepted", std::to_string(talle) + ", " + std::to_string(centinelas));
+    fail("sizes outside the limits accepted",
+         std::to_string(talle) + ", " + std::to_string(centinelas));
   } catch (const std::length_error&) {
   }
   if (ordvect::key_generator_state() != state) fail("a refused vector drew keys", "");
@@ -90,12 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (Indice s = 0; s < v.slot_count(); ++s) {
     v[s] = Item{key_of(input, s), static_cast<std::int16_t>(s), static_cast<signed char>(s & 0x7F)};
   }
-  const auto rank = static_cast<Indice>(
-      input.modes.rank == 0 ? (talle > 0 ? input.rank % talle : 0) : static_cast<std::int16_t>(input.rank));
+  const auto rank =
+      static_cast<Indice>(input.modes.rank == 0 ? (talle > 0 ? input.rank % talle : 0)
+                                                : static_cast<std::int16_t>(input.rank));
   const std::vector<Item> before = slots_of(v);
   const Item result = ordvect::run(v, info.method, rank);
-  const std::string fault = ordvect::check_contract(info, static_cast<Indice>(talle), rank, before,
-                                                    slots_of(v), result);
+  const std::string fault =
+      ordvect::check_contract(info, static_cast<Indice>(talle), rank, before, slots_of(v), result);
   if (!fault.empty()) {
     fail(info.name, fault + " (talle " + std::to_string(talle) + ", centinelas " +
                         std::to_string(centinelas) + ", rank " + std::to_string(rank) + ")");

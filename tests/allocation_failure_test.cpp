@@ -32,12 +32,18 @@ void operator delete[](void* memory) noexcept {
   std::free(memory);
 }
 
-void operator delete[](void* memory, std::size_t) noexcept { operator delete[](memory); }
+void operator delete[](void* memory, std::size_t) noexcept {
+  operator delete[](memory);
+}
 
 namespace {
 
-int key_of(const Item& record) { return record.clave; }
-int key_of(const ordvect::CountedItem& record) { return record.clave.value(); }
+int key_of(const Item& record) {
+  return record.clave;
+}
+int key_of(const ordvect::CountedItem& record) {
+  return record.clave.value();
+}
 
 template <class Vector>
 void expect_failure_leaves_no_trace() {

@@ -20,7 +20,8 @@ void for_each_sequence(int n, const std::function<void(const std::vector<int>&)>
   for (;;) {
     visit(keys);
     int position = n - 1;
-    while (position >= 0 && keys[position] == n - 1) keys[position--] = 0;
+    while (position >= 0 && keys[position] == n - 1)
+      keys[position--] = 0;
     if (position < 0) return;
     ++keys[position];
   }
@@ -28,7 +29,8 @@ void for_each_sequence(int n, const std::function<void(const std::vector<int>&)>
 
 void for_each_permutation(int n, const std::function<void(const std::vector<int>&)>& visit) {
   std::vector<int> keys(n);
-  for (int i = 0; i < n; ++i) keys[i] = i;
+  for (int i = 0; i < n; ++i)
+    keys[i] = i;
   do {
     visit(keys);
   } while (std::next_permutation(keys.begin(), keys.end()));
@@ -47,12 +49,15 @@ class ExhaustiveRun {
     const Records records = with_keys(keys);
     const int ranks = info_.method == Method::Encontrar ? std::max(n_, 1) : 1;
     for (int rank = 0; rank < ranks; ++rank) {
-      for (Indice s = 0; s < v_.slot_count(); ++s) v_[s] = filler(s);
-      for (int i = 0; i < n_; ++i) v_[static_cast<Indice>(info_.first_record_slot + i)] = records[i];
+      for (Indice s = 0; s < v_.slot_count(); ++s)
+        v_[s] = filler(s);
+      for (int i = 0; i < n_; ++i)
+        v_[static_cast<Indice>(info_.first_record_slot + i)] = records[i];
       const Records before = read_slots(v_);
       const Item result = ordvect::run(v_, info_.method, static_cast<Indice>(rank));
-      const std::string fault = ordvect::check_contract(
-          info_, static_cast<Indice>(n_), static_cast<Indice>(rank), before, read_slots(v_), result);
+      const std::string fault =
+          ordvect::check_contract(info_, static_cast<Indice>(n_), static_cast<Indice>(rank), before,
+                                  read_slots(v_), result);
       ++calls;
       if (!fault.empty()) return fault + " (rank " + std::to_string(rank) + ")";
     }

@@ -1,0 +1,75 @@
+#include "lab/measure.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "ordvect/contract.h"
+
+namespace lab {
+namespace {
+
+template <class Vector>
+std::vector<Item> plain_slots(const Vector& v) {
+  std::vector<Item> slots;
+  for (Indice s = 0; s < v.slot_count(); ++s) {
+    if constexpr (std::is_same_v<Vector, OrdVect>) {
+      slots.push_back(v[s]);
+    } else {
+      slots.push_back(v[s].plain());
+    }
+  }
+  return slots;
+}
+
+// Checks one call against the method's contract.
+template <class Vector>
+std::string checked_call(Vector& v, const ordvect::MethodInfo& info, Indice n,
+                         double* microseconds) {
+  const std::vector<Item> before = plain_slots(v);
+  const auto start = std::chrono::steady_clock::now();
+  const Item result = ordvect::run(v, info.method, median_rank(n));
+  const auto stop = std::chrono::steady_clock::now();
+  if (microseconds != nullptr) {
+    *microseconds = std::chrono::duration<double, std::micro>(stop - start).count();
+  }
+  return ordvect::check_contract(info, n, median_rank(n), before, plain_slots(v), result);
+}
+
+}  // namespace
+
+std::vector<Item> records_for(const std::vector<Clave>& keys) {
+  std::vector<Item> records;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    records.push_back(
+        Item{keys[i], static_cast<std::int16_t>(i), static_cast<signed char>(i % 128)});
+  }
+  return records;
+}
+
+Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs) {
+  const auto n = static_cast<Indice>(keys.size());
+  const Indice extra = ordvect::extra_slots_needed(info, n);
+  const std::vector<Item> records = records_for(keys);
+  Measurement measurement{};
+
+  ordvect::CountingOrdVect counted(n, extra);
+  load(counted, info, records);
+  ordvect::Probe probe;
+  probe.watch(counted, [&] { measurement.fault = checked_call(counted, info, n, nullptr); });
+  measurement.counts = probe.counts();
+
+  OrdVect plain(n, extra);
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    load(plain, info, records);
+    double microseconds = 0;
+    const std::string fault = checked_call(plain, info, n, &microseconds);
+    if (measurement.fault.empty()) measurement.fault = fault;
+    times.push_back(microseconds);
+  }
+  std::sort(times.begin(), times.end());
+  measurement.median_microseconds = times.empty() ? 0 : times[times.size() / 2];
+  return measurement;
+}
+
+}  // namespace lab

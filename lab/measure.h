@@ -1,0 +1,44 @@
+// One method on one input: its counts, its time and whether its result kept
+// the method's contract.
+#ifndef ORDVECT_LAB_MEASURE_H
+#define ORDVECT_LAB_MEASURE_H
+
+#include <string>
+#include <vector>
+
+#include "ordvect/counting.h"
+#include "ordvect/methods.h"
+
+namespace lab {
+
+// The records of an input: the given keys, valor numbering them from 0, so
+// that a check sees whether equal keys kept their order.
+std::vector<Item> records_for(const std::vector<Clave>& keys);
+
+// A vector laid out for the method: the records in its record slots, zeroed
+// records in its sentinel slots and work area.
+template <class Vector>
+void load(Vector& v, const ordvect::MethodInfo& info, const std::vector<Item>& records) {
+  for (Indice s = 0; s < v.slot_count(); ++s)
+    v[s] = Item{};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    v[static_cast<Indice>(info.first_record_slot + i)] = records[i];
+  }
+}
+
+struct Measurement {
+  ordvect::Counts counts;      // from the counting vector
+  double median_microseconds;  // of `runs` calls on the plain vector
+  std::string fault;           // "" when every result kept the contract
+};
+
+// The rank that the workbench asks Encontrar for: the median.
+inline Indice median_rank(int n) {
+  return static_cast<Indice>(n / 2);
+}
+
+Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs);
+
+}  // namespace lab
+
+#endif  // ORDVECT_LAB_MEASURE_H

@@ -1,0 +1,53 @@
+// A method's work step by step: every comparison and every record copy of one
+// call on a small vector, with the keys of all slots after each of them.
+#ifndef ORDVECT_LAB_TRACE_H
+#define ORDVECT_LAB_TRACE_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "ordvect/counting.h"
+#include "ordvect/methods.h"
+
+namespace lab {
+
+struct TraceEvent {
+  bool is_copy;
+  ordvect::Place first;      // compared: the left key; copied: the destination
+  ordvect::Place second;     // compared: the right key; copied: the source
+  std::vector<Clave> slots;  // the key of every slot after the event
+  ordvect::Counts counts;    // running counts after the event
+};
+
+// How the slots of a traced vector are grouped.
+struct SlotGroups {
+  int sentinels;  // slots 0 .. sentinels - 1
+  int records;    // the next `records` slots
+  int work_area;  // the slots after them
+};
+
+struct Trace {
+  const ordvect::MethodInfo* info;
+  std::vector<Clave> keys;     // the records' keys before the call
+  std::vector<Clave> initial;  // every slot's key before the call
+  SlotGroups groups;
+  Indice rank;  // Encontrar's k
+  std::vector<TraceEvent> events;
+  Item result;
+};
+
+// The largest vector that a trace shows.
+constexpr int kMaxTracedRecords = 60;
+
+Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys);
+
+// The trace as text: the slots after every copy into the storage, the slot
+// just written in brackets and the slots of the last comparison in
+// parentheses, with the running counts; sentinel slots and the work area set
+// apart by bars.
+void print_trace(std::ostream& out, const Trace& trace);
+
+}  // namespace lab
+
+#endif  // ORDVECT_LAB_TRACE_H

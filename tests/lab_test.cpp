@@ -1,0 +1,207 @@
+// The workbench, as a library and as a program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lab/orders.h"
+#include "lab/sweep.h"
+#include "lab/trace.h"
+#include "process.h"
+#include "support.h"
+
+namespace {
+
+test::ProcessResult lab_run(const std::vector<std::string>& arguments) {
+  return test::run_process(ORDVECT_LAB, arguments);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator))
+    parts.push_back(part);
+  return parts;
+}
+
+// The counts of the table for six ordered and six inverse records are the
+// ones that the method tests assert.
+TEST(Workbench, TableCountsAsCsv) {
+  const auto run = lab_run({"tabla", "-m", "Burbuja,Sacudida,Peinado,SelDirecta,Monticulo", "-n",
+                            "6", "-o", "ordenado,inverso", "-r", "1", "--csv"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "") << "no progress when standard error is not a terminal";
+  const std::vector<std::string> lines = split(run.out, '\n');
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0], "metodo,orden,registros,comparaciones,copias,tiempo_us,verificado");
+  std::map<std::string, std::pair<long, long>> counts;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto fields = split(lines[i], ',');
+    ASSERT_EQ(fields.size(), 7u) << lines[i];
+    EXPECT_EQ(fields[2], "6");
+    EXPECT_GE(std::stod(fields[5]), 0.0);
+    EXPECT_EQ(fields[6], "si");
+    counts[fields[0] + " " + fields[1]] = {std::stol(fields[3]), std::stol(fields[4])};
+  }
+  const std::map<std::string, std::pair<long, long>> expected = {
+      {"Burbuja ordenado", {15, 0}},     {"Burbuja inverso", {15, 45}},
+      {"Sacudida ordenado", {5, 0}},     {"Sacudida inverso", {15, 45}},
+      {"Peinado ordenado", {14, 0}},     {"Peinado inverso", {19, 15}},
+      {"SelDirecta ordenado", {15, 15}}, {"SelDirecta inverso", {15, -1}},
+      {"Monticulo ordenado", {16, -1}},  {"Monticulo inverso", {14, -1}},
+  };
+  for (const auto& [row, want] : expected) {
+    ASSERT_EQ(counts.count(row), 1u) << row;
+    EXPECT_EQ(counts[row].first, want.first) << row;
+    if (want.second >= 0) {
+      EXPECT_EQ(counts[row].second, want.second) << row;
+    }
+  }
+}
+
+TEST(Workbench, DefaultTableCoversEveryMethodAndVerifiesIt) {
+  const auto run = lab_run({"-n", "64", "-r", "1"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    EXPECT_NE(run.out.find(std::string(info.name) + " "), std::string::npos) << info.name;
+  }
+  EXPECT_EQ(run.out.find("✗"), std::string::npos);
+}
+
+// The states after each copy into the storage.
+std::vector<std::vector<Clave>> states_of(const lab::Trace& trace) {
+  std::vector<std::vector<Clave>> states;
+  for (const auto& event : trace.events) {
+    if (event.is_copy && event.first.is_slot) states.push_back(event.slots);
+  }
+  return states;
+}
+
+TEST(Workbench, BubbleTracePassesThroughTheWorkedExample) {
+  const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
+  const lab::Trace trace = lab::record_trace(bubble, {5, 3, 8, 1, 4});
+  const std::vector<std::vector<Clave>> passes = {
+      {1, 5, 3, 8, 4}, {1, 3, 5, 4, 8}, {1, 3, 4, 5, 8}};
+  std::size_t next = 0;
+  for (const auto& state : states_of(trace)) {
+    if (next < passes.size() && state == passes[next]) ++next;
+  }
+  EXPECT_EQ(next, passes.size());
+  EXPECT_EQ(trace.events.back().counts.comparisons, 10);
+  EXPECT_EQ(trace.events.back().counts.copies, 18);
+
+  const auto run = lab_run({"traza", "Burbuja", "-c", "5,3,8,1,4"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_NE(run.out.find("(1)[5] 3  8  4 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("10 comparaciones y 18 copias"), std::string::npos);
+}
+
+TEST(Workbench, MergeTraceShowsTheWorkAreaApart) {
+  const auto run = lab_run({"traza", "MezclaDir", "-c", "4 1 5 2 3 6"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_NE(run.out.find("zona de trabajo en las casillas 6 .. 11"), std::string::npos);
+  EXPECT_NE(run.out.find(" 4  1  5  2  3  6  | 0  0  0  0  0  0 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("(4)(5)[6] | 1  2  3  4  5  6 "), std::string::npos) << run.out;
+}
+
+TEST(Workbench, SweepCsvAndSvgChart) {
+  char folder[] = "/tmp/ordvect-lab-test-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string svg = std::string(folder) + "/crecimiento.svg";
+  const auto run = lab_run(
+      {"barrido", "-m", "InsBinaria,Rapido", "--hasta", "256", "-r", "1", "--csv", "--svg", svg});
+  const bool have_gnuplot = std::system("command -v gnuplot >/dev/null 2>&1") == 0;
+  const std::vector<std::string> lines = split(run.out, '\n');
+  ASSERT_EQ(lines.size(), 1u + 2u * 5u) << run.out;
+  EXPECT_EQ(lines[0], "metodo,orden,registros,comparaciones,copias,tiempo_us");
+  EXPECT_EQ(lines[1].rfind("InsBinaria,aleatorio,16,", 0), 0u);
+  EXPECT_EQ(lines.back().rfind("Rapido,aleatorio,256,", 0), 0u);
+  if (have_gnuplot) {
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    std::ifstream chart(svg);
+    std::string head(200, '\0');
+    chart.read(head.data(), 200);
+    EXPECT_NE(head.find("<svg"), std::string::npos);
+  } else {
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_NE(run.err.find("gnuplot-nox"), std::string::npos);
+  }
+  std::remove(svg.c_str());
+  rmdir(folder);
+}
+
+TEST(Workbench, GrowthExponentIsTheLogLogSlope) {
+  EXPECT_NEAR(lab::growth_exponent({16, 32, 64, 128}, {256, 1024, 4096, 16384}), 2.0, 1e-9);
+  EXPECT_NEAR(lab::growth_exponent({10, 100, 1000}, {30, 300, 3000}), 1.0, 1e-9);
+  EXPECT_EQ(lab::sweep_sizes(100, 13107), (std::vector<int>{16, 32, 64, 100}));
+  EXPECT_EQ(lab::sweep_sizes(13107, 6553).back(), 6553);
+}
+
+TEST(Workbench, OrdersAreReproducibleAndTheAdversaryIsQuadraticForQuicksort) {
+  for (const lab::OrderInfo& order : lab::all_orders()) {
+    const auto keys = lab::make_keys(order.order, 500, 9);
+    EXPECT_EQ(keys, lab::make_keys(order.order, 500, 9)) << order.name;
+    for (Clave key : keys) {
+      ASSERT_TRUE(key >= 0 && key < 500) << order.name;
+    }
+  }
+  const auto adversary = test::with_keys([] {
+    std::vector<int> keys;
+    for (Clave key : lab::make_keys(lab::Order::adversary, 300, 1))
+      keys.push_back(key);
+    return keys;
+  }());
+  const auto counts = test::run_counted(ordvect::Method::Rapido, adversary).counts;
+  EXPECT_GT(counts.comparisons, 300 * 300 / 2);
+}
+
+struct BadInput {
+  std::vector<std::string> arguments;
+  std::string named;  // the offending value, which the message must name
+};
+
+TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
+  const std::vector<BadInput> cases = {
+      {{"-m", "Burbujas"}, "Burbujas"},
+      {{"-o", "raro"}, "raro"},
+      {{"-n", "13108"}, "13108"},
+      {{"-n", "0"}, "'0'"},
+      {{"-n", "12x"}, "12x"},
+      {{"-m", "Shell", "-n", "13100"}, "13100"},
+      {{"-m", "MezclaDir", "-n", "6554"}, "MezclaDir"},
+      {{"traza", "Burbuja", "-c", "5,x,3"}, "5,x,3"},
+      {{"traza", "Burbuja", "-c", "5,,3"}, "5,,3"},
+      {{"traza", "Burbuja", "-c", "40000"}, "40000"},
+      {{"traza", "Burbuja", "-n", "31"}, "31"},
+      {{"traza", "Burbujo"}, "Burbujo"},
+      {{"barrido", "--hasta", "8"}, "'8'"},
+      {{"barrido", "-m", "MezclaDir", "--hasta", "8000"}, "8000"},
+      {{"--desconocida"}, "--desconocida"},
+      {{"-r"}, "-r"},
+  };
+  for (const BadInput& bad : cases) {
+    const auto run = lab_run(bad.arguments);
+    SCOPED_TRACE(testing::PrintToString(bad.arguments));
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.out, "") << "nothing else runs";
+    EXPECT_NE(run.err.find(bad.named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+  }
+}
+
+TEST(Workbench, HelpPrintsTheUsage) {
+  for (const char* flag : {"--help", "-h"}) {
+    const auto run = lab_run({flag});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.out.rfind("Uso: ordvect-lab", 0), 0u);
+    EXPECT_NE(run.out.find("adverso"), std::string::npos);
+  }
+}
+
+}  // namespace

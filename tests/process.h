@@ -1,0 +1,27 @@
+// Running one of the project's programs as a separate process.
+#ifndef ORDVECT_TESTS_PROCESS_H
+#define ORDVECT_TESTS_PROCESS_H
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct ProcessResult {
+  std::string out;
+  std::string err;
+  int exit_status = -1;  // -1 when the process did not exit normally
+};
+
+// Runs program with the arguments, standard output and standard error
+// through pipes, with the given environment variables set (NAME=value).
+ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment = {});
+
+// Reads a descriptor to its end (or to EIO, as a terminal's master side gives
+// once the other side has closed).
+std::string read_all(int fd);
+
+}  // namespace test
+
+#endif  // ORDVECT_TESTS_PROCESS_H
