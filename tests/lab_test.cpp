@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "lab/narration.h"
 #include "lab/orders.h"
+#include "lab/page.h"
 #include "lab/sweep.h"
 #include "lab/trace.h"
 #include "process.h"
@@ -202,6 +206,159 @@ TEST(Workbench, HelpPrintsTheUsage) {
     EXPECT_EQ(run.out.rfind("Uso: ordvect-lab", 0), 0u);
     EXPECT_NE(run.out.find("adverso"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A page of the given traces, written by the program; returns its path.
+std::string make_page(const std::vector<std::string>& arguments, const std::string& folder) {
+  const std::string path = folder + "/traza.html";
+  std::vector<std::string> all = arguments;
+  all.push_back("--html");
+  all.push_back(path);
+  const auto run = lab_run(all);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  return path;
+}
+
+class PageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/ordvect-page-test-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+  }
+  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+  std::string folder_;
+};
+
+TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
+  const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
+  const std::string json = lab::trace_json({lab::record_trace(bubble, {2, 1})});
+  EXPECT_EQ(
+      json,
+      "[{\"nombre\":\"Burbuja\",\"descripcion\":\"burbuja: pasadas de arriba abajo que bajan "
+      "la clave menor\",\"estable\":true,\"centinelas\":0,\"registros\":2,\"zona\":0,"
+      "\"inicial\":[2,1],\"rango\":null,\"temporales\":[\"aux\"],\"textos\":[\"pasada 1: "
+      "compara la casilla 0 con la casilla 1\",\"pasada 1: copia la casilla 0 en aux\","
+      "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
+      "1\"],\"sucesos\":[[0,0,1,0,1,0,0],[1,-1,0,2,1,1,1],[1,0,1,1,1,2,2],[1,1,-1,2,1,3,3]]}]");
+
+  const std::string page = read_text(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
+  EXPECT_NE(page.find(json), std::string::npos);
+  EXPECT_EQ(page.find("http"), std::string::npos) << "nothing from the network";
+  EXPECT_EQ(page.find("src="), std::string::npos) << "no external files";
+
+  const auto& shaker = ordvect::method_info(ordvect::Method::Sacudida);
+  const auto& merge = ordvect::method_info(ordvect::Method::MezclaDir);
+  const std::vector<Clave> keys = lab::make_keys(lab::Order::random, 16, 1);
+  const std::string two =
+      read_text(make_page({"traza", "Sacudida", "MezclaDir", "-n", "16"}, folder_));
+  EXPECT_NE(
+      two.find(lab::trace_json({lab::record_trace(shaker, keys), lab::record_trace(merge, keys)})),
+      std::string::npos);
+}
+
+TEST_F(PageTest, NarratesPassesGapsAndBounds) {
+  const auto narration = [](ordvect::Method method, const std::vector<Clave>& keys) {
+    const lab::Trace trace = lab::record_trace(ordvect::method_info(method), keys);
+    return lab::narrate(trace);
+  };
+  const auto comb = narration(ordvect::Method::Peinado, {5, 3, 8, 1, 4});
+  EXPECT_EQ(comb.front(), "pasada 1 con paso 3: compara la casilla 0 con la casilla 3");
+  EXPECT_EQ(comb.back(), "pasada 3 con paso 1: compara la casilla 3 con la casilla 4");
+  const auto shaker = narration(ordvect::Method::Sacudida, {5, 3, 8, 1, 4});
+  EXPECT_EQ(shaker.front(),
+            "ciclo 1, pasada hacia abajo (iz = 1, de = 4): compara la casilla 3 con la casilla 4");
+  EXPECT_NE(std::find_if(shaker.begin(), shaker.end(),
+                         [](const std::string& line) {
+                           return line.rfind("ciclo 1, pasada hacia arriba (iz = 2, de = 4)", 0) ==
+                                  0;
+                         }),
+            shaker.end());
+  EXPECT_EQ(shaker.back(),
+            "ciclo 2, pasada hacia abajo (iz = 2, de = 3): compara la casilla 1 con la casilla 2");
+}
+
+std::string find_chromium() {
+  if (const char* configured = std::getenv("ORDVECT_CHROMIUM")) return configured;
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : split(path != nullptr ? path : "", ':')) {
+    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+      const std::string candidate = folder + "/" + name;
+      if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+  }
+  return "";
+}
+
+// The keys of the bars of one group of a panel, as the browser left them.
+std::vector<int> bar_keys(const std::string& dom, const std::string& group_id) {
+  std::vector<int> keys;
+  const auto start = dom.find("id=\"" + group_id + "\"");
+  if (start == std::string::npos) return keys;
+  const auto end = dom.find("class=\"nombre\"", start);
+  for (auto at = dom.find("data-clave=\"", start); at < end; at = dom.find("data-clave=\"", at)) {
+    at += 12;
+    keys.push_back(std::stoi(dom.substr(at, dom.find('"', at) - at)));
+  }
+  return keys;
+}
+
+long shown_number(const std::string& dom, const std::string& id) {
+  const std::string opening = "id=\"" + id + "\">";
+  const auto at = dom.find(opening);
+  if (at == std::string::npos) return -1;
+  return std::stol(dom.substr(at + opening.size()));
+}
+
+// Played to the end in headless Chromium, both panels show their records in
+// order and the workbench's counts.
+TEST_F(PageTest, PlaysToTheEndInChromium) {
+  const std::string chromium = find_chromium();
+  if (chromium.empty()) GTEST_SKIP() << "no chromium on PATH (Debian package chromium)";
+  const std::string page =
+      make_page({"traza", "Burbuja", "Shell", "-n", "40", "-o", "aleatorio"}, folder_);
+  std::vector<std::string> arguments = {"--headless",
+                                        "--disable-gpu",
+                                        "--disable-quic",
+                                        "--no-first-run",
+                                        "--disable-background-networking",
+                                        "--disable-component-update",
+                                        "--disable-sync",
+                                        "--user-data-dir=" + folder_ + "/perfil",
+                                        "--virtual-time-budget=5000",
+                                        "--dump-dom",
+                                        "file://" + page + "?auto"};
+  // Chromium will not start as root with its sandbox on.
+  if (geteuid() == 0) arguments.insert(arguments.begin(), "--no-sandbox");
+  const auto run = test::run_process(chromium, arguments);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_NE(run.out.find("data-terminado=\"si\""), std::string::npos) << "played to the end";
+
+  const std::vector<Clave> keys = lab::make_keys(lab::Order::random, 40, 1);
+  const std::vector<ordvect::Method> methods = {ordvect::Method::Burbuja, ordvect::Method::Shell};
+  for (std::size_t panel = 0; panel < methods.size(); ++panel) {
+    const lab::Trace trace = lab::record_trace(ordvect::method_info(methods[panel]), keys);
+    const std::string index = std::to_string(panel);
+    const std::vector<int> shown = bar_keys(run.out, "registros-" + index);
+    std::vector<int> sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted) << "panel " << panel;
+    EXPECT_EQ(shown_number(run.out, "comparaciones-" + index),
+              trace.events.back().counts.comparisons);
+    EXPECT_EQ(shown_number(run.out, "copias-" + index), trace.events.back().counts.copies);
+  }
+  EXPECT_EQ(bar_keys(run.out, "centinelas-1").size(), 9u) << "Shell's sentinels drawn apart";
 }
 
 }  // namespace
