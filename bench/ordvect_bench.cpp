@@ -140,12 +140,26 @@ struct Pairing {
   int n;
 };
 
-std::vector<Pairing> register_all() {
+// One method on one kind of keys, at each of its sizes.
+struct MethodRow {
+  std::string label;  // "Rapido, random"
+  std::vector<std::pair<std::string, int>> cases;
+};
+
+struct Registered {
+  std::vector<MethodRow> rows;
   std::vector<Pairing> pairings;
+};
+
+Registered register_all() {
+  Registered registered;
+  std::vector<Pairing>& pairings = registered.pairings;
   for (const MethodInfo& info : ordvect::all_methods()) {
     for (Input input : {Input::random, Input::ordered, Input::inverse}) {
+      registered.rows.push_back({std::string(info.name) + ", " + input_name(input), {}});
       for (int n : sizes_for(info)) {
         const std::string method_case = case_name(info.name, input, n);
+        registered.rows.back().cases.emplace_back(method_case, n);
         benchmark::RegisterBenchmark(method_case.c_str(), method_benchmark, &info, input, n)
             ->UseManualTime();
         const auto found = baselines().find(info.method);
@@ -165,7 +179,7 @@ std::vector<Pairing> register_all() {
       }
     }
   }
-  return pairings;
+  return registered;
 }
 
 // Passes everything to the console and keeps the time per iteration of each
@@ -184,6 +198,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
         nanoseconds_[name] = run.GetAdjustedRealTime();
         if (median) medians_.insert(name);
       }
+    }
+  }
+
+  // Nanoseconds per record of every method at each of its sizes.
+  void print_per_record(const std::vector<MethodRow>& rows) const {
+    std::printf("\n%-24s %s\n", "method, keys", "ns per record at N =");
+    for (const MethodRow& row : rows) {
+      std::string line;
+      for (const auto& [name, n] : row.cases) {
+        const auto found = nanoseconds_.find(name);
+        if (found == nanoseconds_.end()) continue;
+        char cell[48];
+        std::snprintf(cell, sizeof cell, "  %5d: %9.2f", n, found->second / n);
+        line += cell;
+      }
+      if (!line.empty()) std::printf("%-24s%s\n", row.label.c_str(), line.c_str());
     }
   }
 
@@ -211,10 +241,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const std::vector<Pairing> pairings = register_all();
+  const Registered registered = register_all();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_ratios(pairings);
+  reporter.print_per_record(registered.rows);
+  reporter.print_ratios(registered.pairings);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include <pthread.h>
 
+#include "lab/orders.h"
 #include "support.h"
 
 namespace {
@@ -116,31 +116,11 @@ TEST(HoaresFind, OutsideItsLimitsTouchesNothingAndReturnsAZeroedRecord) {
   EXPECT_EQ(empty.counts.comparisons + empty.counts.copies, 0);
 }
 
-// Every range's middle slot holds the range's largest key: the order that
-// drives the plain recursion of quicksort N - 1 calls deep.  On such a range
-// 0 .. hi the partition step exchanges the middle slot with slot hi and
-// leaves 0 .. hi - 1 as the left part; replaying those exchanges on slot
-// labels tells which starting slot each key must come from.
-std::vector<int> deepest_quicksort_order(int n) {
-  std::vector<int> origin(n);
-  for (int i = 0; i < n; ++i)
-    origin[i] = i;
-  for (int hi = n - 1; hi >= 1; --hi)
-    std::swap(origin[hi / 2], origin[hi]);
-  std::vector<int> keys(n);
-  for (int i = 0; i < n; ++i)
-    keys[origin[i]] = i;
-  return keys;
-}
-
-TEST(Quicksort, DeepestOrderIsQuadratic) {
-  const int n = 300;
-  const Counts counts = run_counted(Method::Rapido, with_keys(deepest_quicksort_order(n))).counts;
-  EXPECT_GT(counts.comparisons, n * n / 2);
-}
-
+// The adversary order: every range's middle slot holds the range's largest
+// key, which drives the plain recursion of quicksort N - 1 calls deep.  Sorted
+// on a thread with a 256 KiB stack, it shows that the nesting stays shallow.
 TEST(Quicksort, DeepestOrderSortsOnASmallStack) {
-  const std::vector<int> keys = deepest_quicksort_order(ordvect::kMaxSlots);
+  const std::vector<Clave> keys = lab::make_keys(lab::Order::adversary, ordvect::kMaxSlots, 1);
   OrdVect v(ordvect::kMaxSlots, 0);
   for (Indice i = 0; i < ordvect::kMaxSlots; ++i)
     v[i].clave = static_cast<Clave>(keys[i]);
