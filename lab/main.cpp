@@ -95,131 +95,172 @@ std::vector<lab::Order> orders_or(const Options& options, std::vector<lab::Order
   return options.orders.empty() ? fallback : options.orders;
 }
 
+void print_table_header(const Options& options) {
+  if (options.csv) {
+    std::cout << "metodo,orden,registros,comparaciones,copias,tiempo_us,verificado\n";
+    return;
+  }
+  std::cout << "Métodos de OrdVect; tiempo: mediana de " << options.runs
+            << " ejecuciones; Encontrar busca la mediana\n\n"
+            << pad("método", 12) << pad("orden", 11) << pad("registros", 10, true)
+            << pad("comparaciones", 15, true) << pad("copias", 12, true)
+            << pad("tiempo (µs)", 13, true) << "  verificado\n";
+}
+
+void print_table_row(const Options& options, const MethodInfo& info, const lab::OrderInfo& order,
+                     int n, const lab::Measurement& m) {
+  if (options.csv) {
+    std::cout << info.name << ',' << order.name << ',' << n << ',' << m.counts.comparisons << ','
+              << m.counts.copies << ',' << fixed(m.median_microseconds, 1) << ','
+              << (m.fault.empty() ? "si" : "no") << '\n';
+    return;
+  }
+  std::cout << pad(info.name, 12) << pad(order.name, 11) << pad(std::to_string(n), 10, true)
+            << pad(std::to_string(m.counts.comparisons), 15, true)
+            << pad(std::to_string(m.counts.copies), 12, true)
+            << pad(fixed(m.median_microseconds, 1), 13, true) << "  "
+            << (m.fault.empty() ? "✓" : "✗ " + m.fault) << '\n';
+}
+
 int run_table(const Options& options) {
   const std::vector<int> sizes =
       options.sizes.empty() ? std::vector<int>{kDefaultTableSize} : options.sizes;
   const auto orders =
       orders_or(options, {lab::Order::ordered, lab::Order::random, lab::Order::inverse});
-  std::vector<std::vector<const MethodInfo*>> methods_of_size;
-  for (int n : sizes) {
+  // Every size is checked before anything runs.
+  std::vector<std::vector<const MethodInfo*>> methods_of_size(sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
     std::string error;
-    methods_of_size.emplace_back();
-    if (!methods_for_size(options, n, methods_of_size.back(), error)) return usage_error(error);
+    if (!methods_for_size(options, sizes[i], methods_of_size[i], error)) return usage_error(error);
   }
   bool all_verified = true;
   Progress progress;
-  if (options.csv) {
-    std::cout << "metodo,orden,registros,comparaciones,copias,tiempo_us,verificado\n";
-  } else {
-    std::cout << "Métodos de OrdVect; tiempo: mediana de " << options.runs
-              << " ejecuciones; Encontrar busca la mediana\n\n"
-              << pad("método", 12) << pad("orden", 11) << pad("registros", 10, true)
-              << pad("comparaciones", 15, true) << pad("copias", 12, true)
-              << pad("tiempo (µs)", 13, true) << "  verificado\n";
-  }
-  for (std::size_t size_index = 0; size_index < sizes.size(); ++size_index) {
-    const int n = sizes[size_index];
-    for (const MethodInfo* info : methods_of_size[size_index]) {
+  print_table_header(options);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const int n = sizes[i];
+    for (const MethodInfo* info : methods_of_size[i]) {
       for (lab::Order order : orders) {
         const lab::OrderInfo& order_info = lab::order_info(order);
         progress.show(std::string(info->name) + ", " + order_info.name + ", " + std::to_string(n));
         const lab::Measurement m =
             lab::measure(*info, lab::make_keys(order, n, options.seed), options.runs);
         all_verified = all_verified && m.fault.empty();
-        if (options.csv) {
-          std::cout << info->name << ',' << order_info.name << ',' << n << ','
-                    << m.counts.comparisons << ',' << m.counts.copies << ','
-                    << fixed(m.median_microseconds, 1) << ',' << (m.fault.empty() ? "si" : "no")
-                    << '\n';
-        } else {
-          std::cout << pad(info->name, 12) << pad(order_info.name, 11)
-                    << pad(std::to_string(n), 10, true)
-                    << pad(std::to_string(m.counts.comparisons), 15, true)
-                    << pad(std::to_string(m.counts.copies), 12, true)
-                    << pad(fixed(m.median_microseconds, 1), 13, true) << "  "
-                    << (m.fault.empty() ? "✓" : "✗ " + m.fault) << '\n';
-        }
+        print_table_row(options, *info, order_info, n, m);
       }
     }
   }
   return all_verified ? 0 : 1;
 }
 
-int run_sweep(const Options& options) {
-  const auto orders = orders_or(options, {lab::Order::random});
-  if (!options.sizes.empty())
-    return usage_error("el barrido toma su talle mayor de --hasta, no de -n");
-  std::vector<const MethodInfo*> methods;
-  std::string error;
-  if (!methods_for_size(options, 16, methods, error)) return usage_error(error);
-  if (options.methods_chosen) {
-    for (const MethodInfo* info : methods) {
-      if (options.sweep_limit > ordvect::max_records(*info)) {
-        return usage_error("talle final " + std::to_string(options.sweep_limit) +
-                           " mayor que lo que admite " + info->name + " (" +
-                           std::to_string(ordvect::max_records(*info)) + " registros como máximo)");
-      }
+// The chosen methods for a sweep up to its limit; a method named on the
+// command line must take the limit itself.
+bool sweep_methods(const Options& options, std::vector<const MethodInfo*>& methods,
+                   std::string& error) {
+  if (!options.sizes.empty()) {
+    error = "el barrido toma su talle mayor de --hasta, no de -n";
+    return false;
+  }
+  if (!methods_for_size(options, 16, methods, error)) return false;
+  for (const MethodInfo* info : methods) {
+    if (options.methods_chosen && options.sweep_limit > ordvect::max_records(*info)) {
+      error = "talle final " + std::to_string(options.sweep_limit) + " mayor que lo que admite " +
+              info->name + " (" + std::to_string(ordvect::max_records(*info)) +
+              " registros como máximo)";
+      return false;
     }
   }
+  return true;
+}
+
+std::vector<lab::SweepSeries> measure_sweep(const Options& options, lab::Order order,
+                                            const std::vector<const MethodInfo*>& methods,
+                                            Progress& progress) {
+  const lab::OrderInfo& order_info = lab::order_info(order);
+  std::vector<lab::SweepSeries> all_series;
+  for (const MethodInfo* info : methods) {
+    lab::SweepSeries series{info, {}};
+    for (int n : lab::sweep_sizes(options.sweep_limit, ordvect::max_records(*info))) {
+      progress.show("barrido " + std::string(info->name) + ", " + order_info.name + ", " +
+                    std::to_string(n) + " registros");
+      series.points.push_back(
+          {n, lab::measure(*info, lab::make_keys(order, n, options.seed), options.runs)});
+    }
+    all_series.push_back(series);
+  }
+  return all_series;
+}
+
+void print_sweep_csv(const std::vector<lab::SweepSeries>& all_series, const char* order_name) {
+  for (const auto& series : all_series) {
+    for (const auto& point : series.points) {
+      std::cout << series.info->name << ',' << order_name << ',' << point.n << ','
+                << point.measurement.counts.comparisons << ',' << point.measurement.counts.copies
+                << ',' << fixed(point.measurement.median_microseconds, 1) << '\n';
+    }
+  }
+}
+
+void print_sweep_text(const Options& options, const std::vector<lab::SweepSeries>& all_series,
+                      const char* order_name) {
+  std::cout << "Barrido sobre el orden " << order_name << "; tiempo: mediana de " << options.runs
+            << " ejecuciones\n\n"
+            << pad("método", 12) << pad("registros", 10, true) << pad("comparaciones", 15, true)
+            << pad("copias", 12, true) << pad("tiempo (µs)", 13, true) << "\n";
+  for (const auto& series : all_series) {
+    for (const auto& point : series.points) {
+      std::cout << pad(series.info->name, 12) << pad(std::to_string(point.n), 10, true)
+                << pad(std::to_string(point.measurement.counts.comparisons), 15, true)
+                << pad(std::to_string(point.measurement.counts.copies), 12, true)
+                << pad(fixed(point.measurement.median_microseconds, 1), 13, true) << "\n";
+    }
+  }
+  std::cout << "\nExponente de crecimiento (pendiente en escala log-log)\n"
+            << pad("método", 12) << pad("comparaciones", 15, true) << pad("copias", 12, true)
+            << pad("tiempo", 13, true) << "\n";
+  for (const auto& series : all_series) {
+    std::cout << pad(series.info->name, 12)
+              << pad(fixed(lab::exponent_of(series, lab::Quantity::comparisons), 2), 15, true)
+              << pad(fixed(lab::exponent_of(series, lab::Quantity::copies), 2), 12, true)
+              << pad(fixed(lab::exponent_of(series, lab::Quantity::time), 2), 13, true) << "\n";
+  }
+  std::cout << "\n";
+}
+
+bool all_kept_their_contract(const std::vector<lab::SweepSeries>& all_series) {
+  for (const auto& series : all_series) {
+    for (const auto& point : series.points) {
+      if (!point.measurement.fault.empty()) return false;
+    }
+  }
+  return true;
+}
+
+int run_sweep(const Options& options) {
+  std::vector<const MethodInfo*> methods;
+  std::string error;
+  if (!sweep_methods(options, methods, error)) return usage_error(error);
+  const auto orders = orders_or(options, {lab::Order::random});
   bool all_verified = true;
   bool chart_failed = false;
   Progress progress;
   if (options.csv) std::cout << "metodo,orden,registros,comparaciones,copias,tiempo_us\n";
   for (lab::Order order : orders) {
-    const lab::OrderInfo& order_info = lab::order_info(order);
-    std::vector<lab::SweepSeries> all_series;
-    for (const MethodInfo* info : methods) {
-      lab::SweepSeries series{info, {}};
-      for (int n : lab::sweep_sizes(options.sweep_limit, ordvect::max_records(*info))) {
-        progress.show("barrido " + std::string(info->name) + ", " + order_info.name + ", " +
-                      std::to_string(n) + " registros");
-        series.points.push_back(
-            {n, lab::measure(*info, lab::make_keys(order, n, options.seed), options.runs)});
-        all_verified = all_verified && series.points.back().measurement.fault.empty();
-      }
-      all_series.push_back(series);
-    }
+    const char* order_name = lab::order_info(order).name;
+    const auto all_series = measure_sweep(options, order, methods, progress);
+    all_verified = all_verified && all_kept_their_contract(all_series);
     if (options.csv) {
-      for (const auto& series : all_series) {
-        for (const auto& point : series.points) {
-          std::cout << series.info->name << ',' << order_info.name << ',' << point.n << ','
-                    << point.measurement.counts.comparisons << ','
-                    << point.measurement.counts.copies << ','
-                    << fixed(point.measurement.median_microseconds, 1) << '\n';
-        }
-      }
+      print_sweep_csv(all_series, order_name);
     } else {
-      std::cout << "Barrido sobre el orden " << order_info.name << "; tiempo: mediana de "
-                << options.runs << " ejecuciones\n\n"
-                << pad("método", 12) << pad("registros", 10, true) << pad("comparaciones", 15, true)
-                << pad("copias", 12, true) << pad("tiempo (µs)", 13, true) << "\n";
-      for (const auto& series : all_series) {
-        for (const auto& point : series.points) {
-          std::cout << pad(series.info->name, 12) << pad(std::to_string(point.n), 10, true)
-                    << pad(std::to_string(point.measurement.counts.comparisons), 15, true)
-                    << pad(std::to_string(point.measurement.counts.copies), 12, true)
-                    << pad(fixed(point.measurement.median_microseconds, 1), 13, true) << "\n";
-        }
-      }
-      std::cout << "\nExponente de crecimiento (pendiente en escala log-log)\n"
-                << pad("método", 12) << pad("comparaciones", 15, true) << pad("copias", 12, true)
-                << pad("tiempo", 13, true) << "\n";
-      for (const auto& series : all_series) {
-        std::cout << pad(series.info->name, 12)
-                  << pad(fixed(lab::exponent_of(series, lab::Quantity::comparisons), 2), 15, true)
-                  << pad(fixed(lab::exponent_of(series, lab::Quantity::copies), 2), 12, true)
-                  << pad(fixed(lab::exponent_of(series, lab::Quantity::time), 2), 13, true) << "\n";
-      }
-      std::cout << "\n";
+      print_sweep_text(options, all_series, order_name);
     }
-    if (!options.svg_path.empty()) {
-      std::string path = options.svg_path;
-      if (orders.size() > 1) path += std::string(".") + order_info.name + ".svg";
-      const std::string problem = lab::draw_svg(all_series, order_info.name, path);
-      if (!problem.empty()) {
-        std::cerr << "ordvect-lab: " << problem << "\n";
-        chart_failed = true;
-      }
+    if (options.svg_path.empty()) continue;
+    // One chart per order: with several orders, each gets its own file.
+    std::string path = options.svg_path;
+    if (orders.size() > 1) path += std::string(".") + order_name + ".svg";
+    const std::string problem = lab::draw_svg(all_series, order_name, path);
+    if (!problem.empty()) {
+      std::cerr << "ordvect-lab: " << problem << "\n";
+      chart_failed = true;
     }
   }
   if (!all_verified)

@@ -317,11 +317,18 @@ document.getElementById("titulo").textContent =
   datos[0].registros + " registros";
 
 ir(0);
-// ?auto goes to the end at once (what the browser test reads); ?paso=N shows
-// event N.
+// ?reproducir plays the trace at the highest speed as soon as the page opens
+// (the browser test plays it so); ?auto goes to the end at once; ?paso=N
+// shows event N.
 const pedido = new URLSearchParams(location.search);
-if (pedido.has("auto")) ir(total);
-else if (pedido.has("paso")) ir(Number(pedido.get("paso")) || 0);
+if (pedido.has("reproducir")) {
+  document.getElementById("velocidad").value = 100;
+  reproducir();
+} else if (pedido.has("auto")) {
+  ir(total);
+} else if (pedido.has("paso")) {
+  ir(Number(pedido.get("paso")) || 0);
+}
 </script>
 </body>
 </html>
