@@ -27,7 +27,7 @@ class Recorder : public ordvect::Observer {
   void add(bool is_copy, const ordvect::Place& first, const ordvect::Place& second) {
     std::vector<Clave> slots;
     for (Indice s = 0; s < v_.slot_count(); ++s)
-      slots.push_back(v_.storage()[s].clave.value());
+      slots.push_back(v_[s].clave.value());
     trace_.events.push_back(TraceEvent{is_copy, first, second, std::move(slots), counts_});
   }
 

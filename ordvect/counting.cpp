@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const CountedKey& key) {
 
 Probe::Session::Session(Probe& probe, const CountingOrdVect& v, std::vector<const char*> names)
     : previous_(active_probe) {
-  probe.first_slot_ = v.storage();
+  probe.first_slot_ = v.slot_count() > 0 ? &v[0] : nullptr;
   probe.slot_count_ = v.slot_count();
   probe.temporary_names_ = std::move(names);
   probe.births_ = 0;

@@ -73,9 +73,10 @@ class BasicOrdVect {
   void MezclaDir();
   void Imprim();
 
+  // N and N + cent, for callers that lay a vector out and reach its slots
+  // through operator[].
   Indice record_count() const { return N; }
   Indice slot_count() const { return static_cast<Indice>(N + cent); }
-  const Record* storage() const { return a; }
 
  private:
   void partition(Indice& i, Indice& j, const Record& x, Record& aux);

@@ -341,7 +341,9 @@ TEST_F(PageTest, PlaysToTheEndInChromium) {
                                         "file://" + page + "?auto"};
   // Chromium will not start as root with its sandbox on.
   if (geteuid() == 0) arguments.insert(arguments.begin(), "--no-sandbox");
-  const auto run = test::run_process(chromium, arguments);
+  // A browser that hangs must not hold the test run up for long.
+  arguments.insert(arguments.begin(), {"120", chromium});
+  const auto run = test::run_process("/usr/bin/timeout", arguments);
   ASSERT_EQ(run.exit_status, 0) << run.err;
   ASSERT_NE(run.out.find("data-terminado=\"si\""), std::string::npos) << "played to the end";
 
