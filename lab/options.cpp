@@ -65,102 +65,136 @@ std::optional<std::vector<Clave>> parse_keys(const std::string& text) {
   return keys;
 }
 
+namespace {
+
+// An option that takes a value: its handler stores the value in the options,
+// or returns the message for a bad one.
+using ValueHandler = std::string (*)(const std::string& value, Options& options);
+
+std::string take_methods(const std::string& value, Options& options) {
+  for (const std::string& name : split_list(value)) {
+    const ordvect::MethodInfo* info = find_method_any_case(name);
+    if (info == nullptr) return "método desconocido: '" + name + "'";
+    options.methods.push_back(info);
+  }
+  options.methods_chosen = true;
+  return "";
+}
+
+std::string take_sizes(const std::string& value, Options& options) {
+  for (const std::string& item : split_list(value)) {
+    const auto size = parse_integer(item, 1, ordvect::kMaxSlots);
+    if (!size) return "talle fuera de los límites (1 .. 13107): '" + item + "'";
+    options.sizes.push_back(static_cast<int>(*size));
+  }
+  return "";
+}
+
+std::string take_orders(const std::string& value, Options& options) {
+  for (const std::string& name : split_list(value)) {
+    const OrderInfo* order = find_order(lower(name));
+    if (order == nullptr) return "orden desconocido: '" + name + "'";
+    options.orders.push_back(order->order);
+  }
+  return "";
+}
+
+std::string take_runs(const std::string& value, Options& options) {
+  const auto runs = parse_integer(value, 1, 1000);
+  if (!runs) return "repeticiones fuera de los límites (1 .. 1000): '" + value + "'";
+  options.runs = static_cast<int>(*runs);
+  return "";
+}
+
+std::string take_sweep_limit(const std::string& value, Options& options) {
+  const auto limit = parse_integer(value, 16, ordvect::kMaxSlots);
+  if (!limit) return "talle final fuera de los límites (16 .. 13107): '" + value + "'";
+  options.sweep_limit = static_cast<int>(*limit);
+  return "";
+}
+
+std::string take_svg(const std::string& value, Options& options) {
+  if (value.empty()) return "nombre de archivo vacío para --svg";
+  options.svg_path = value;
+  return "";
+}
+
+std::string take_page(const std::string& value, Options& options) {
+  if (value.empty()) return "nombre de archivo vacío para --html";
+  options.page_path = value;
+  return "";
+}
+
+std::string take_keys(const std::string& value, Options& options) {
+  options.keys = parse_keys(value);
+  if (!options.keys) return "lista de claves mal formada: '" + value + "'";
+  return "";
+}
+
+std::string take_seed(const std::string& value, Options& options) {
+  const auto seed = parse_integer(value, 0, 2147483647);
+  if (!seed) return "semilla no válida: '" + value + "'";
+  options.seed = static_cast<unsigned>(*seed);
+  return "";
+}
+
+ValueHandler handler_for(const std::string& flag) {
+  static const std::vector<std::pair<std::vector<std::string>, ValueHandler>> table = {
+      {{"-m", "--metodos"}, take_methods},
+      {{"-n", "--talle"}, take_sizes},
+      {{"-o", "--ordenes"}, take_orders},
+      {{"-r", "--repeticiones"}, take_runs},
+      {{"--hasta"}, take_sweep_limit},
+      {{"--svg"}, take_svg},
+      {{"--html"}, take_page},
+      {{"-c", "--claves"}, take_keys},
+      {{"--semilla"}, take_seed},
+  };
+  for (const auto& [names, handler] : table) {
+    if (std::find(names.begin(), names.end(), flag) != names.end()) return handler;
+  }
+  return nullptr;
+}
+
+std::optional<Command> command_named(const std::string& word) {
+  if (word == "tabla") return Command::table;
+  if (word == "barrido") return Command::sweep;
+  if (word == "traza") return Command::trace;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Options> parse_options(const std::vector<std::string>& arguments,
                                      std::string& error) {
   Options options;
   std::size_t at = 0;
-  auto value_of = [&](const std::string& flag) -> std::optional<std::string> {
-    if (at + 1 >= arguments.size()) {
-      error = "falta el valor de " + flag;
-      return std::nullopt;
-    }
-    return arguments[++at];
-  };
-  auto fail = [&](const std::string& message) -> std::optional<Options> {
-    error = message;
-    return std::nullopt;
-  };
-  if (!arguments.empty()) {
-    const std::string& first = arguments[0];
-    if (first == "tabla" || first == "barrido" || first == "traza") {
-      options.command = first == "tabla"     ? Command::table
-                        : first == "barrido" ? Command::sweep
-                                             : Command::trace;
-      at = 1;
-    }
+  if (!arguments.empty() && command_named(arguments[0])) {
+    options.command = *command_named(arguments[0]);
+    at = 1;
   }
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == "-h" || argument == "--help") {
       options.command = Command::help;
       return options;
-    } else if (argument == "-m" || argument == "--metodos") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      for (const std::string& name : split_list(*value)) {
-        const ordvect::MethodInfo* info = find_method_any_case(name);
-        if (info == nullptr) return fail("método desconocido: '" + name + "'");
-        options.methods.push_back(info);
-      }
-      options.methods_chosen = true;
-    } else if (argument == "-n" || argument == "--talle") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      for (const std::string& item : split_list(*value)) {
-        const auto size = parse_integer(item, 1, ordvect::kMaxSlots);
-        if (!size) return fail("talle fuera de los límites (1 .. 13107): '" + item + "'");
-        options.sizes.push_back(static_cast<int>(*size));
-      }
-    } else if (argument == "-o" || argument == "--ordenes") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      for (const std::string& name : split_list(*value)) {
-        const OrderInfo* order = find_order(lower(name));
-        if (order == nullptr) return fail("orden desconocido: '" + name + "'");
-        options.orders.push_back(order->order);
-      }
-    } else if (argument == "-r" || argument == "--repeticiones") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      const auto runs = parse_integer(*value, 1, 1000);
-      if (!runs) return fail("repeticiones fuera de los límites (1 .. 1000): '" + *value + "'");
-      options.runs = static_cast<int>(*runs);
-    } else if (argument == "--hasta") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      const auto limit = parse_integer(*value, 16, ordvect::kMaxSlots);
-      if (!limit) return fail("talle final fuera de los límites (16 .. 13107): '" + *value + "'");
-      options.sweep_limit = static_cast<int>(*limit);
-    } else if (argument == "--svg") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      if (value->empty()) return fail("nombre de archivo vacío para --svg");
-      options.svg_path = *value;
-    } else if (argument == "--html") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      if (value->empty()) return fail("nombre de archivo vacío para --html");
-      options.page_path = *value;
-    } else if (argument == "-c" || argument == "--claves") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      options.keys = parse_keys(*value);
-      if (!options.keys) return fail("lista de claves mal formada: '" + *value + "'");
-    } else if (argument == "--semilla") {
-      const auto value = value_of(argument);
-      if (!value) return std::nullopt;
-      const auto seed = parse_integer(*value, 0, 2147483647);
-      if (!seed) return fail("semilla no válida: '" + *value + "'");
-      options.seed = static_cast<unsigned>(*seed);
-    } else if (argument == "--csv") {
+    }
+    if (argument == "--csv") {
       options.csv = true;
+    } else if (const ValueHandler handler = handler_for(argument)) {
+      if (at + 1 >= arguments.size()) {
+        error = "falta el valor de " + argument;
+        return std::nullopt;
+      }
+      error = handler(arguments[++at], options);
+      if (!error.empty()) return std::nullopt;
     } else if (options.command == Command::trace && argument[0] != '-') {
-      const ordvect::MethodInfo* info = find_method_any_case(argument);
-      if (info == nullptr) return fail("método desconocido: '" + argument + "'");
-      options.methods.push_back(info);
-      options.methods_chosen = true;
+      // The methods of a trace may also follow the command word.
+      error = take_methods(argument, options);
+      if (!error.empty()) return std::nullopt;
     } else {
-      return fail("opción desconocida: '" + argument + "'");
+      error = "opción desconocida: '" + argument + "'";
+      return std::nullopt;
     }
   }
   return options;
