@@ -54,13 +54,6 @@ Clave key_of(const ordvect::fuzz::Input& input, int slot) {
   return input.modes.keys == 0 ? raw : static_cast<Clave>((raw & 0x7FFF) % 4);
 }
 
-std::vector<Item> slots_of(const OrdVect& v) {
-  std::vector<Item> slots;
-  for (Indice s = 0; s < v.slot_count(); ++s)
-    slots.push_back(v[s]);
-  return slots;
-}
-
 void check_refused(int talle, int centinelas) {
   const std::uint32_t state = ordvect::key_generator_state();
   try {
@@ -95,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto rank =
       static_cast<Indice>(input.modes.rank == 0 ? (talle > 0 ? input.rank % talle : 0)
                                                 : static_cast<std::int16_t>(input.rank));
-  const std::vector<Item> before = slots_of(v);
+  const std::vector<Item> before = ordvect::read_slots(v);
   const Item result = ordvect::run(v, info.method, rank);
-  const std::string fault =
-      ordvect::check_contract(info, static_cast<Indice>(talle), rank, before, slots_of(v), result);
+  const std::string fault = ordvect::check_contract(info, static_cast<Indice>(talle), rank, before,
+                                                    ordvect::read_slots(v), result);
   if (!fault.empty()) {
     fail(info.name, fault + " (talle " + std::to_string(talle) + ", centinelas " +
                         std::to_string(centinelas) + ", rank " + std::to_string(rank) + ")");

@@ -8,31 +8,18 @@
 namespace lab {
 namespace {
 
-template <class Vector>
-std::vector<Item> plain_slots(const Vector& v) {
-  std::vector<Item> slots;
-  for (Indice s = 0; s < v.slot_count(); ++s) {
-    if constexpr (std::is_same_v<Vector, OrdVect>) {
-      slots.push_back(v[s]);
-    } else {
-      slots.push_back(v[s].plain());
-    }
-  }
-  return slots;
-}
-
 // Checks one call against the method's contract.
 template <class Vector>
 std::string checked_call(Vector& v, const ordvect::MethodInfo& info, Indice n,
                          double* microseconds) {
-  const std::vector<Item> before = plain_slots(v);
+  const std::vector<Item> before = ordvect::read_slots(v);
   const auto start = std::chrono::steady_clock::now();
   const Item result = ordvect::run(v, info.method, median_rank(n));
   const auto stop = std::chrono::steady_clock::now();
   if (microseconds != nullptr) {
     *microseconds = std::chrono::duration<double, std::micro>(stop - start).count();
   }
-  return ordvect::check_contract(info, n, median_rank(n), before, plain_slots(v), result);
+  return ordvect::check_contract(info, n, median_rank(n), before, ordvect::read_slots(v), result);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lab/narration.h"
 
+#include "ordvect/contract.h"
+
 #include <string>
 
 namespace lab {
@@ -153,9 +155,7 @@ class Narrator {
   std::string merge_context(const TraceEvent& event) {
     const int n = trace_.groups.records;
     if (!event.is_copy || n == 0) return current_;
-    int passes = 1;
-    while ((1 << passes) < n)
-      ++passes;
+    const int passes = ordvect::merge_passes(n);
     const int pass = static_cast<int>(event.counts.copies - 1) / n + 1;
     if (pass > passes) {
       current_ = "copia el resultado de vuelta a la mitad inferior";

@@ -39,14 +39,6 @@ bool contains(const Records& records, const Item& wanted) {
                      [&](const Item& r) { return same_record(r, wanted); });
 }
 
-// Smallest e >= 1 with 2^e >= n: the number of passes of the straight merge.
-int merge_passes(int n) {
-  int passes = 1;
-  while ((1 << passes) < n)
-    ++passes;
-  return passes;
-}
-
 std::string slot_text(int slot) {
   return "slot " + std::to_string(slot);
 }
@@ -127,6 +119,13 @@ std::string check_rank(const Records& before, const Records& after, int n, int k
 }
 
 }  // namespace
+
+int merge_passes(int n) {
+  int passes = 1;
+  while ((1 << passes) < n)
+    ++passes;
+  return passes;
+}
 
 bool same_record(const Item& a, const Item& b) {
   return a.clave == b.clave && a.valor == b.valor && a.dato == b.dato;

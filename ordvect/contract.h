@@ -31,6 +31,10 @@ std::string check_contract(const MethodInfo& info, Indice n, Indice rank,
 
 bool same_record(const Item& a, const Item& b);
 
+// The number of passes of MezclaDir on n records: the smallest e >= 1 with
+// 2^e >= n.
+int merge_passes(int n);
+
 }  // namespace ordvect
 
 #endif  // ORDVECT_CONTRACT_H

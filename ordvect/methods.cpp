@@ -158,6 +158,23 @@ Indice max_records(const MethodInfo& info) {
   return static_cast<Indice>(kMaxSlots - info.first_record_slot);
 }
 
+namespace {
+template <class Record>
+std::vector<Item> slots_of(const BasicOrdVect<Record>& v) {
+  std::vector<Item> slots;
+  for (Indice s = 0; s < v.slot_count(); ++s)
+    slots.push_back(plain(v[s]));
+  return slots;
+}
+}  // namespace
+
+std::vector<Item> read_slots(const OrdVect& v) {
+  return slots_of(v);
+}
+std::vector<Item> read_slots(const CountingOrdVect& v) {
+  return slots_of(v);
+}
+
 Item run(OrdVect& v, Method method, Indice rank) {
   return run_method(v, method, rank);
 }

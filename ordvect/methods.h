@@ -54,6 +54,10 @@ const MethodInfo* find_method(std::string_view name);
 Indice extra_slots_needed(const MethodInfo& info, Indice n);
 Indice max_records(const MethodInfo& info);
 
+// Every slot of the storage, as plain records.
+std::vector<Item> read_slots(const OrdVect& v);
+std::vector<Item> read_slots(const CountingOrdVect& v);
+
 // Calls the method on v; rank is Encontrar's k and unused by the others.
 // Returns Encontrar's result, or a zeroed record for the sorts.
 Item run(OrdVect& v, Method method, Indice rank = 0);

@@ -6,18 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "process.h"
 
 namespace {
-
-std::string read_file(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Standard output on a pseudo-terminal in raw mode, so that line breaks reach
 // us as they were written.
@@ -55,7 +48,7 @@ std::string utf8_form(const std::string& latin1) {
 }
 
 TEST(Demonstration, WritesTheSame667BytesToAPipeAndNothingElse) {
-  const std::string expected = read_file(ORDVECT_DEMO_EXPECTED);
+  const std::string expected = test::read_file(ORDVECT_DEMO_EXPECTED);
   ASSERT_EQ(expected.size(), 667u);
   for (int run_number = 0; run_number < 2; ++run_number) {
     // A UTF-8 locale changes nothing when the output is not a terminal, and
@@ -69,7 +62,7 @@ TEST(Demonstration, WritesTheSame667BytesToAPipeAndNothingElse) {
 }
 
 TEST(Demonstration, WritesTheLetterInUtf8OnAUtf8Terminal) {
-  const std::string expected = read_file(ORDVECT_DEMO_EXPECTED);
+  const std::string expected = test::read_file(ORDVECT_DEMO_EXPECTED);
   const std::string utf8 = run_on_terminal("C.UTF-8");
   EXPECT_EQ(utf8, utf8_form(expected));
   EXPECT_EQ(utf8.size(), 667u + 3u);

@@ -212,13 +212,6 @@ TEST(Workbench, HelpPrintsTheUsage) {
 
 namespace {
 
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A page of the given traces, written by the program; returns its path.
 std::string make_page(const std::vector<std::string>& arguments, const std::string& folder) {
   const std::string path = folder + "/traza.html";
@@ -253,7 +246,7 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
       "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
       "1\"],\"sucesos\":[[0,0,1,0,1,0,0],[1,-1,0,2,1,1,1],[1,0,1,1,1,2,2],[1,1,-1,2,1,3,3]]}]");
 
-  const std::string page = read_text(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
+  const std::string page = test::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
   EXPECT_NE(page.find(json), std::string::npos);
   EXPECT_EQ(page.find("http"), std::string::npos) << "nothing from the network";
   EXPECT_EQ(page.find("src="), std::string::npos) << "no external files";
@@ -262,7 +255,7 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
   const auto& merge = ordvect::method_info(ordvect::Method::MezclaDir);
   const std::vector<Clave> keys = lab::make_keys(lab::Order::random, 16, 1);
   const std::string two =
-      read_text(make_page({"traza", "Sacudida", "MezclaDir", "-n", "16"}, folder_));
+      test::read_file(make_page({"traza", "Sacudida", "MezclaDir", "-n", "16"}, folder_));
   EXPECT_NE(
       two.find(lab::trace_json({lab::record_trace(shaker, keys), lab::record_trace(merge, keys)})),
       std::string::npos);

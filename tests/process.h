@@ -18,6 +18,9 @@ struct ProcessResult {
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment = {});
 
+// The whole content of a file, byte for byte ("" when it cannot be read).
+std::string read_file(const std::string& path);
+
 // Reads a descriptor to its end (or to EIO, as a terminal's master side gives
 // once the other side has closed).
 std::string read_all(int fd);

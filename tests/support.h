@@ -48,19 +48,7 @@ Records random_records(int n, int distinct_keys, unsigned seed);
 // slot, so that a test sees which slot a stray copy came from.
 Item filler(int slot);
 
-template <class Vector>
-Records read_slots(const Vector& v) {
-  Records slots;
-  for (Indice s = 0; s < v.slot_count(); ++s) {
-    const auto& record = v[s];
-    if constexpr (std::is_same_v<std::decay_t<decltype(record)>, Item>) {
-      slots.push_back(record);
-    } else {
-      slots.push_back(record.plain());
-    }
-  }
-  return slots;
-}
+using ordvect::read_slots;
 
 // A vector of records.size() records laid out as the method needs them: the
 // records in its record slots, filler in every other slot.  extra_slots < 0
