@@ -1,8 +1,11 @@
-// A vector whose storage cannot be obtained.  This program replaces the array
-// allocation functions so that a test can make the next one fail.
+// A vector whose storage cannot be obtained, and one whose storage was used
+// before.  This program replaces the array allocation functions so that a test
+// can make the next one fail, and hands out memory full of stale bytes, as a
+// reused allocation would be.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -22,6 +25,7 @@ void* operator new[](std::size_t size) {
   }
   void* memory = std::malloc(size == 0 ? 1 : size);
   if (memory == nullptr) throw std::bad_alloc();
+  std::memset(memory, 0xA5, size);
   ++live_arrays;
   return memory;
 }
@@ -38,11 +42,11 @@ void operator delete[](void* memory, std::size_t) noexcept {
 
 namespace {
 
-int key_of(const Item& record) {
-  return record.clave;
+Item plain(const Item& record) {
+  return record;
 }
-int key_of(const ordvect::CountedItem& record) {
-  return record.clave.value();
+Item plain(const ordvect::CountedItem& record) {
+  return record.plain();
 }
 
 template <class Vector>
@@ -59,9 +63,29 @@ void expect_failure_leaves_no_trace() {
   ordvect::KeyGenerator expected(state);
   Vector next(20, 5);
   for (Indice i = 0; i < 20; ++i) {
-    EXPECT_EQ(key_of(next[i]), 20 * expected.next() / 32768);
+    EXPECT_EQ(+plain(next[i]).clave, 20 * expected.next() / 32768);
   }
   EXPECT_EQ(live_arrays, arrays + 1);
+}
+
+// Everything but the keys of slots 0 .. N - 1 starts zeroed, whatever the
+// memory held before.
+template <class Vector>
+void expect_fresh_vector_zeroed() {
+  Vector v(6, 4);
+  for (Indice s = 0; s < v.slot_count(); ++s) {
+    const Item record = plain(v[s]);
+    if (s >= 6) {
+      EXPECT_EQ(+record.clave, 0) << "slot " << s;
+    }
+    EXPECT_EQ(+record.valor, 0) << "slot " << s;
+    EXPECT_EQ(+record.dato, 0) << "slot " << s;
+  }
+}
+
+TEST(StaleMemory, ANewVectorIsZeroed) {
+  expect_fresh_vector_zeroed<OrdVect>();
+  expect_fresh_vector_zeroed<ordvect::CountingOrdVect>();
 }
 
 TEST(AllocationFailure, LetsTheStandardFailureOutAndDrawsNoKey) {

@@ -1,6 +1,10 @@
 // Every method on every small input: all sequences of n keys drawn from
 // 0 .. n - 1 for n up to 6, and every permutation of 7 and of 8 distinct keys,
 // each checked against the method's contract (Encontrar for every rank).
+// Apart from the contract, the final slots of every call are folded into one
+// digest per method and size and compared with the recorded ones: that pins
+// where equal keys end in the unstable methods, and what lands in sentinel
+// slots and work areas, without trusting the contract checker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "digest.h"
 #include "support.h"
 
 namespace {
@@ -55,15 +60,18 @@ class ExhaustiveRun {
         v_[static_cast<Indice>(info_.first_record_slot + i)] = records[i];
       const Records before = read_slots(v_);
       const Item result = ordvect::run(v_, info_.method, static_cast<Indice>(rank));
-      const std::string fault =
-          ordvect::check_contract(info_, static_cast<Indice>(n_), static_cast<Indice>(rank), before,
-                                  read_slots(v_), result);
+      const Records after = read_slots(v_);
+      digest.add(after);
+      digest.add(result);
+      const std::string fault = ordvect::check_contract(
+          info_, static_cast<Indice>(n_), static_cast<Indice>(rank), before, after, result);
       ++calls;
       if (!fault.empty()) return fault + " (rank " + std::to_string(rank) + ")";
     }
     return "";
   }
   long calls = 0;
+  Digest digest;
 
  private:
   const MethodInfo& info_;
@@ -73,6 +81,7 @@ class ExhaustiveRun {
 
 TEST(Exhaustive, EveryMethodOnEverySmallInput) {
   long calls = 0;
+  DigestBook digests;
   for (const MethodInfo& info : ordvect::all_methods()) {
     for (int n = 0; n <= 8; ++n) {
       ExhaustiveRun run(info, n);
@@ -89,8 +98,10 @@ TEST(Exhaustive, EveryMethodOnEverySmallInput) {
       }
       EXPECT_EQ(first_fault, "") << info.name << ", n = " << n;
       calls += run.calls;
+      digests[std::string(info.name) + "/" + std::to_string(n)] = run.digest.hex();
     }
   }
+  expect_recorded_digests(ORDVECT_TEST_DATA "/exhaustive-digests.txt", digests);
   RecordProperty("calls_checked", std::to_string(calls));
   std::cout << "checked " << calls << " calls\n";
 }

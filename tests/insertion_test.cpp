@@ -85,12 +85,16 @@ TEST(InsertionSorts, DecreasingKeysReachTheSentinel) {
   EXPECT_EQ(keys_of(binary.after), (std::vector<int>{-32768, -5, 0, 4, 9, 32767}));
 }
 
-// Without the sentinel slot the straight insertions return at once.
+// Without the sentinel slot the straight insertions return at once, from the
+// smallest N that would need one.
 TEST(InsertionSorts, StraightInsertionWithoutASentinelSlotTouchesNothing) {
   for (Method method : {Method::InsDirecta, Method::InsDirecta2}) {
-    const Outcome outcome = run_counted(method, with_keys({3, 2, 1}), 0, 0);
-    EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);
-    EXPECT_EQ(outcome.after, outcome.before);
+    for (const Records& records : {with_keys({2, 1}), with_keys({3, 2, 1})}) {
+      const Outcome outcome = run_counted(method, records, 0, 0);
+      SCOPED_TRACE(records.size());
+      EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);
+      EXPECT_EQ(outcome.after, outcome.before);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support.h"
@@ -77,9 +79,13 @@ TEST(StraightMerge, TwoPassesLeaveTheFirstPassInTheUpperHalf) {
   EXPECT_EQ(keys_of(outcome.after), (std::vector<int>{1, 2, 3, 4, 1, 4, 3, 2}));
 }
 
+// One record already needs one slot of work area.
 TEST(StraightMerge, WithoutItsWorkAreaTouchesNothing) {
-  for (int extra : {0, 3}) {
-    const Outcome outcome = run_counted(Method::MezclaDir, with_keys({4, 3, 2, 1}), 0, extra);
+  for (const auto& [keys, extra] : std::vector<std::pair<std::vector<int>, int>>{
+           {{4, 3, 2, 1}, 0}, {{4, 3, 2, 1}, 3}, {{9}, 0}}) {
+    const Outcome outcome = run_counted(Method::MezclaDir, with_keys(keys), 0, extra);
+    SCOPED_TRACE(std::to_string(keys.size()) + " records, " + std::to_string(extra) +
+                 " extra slots");
     EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);
     EXPECT_EQ(outcome.after, outcome.before);
   }

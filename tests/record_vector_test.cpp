@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -55,18 +56,41 @@ TEST(KeyGenerator, DemonstrationVectorsFromTheInitialState) {
                               12, 3,  20, 14, 14, 16, 10, 26, 7,  5,  12, 20, 4,  16, 19}));
 }
 
+// The keys of n records drawn from the generator's state, written out from
+// its formula rather than through KeyGenerator, so that a fault shared by the
+// two cannot hide here.
+std::vector<int> keys_by_formula(std::uint32_t& state, int n) {
+  std::vector<int> keys;
+  for (int i = 0; i < n; ++i) {
+    state = state * 22695477u + 1u;
+    const std::int64_t r = (state >> 16) & 0x7FFF;
+    keys.push_back(static_cast<int>(std::int64_t{n} * r / 32768));
+  }
+  return keys;
+}
+
+// Large vectors included: at 1000 and 13107 records a divisor one off would
+// change keys, and at 13107 give a key outside 0 .. N - 1.
 TEST(Constructor, KeysContinueTheProgramGeneratorAndTheRestIsZero) {
-  KeyGenerator expected(ordvect::key_generator_state());
-  OrdVect first(20, 3);
-  OrdVect second(30, 0);
-  EXPECT_EQ(keys_of(first), keys_drawn(expected, 20));
-  EXPECT_EQ(keys_of(second), keys_drawn(expected, 30));
-  EXPECT_EQ(ordvect::key_generator_state(), expected.state());
-  for (Indice s = 0; s < first.slot_count(); ++s) {
-    EXPECT_EQ(+first[s].valor, 0);
-    EXPECT_EQ(+first[s].dato, 0);
-    if (s >= 20) {
-      EXPECT_EQ(+first[s].clave, 0);
+  struct Size {
+    int talle;
+    int centinelas;
+  };
+  for (const Size& size : std::vector<Size>{{20, 3}, {30, 0}, {1000, 7}, {13107, 0}}) {
+    std::uint32_t state = ordvect::key_generator_state();
+    const std::vector<int> expected = keys_by_formula(state, size.talle);
+    OrdVect v(static_cast<Indice>(size.talle), static_cast<Indice>(size.centinelas));
+    SCOPED_TRACE(size.talle);
+    EXPECT_EQ(keys_of(v), expected);
+    EXPECT_EQ(ordvect::key_generator_state(), state);
+    for (Indice s = 0; s < v.slot_count(); ++s) {
+      if (s < size.talle) {
+        ASSERT_TRUE(v[s].clave >= 0 && v[s].clave < size.talle) << "slot " << s;
+      } else {
+        ASSERT_EQ(+v[s].clave, 0) << "slot " << s;
+      }
+      ASSERT_EQ(+v[s].valor, 0) << "slot " << s;
+      ASSERT_EQ(+v[s].dato, 0) << "slot " << s;
     }
   }
 }

@@ -16,7 +16,8 @@ TEST(SelectionSorts, WorkedExample) {
 }
 
 // Straight selection: copies are min = slot i, one per new minimum, and the
-// two closing copies of every step.
+// two closing copies of every step.  Heap sort: every sift copies its record
+// out, once per level it goes down and back in; every exchange is three.
 TEST(SelectionSorts, Counts) {
   expect_counts({
       {Method::SelDirecta, {5, 3, 8, 1, 4}, 10, 4 * 3 + 4},
@@ -26,13 +27,15 @@ TEST(SelectionSorts, Counts) {
       {Method::SelDirecta, {4, 4, 4, 4, 4}, 10, 4 * 3},
       {Method::SelDirecta, {1, 2, 3, 4, 5, 6}, 15, 5 * 3},
       {Method::SelDirecta, {6, 5, 4, 3, 2, 1}, 15, -1},
-      {Method::Monticulo, {5, 3, 8, 1, 4}, 9, -1},
+      {Method::Monticulo, {5, 3, 8, 1, 4}, 9, 28},
       {Method::Monticulo, {}, 0, 0},
       {Method::Monticulo, {7}, 0, 0},
-      {Method::Monticulo, {1, 2}, 1, -1},
-      {Method::Monticulo, {4, 4, 4, 4, 4}, 9, -1},
-      {Method::Monticulo, {1, 2, 3, 4, 5, 6}, 16, -1},
-      {Method::Monticulo, {6, 5, 4, 3, 2, 1}, 14, -1},
+      {Method::Monticulo, {1, 2}, 1, 8},
+      {Method::Monticulo, {4, 4, 4, 4, 4}, 9, 24},
+      {Method::Monticulo, {1, 2, 3, 4, 5, 6}, 16, 40},
+      {Method::Monticulo, {6, 5, 4, 3, 2, 1}, 14, 35},
+      {Method::Monticulo, {1, 5, 5}, 3, 13},
+      {Method::Monticulo, {3, 7, 7, 2, 2}, 11, 27},
   });
 }
 
@@ -60,6 +63,17 @@ TEST(SelectionSorts, HeapSortRotatesEqualKeys) {
   // Criba also copies slot 0 into its own x; the sort phase's four exchanges
   // and four sifts of the root, plus the build's sift of the root.
   EXPECT_EQ(exchanges_with_the_root(log), 2 * 4 + 1);
+}
+
+// Of two equal children the left one rises; a tie with the parent leaves the
+// parent in place.
+TEST(SelectionSorts, HeapSortOnEqualChildren) {
+  EXPECT_EQ(valor_of(run_plain(Method::Monticulo, key_valor({{1, 10}, {5, 20}, {5, 30}})).after),
+            (std::vector<int>{10, 30, 20}));
+  EXPECT_EQ(valor_of(run_plain(Method::Monticulo,
+                               key_valor({{3, 10}, {7, 20}, {7, 30}, {2, 40}, {2, 50}}))
+                         .after),
+            (std::vector<int>{40, 50, 10, 30, 20}));
 }
 
 TEST(SelectionSorts, HeapSortOfTwoSortedRecordsEndsUnchanged) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support.h"
@@ -70,10 +71,14 @@ TEST(ShellSort, SmallVectorsUseOnlyTheirSentinels) {
 }
 
 TEST(ShellSort, FewerThanNineExtraSlotsTouchNothing) {
-  for (int extra : {0, 1, 8}) {
-    const Outcome outcome = run_counted(Method::Shell, with_keys({4, 3, 2, 1}), 0, extra);
-    EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);
-    EXPECT_EQ(outcome.after, outcome.before);
+  for (const Records& records : {with_keys({2, 1}), with_keys({4, 3, 2, 1})}) {
+    for (int extra : {0, 1, 8}) {
+      const Outcome outcome = run_counted(Method::Shell, records, 0, extra);
+      SCOPED_TRACE(std::to_string(records.size()) + " records, " + std::to_string(extra) +
+                   " extra slots");
+      EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);
+      EXPECT_EQ(outcome.after, outcome.before);
+    }
   }
 }
 
