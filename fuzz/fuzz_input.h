@@ -9,7 +9,8 @@
 //   bytes 6-7   rank value
 //   bytes 8 ..  keys, two bytes each, used in turn for every slot (0 if none)
 //
-// talle:      0: value % 41,  1: value % 600,   2: the raw signed value,
+// talle:      0: value % 41,  1: value % (largest run + 1: 1025, or 129 for
+//             the quadratic methods),  2: the raw signed value,
 //             3: 13107 - value % 20 (at the storage limit)
 // centinelas: 0: what the method needs,  1: value % 12,  2: the raw value,
 //             3: what the method needs less 1 to 4 (just short)
@@ -55,6 +56,7 @@ inline Input decode(const std::uint8_t* data, std::size_t size) {
   input.talle = read_u16(data, size, 2);
   input.centinelas = read_u16(data, size, 4);
   input.rank = read_u16(data, size, 6);
+  if (size > 8) input.keys.reserve((size - 8) / 2);
   for (std::size_t at = 8; at + 1 < size; at += 2) {
     input.keys.push_back(static_cast<std::int16_t>(read_u16(data, size, at)));
   }

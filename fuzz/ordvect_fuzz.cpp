@@ -20,19 +20,27 @@ namespace {
 
 using ordvect::MethodInfo;
 
-// A quadratic method on thousands of records takes long enough to slow the
-// fuzzer down for nothing new; such inputs only build the vector.
-constexpr int kLargestQuadraticRun = 600;
+// The largest vectors an input can have sorted.  Longer runs take the fuzzer's
+// time for no new paths: every branch of every method is reached with a few
+// hundred records, and each method's largest vector is sorted by a test of
+// the suite.  Inputs beyond these sizes still build their vector (or have it
+// refused), at the storage limit included.
+constexpr int kLargestRun = 1024;
+constexpr int kLargestQuadraticRun = 128;
+
+int largest_run(const MethodInfo& info) {
+  return info.quadratic ? kLargestQuadraticRun : kLargestRun;
+}
 
 [[noreturn]] void fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "ordvect fuzz: %s: %s\n", what, detail.c_str());
   std::abort();
 }
 
-int talle_of(const ordvect::fuzz::Input& input) {
+int talle_of(const ordvect::fuzz::Input& input, const MethodInfo& info) {
   switch (input.modes.talle) {
     case 0: return input.talle % 41;
-    case 1: return input.talle % 600;
+    case 1: return input.talle % (largest_run(info) + 1);
     case 2: return static_cast<std::int16_t>(input.talle);
     default: return ordvect::kMaxSlots - input.talle % 20;
   }
@@ -71,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ordvect::fuzz::Input input = ordvect::fuzz::decode(data, size);
   const auto& methods = ordvect::all_methods();
   const MethodInfo& info = methods[static_cast<std::size_t>(input.method_index) % methods.size()];
-  const int talle = talle_of(input);
+  const int talle = talle_of(input, info);
   const int centinelas = centinelas_of(input, info, talle);
   // The constructor takes 16-bit sizes; a value beyond them is no size a
   // caller can pass.
@@ -81,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   OrdVect v(static_cast<Indice>(talle), static_cast<Indice>(centinelas));
-  if (info.quadratic && talle > kLargestQuadraticRun) return 0;
-  for (Indice s = 0; s < v.slot_count(); ++s) {
-    v[s] = Item{key_of(input, s), static_cast<std::int16_t>(s), static_cast<signed char>(s & 0x7F)};
+  if (talle > largest_run(info)) return 0;
+  Item* const slots = v.slot_count() > 0 ? &v[0] : nullptr;  // the storage is one array
+  for (int s = 0; s < v.slot_count(); ++s) {
+    slots[s] =
+        Item{key_of(input, s), static_cast<std::int16_t>(s), static_cast<signed char>(s & 0x7F)};
   }
   const auto rank =
       static_cast<Indice>(input.modes.rank == 0 ? (talle > 0 ? input.rank % talle : 0)

@@ -1,8 +1,8 @@
 #include "ordvect/contract.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
-#include <tuple>
 
 namespace ordvect {
 namespace {
@@ -18,20 +18,26 @@ bool key_less(const Item& a, const Item& b) {
   return a.clave < b.clave;
 }
 
-bool record_less(const Item& a, const Item& b) {
-  // Fields are copied out: a packed record's fields cannot be bound to references.
-  return std::make_tuple(+a.clave, +a.valor, +a.dato) <
-         std::make_tuple(+b.clave, +b.valor, +b.dato);
-}
-
 bool same_records(const Records& a, const Records& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_record);
 }
 
-bool same_multiset(Records a, Records b) {
-  std::sort(a.begin(), a.end(), record_less);
-  std::sort(b.begin(), b.end(), record_less);
-  return same_records(a, b);
+// A record's three fields in one integer: equal records, equal integers.
+std::uint64_t packed(const Item& record) {
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(record.clave)) << 24 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(record.valor)) << 8 |
+         static_cast<std::uint8_t>(record.dato);
+}
+
+std::vector<std::uint64_t> sorted_packed(const Records& records) {
+  std::vector<std::uint64_t> values(records.size());
+  std::transform(records.begin(), records.end(), values.begin(), packed);
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+bool same_multiset(const Records& a, const Records& b) {
+  return a.size() == b.size() && sorted_packed(a) == sorted_packed(b);
 }
 
 bool contains(const Records& records, const Item& wanted) {

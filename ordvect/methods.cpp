@@ -159,11 +159,14 @@ Indice max_records(const MethodInfo& info) {
 }
 
 namespace {
+// The storage is one array, so slot 0's address reaches all of it.
 template <class Record>
 std::vector<Item> slots_of(const BasicOrdVect<Record>& v) {
-  std::vector<Item> slots;
-  for (Indice s = 0; s < v.slot_count(); ++s)
-    slots.push_back(plain(v[s]));
+  if (v.slot_count() == 0) return {};
+  const Record* first = &v[0];
+  std::vector<Item> slots(static_cast<std::size_t>(v.slot_count()));
+  for (std::size_t s = 0; s < slots.size(); ++s)
+    slots[s] = plain(first[s]);
   return slots;
 }
 }  // namespace

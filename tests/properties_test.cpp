@@ -88,6 +88,24 @@ TEST(EveryMethod, KeepsItsContractOnManyInputs) {
   }
 }
 
+// The fuzz target sorts at most 1024 records (128 for the quadratic methods);
+// here every method sorts the largest vector it can have, random and few
+// distinct keys.
+TEST(EveryMethod, KeepsItsContractAtItsLargestSize) {
+  for (const MethodInfo& info : ordvect::all_methods()) {
+    const int n = ordvect::max_records(info);
+    for (const int distinct : {n, 3}) {
+      const Records records = random_records(n, distinct, 11);
+      const auto rank = static_cast<Indice>(n / 3);
+      const Outcome outcome = run_plain(info.method, records, rank);
+      EXPECT_EQ(ordvect::check_contract(info, static_cast<Indice>(n), rank, outcome.before,
+                                        outcome.after, outcome.result),
+                "")
+          << info.name << ", " << distinct << " distinct keys";
+    }
+  }
+}
+
 TEST(EveryMethod, StableMethodsAreTheInsertionsBubbleAndShaker) {
   std::vector<std::string> stable;
   for (const MethodInfo& info : ordvect::all_methods()) {
