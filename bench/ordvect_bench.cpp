@@ -1,19 +1,28 @@
-// Every sorting method of the plain vector on random, ordered and inverse
-// keys, beside the standard library's algorithms and hand-written loops on
-// the same records.  After the runs, a table gives each method's time as a
-// ratio to its baseline's on the same input.
+// Every sorting method of the plain vector beside its baselines: the standard
+// library's algorithm where there is one, and a hand-written loop of the same
+// steps on a plain array (hand_written.h).
+//
+// Each case times a method and one baseline in turn on the same inputs: every
+// iteration takes the next of a pool of distinct inputs, prepared before the
+// timing starts, lays it out for both, and times the method's call and the
+// baseline's call separately.  A fresh input every time keeps the branch
+// predictor from learning one input, and timing the two in turn exposes them
+// to the same state of the machine.  After the runs, a table gives each
+// method's nanoseconds per record and its time over the baseline's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/hand_written.h"
+#include "ordvect/counting.h"
+#include "ordvect/key_generator.h"
 #include "ordvect/methods.h"
 #include "ordvect/ordvect.h"
 
@@ -23,104 +32,88 @@ using ordvect::Method;
 using ordvect::MethodInfo;
 
 constexpr int kLargestQuadratic = 2048;
+constexpr int kPoolSize = 16;
 
-enum class Input { random, ordered, inverse };
-const char* input_name(Input input) {
-  switch (input) {
-    case Input::random: return "random";
-    case Input::ordered: return "ordered";
-    case Input::inverse: return "inverse";
+enum class Keys { random, ordered, inverse };
+const char* keys_name(Keys keys) {
+  switch (keys) {
+    case Keys::random: return "random";
+    case Keys::ordered: return "ordered";
+    case Keys::inverse: return "inverse";
   }
   return "";
 }
 
-std::vector<Item> make_records(Input input, int n) {
-  std::mt19937 random(12345);
+// Input `which` of the pool: random keys in 0 .. n - 1 from the program's own
+// generator (the same on every standard library), or ordered or inverse keys;
+// the valor of each record is its position, so that no two inputs are alike.
+std::vector<Item> make_input(Keys keys, int n, int which) {
+  ordvect::KeyGenerator generator(static_cast<std::uint32_t>(1 + 7919 * which + n));
   std::vector<Item> records(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     int key = i;
-    if (input == Input::random) key = std::uniform_int_distribution<int>(0, n - 1)(random);
-    if (input == Input::inverse) key = n - 1 - i;
+    if (keys == Keys::random) key = static_cast<int>(std::int64_t{n} * generator.next() / 32768);
+    if (keys == Keys::inverse) key = n - 1 - i;
     records[static_cast<std::size_t>(i)] =
-        Item{static_cast<Clave>(key), static_cast<std::int16_t>(i), 0};
+        Item{static_cast<Clave>(key), static_cast<std::int16_t>(i + which), 0};
   }
   return records;
 }
 
-bool key_less(const Item& a, const Item& b) {
-  return a.clave < b.clave;
-}
+// The comparator of every standard algorithm: a function object, so that it
+// is inlined into the algorithm as the class's comparisons are into its loops.
+struct KeyLess {
+  bool operator()(const Item& a, const Item& b) const { return a.clave < b.clave; }
+};
 
-using Clock = std::chrono::steady_clock;
-
-template <class Body>
-void timed(benchmark::State& state, Body&& body) {
-  const auto start = Clock::now();
-  body();
-  const auto stop = Clock::now();
-  state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-}
-
-// One method of the class, its input restored before every timed call.
-void method_benchmark(benchmark::State& state, const MethodInfo* info, Input input, int n) {
-  const std::vector<Item> records = make_records(input, n);
-  OrdVect v(static_cast<Indice>(n), ordvect::extra_slots_needed(*info, static_cast<Indice>(n)));
-  for (auto _ : state) {
-    for (int i = 0; i < n; ++i)
-      v[static_cast<Indice>(info->first_record_slot + i)] = records[i];
-    timed(state, [&] { ordvect::run(v, info->method, static_cast<Indice>(n / 2)); });
-    benchmark::DoNotOptimize(v[0]);
-  }
-}
-
-// A standard algorithm or a hand-written loop on a plain array of the same
-// records; one slot below them serves the hand-written straight insertion.
-template <class Algorithm>
-void array_benchmark(benchmark::State& state, Input input, int n, Algorithm algorithm) {
-  const std::vector<Item> records = make_records(input, n);
-  std::vector<Item> slots(static_cast<std::size_t>(n) + 1);
-  for (auto _ : state) {
-    std::copy(records.begin(), records.end(), slots.begin() + 1);
-    timed(state, [&] { algorithm(slots.data() + 1, n); });
-    benchmark::DoNotOptimize(slots.data());
-  }
-}
+// A baseline sorts n records laid out in `slots` exactly as the method's
+// vector holds them (sentinels below, work area above).
+using BaselineRun = std::function<void(Item* slots, Indice n)>;
 
 struct Baseline {
   const char* name;
-  void (*run)(Item* records, int n);
+  BaselineRun run;
 };
 
+void standard_heap_sort(Item* a, Indice n) {
+  std::make_heap(a, a + n, KeyLess{});
+  std::sort_heap(a, a + n, KeyLess{});
+}
+
+// Hand-written loops are wrapped in lambdas so that std::function holds one
+// call that the loops are inlined into.
 const std::map<Method, std::vector<Baseline>>& baselines() {
   static const std::map<Method, std::vector<Baseline>> table = {
-      {Method::Rapido,
-       {{"std::sort", [](Item* a, int n) { std::sort(a, a + n, key_less); }},
-        {"a mano (Indice)",
-         [](Item* a, int n) { bench::quicksort<Indice>(a, 0, static_cast<Indice>(n - 1)); }},
-        {"a mano (int)", [](Item* a, int n) { bench::quicksort<int>(a, 0, n - 1); }}}},
-      {Method::MezclaDir,
-       {{"std::stable_sort", [](Item* a, int n) { std::stable_sort(a, a + n, key_less); }}}},
+      {Method::Burbuja, {{"a mano", [](Item* a, Indice n) { bench::bubble(a, n); }}}},
+      {Method::Sacudida, {{"a mano", [](Item* a, Indice n) { bench::shaker(a, n); }}}},
+      {Method::Peinado, {{"a mano", [](Item* a, Indice n) { bench::comb(a, n); }}}},
+      {Method::InsDirecta,
+       {{"a mano", [](Item* a, Indice n) { bench::straight_insertion(a, n); }}}},
+      {Method::InsDirecta2,
+       {{"a mano", [](Item* a, Indice n) { bench::straight_insertion_in_place(a, n); }}}},
+      {Method::InsBinaria, {{"a mano", [](Item* a, Indice n) { bench::binary_insertion(a, n); }}}},
+      {Method::Shell, {{"a mano", [](Item* a, Indice n) { bench::shell(a, n); }}}},
+      {Method::SelDirecta,
+       {{"a mano", [](Item* a, Indice n) { bench::straight_selection(a, n); }}}},
       {Method::Monticulo,
-       {{"std::make_heap+sort_heap",
-         [](Item* a, int n) {
-           std::make_heap(a, a + n, key_less);
-           std::sort_heap(a, a + n, key_less);
-         }}}},
+       {{"std::make_heap+sort_heap", standard_heap_sort},
+        {"a mano", [](Item* a, Indice n) { bench::heap_sort(a, n); }}}},
+      {Method::Rapido,
+       {{"std::sort", [](Item* a, Indice n) { std::sort(a, a + n, KeyLess{}); }},
+        {"a mano", [](Item* a, Indice n) { bench::quicksort(a, n); }}}},
       {Method::Encontrar,
        {{"std::nth_element",
-         [](Item* a, int n) { std::nth_element(a, a + n / 2, a + n, key_less); }}}},
-      {Method::Burbuja,
-       {{"a mano (Indice)",
-         [](Item* a, int n) { bench::bubble<Indice>(a, static_cast<Indice>(n)); }},
-        {"a mano (int)", [](Item* a, int n) { bench::bubble<int>(a, n); }}}},
-      // The hand-written insertion keeps its records in a[1 .. n], like the
-      // method, so it is given the slot below the array's first record.
-      {Method::InsDirecta,
-       {{"a mano (Indice)",
-         [](Item* a, int n) { bench::straight_insertion<Indice>(a - 1, static_cast<Indice>(n)); }},
-        {"a mano (int)", [](Item* a, int n) { bench::straight_insertion<int>(a - 1, n); }}}},
+         [](Item* a, Indice n) { std::nth_element(a, a + n / 2, a + n, KeyLess{}); }},
+        {"a mano", [](Item* a, Indice n) { bench::find(a, n, static_cast<Indice>(n / 2)); }}}},
+      {Method::MezclaDir,
+       {{"std::stable_sort", [](Item* a, Indice n) { std::stable_sort(a, a + n, KeyLess{}); }},
+        {"a mano", [](Item* a, Indice n) { bench::merge_sort(a, n); }}}},
   };
   return table;
+}
+
+bool is_hand_written(const Baseline& baseline) {
+  return std::string(baseline.name) == "a mano";
 }
 
 std::vector<int> sizes_for(const MethodInfo& info) {
@@ -128,112 +121,204 @@ std::vector<int> sizes_for(const MethodInfo& info) {
   return {256, 2048, ordvect::max_records(info)};
 }
 
-std::string case_name(const std::string& what, Input input, int n) {
-  return what + "/" + input_name(input) + "/" + std::to_string(n);
+// The counting vector's run of a method beside the plain vector's: the
+// baseline of the cases that show what counting costs.
+const Baseline kPlainVector{"OrdVect", nullptr};
+
+// One case: a method, one of its baselines, the kind of keys and N.
+struct Case {
+  const MethodInfo* info;
+  const Baseline* baseline;  // &kPlainVector: the method's counted run
+  Keys keys;
+  int n;
+  std::string name;   // the benchmark's name
+  std::string label;  // "Rapido vs std::sort, random, 13107"
+};
+
+// The vector for the method and a plain array of the same slots for the
+// baseline, both loaded with one input of the pool.
+class Contenders {
+ public:
+  explicit Contenders(const Case& c)
+      : case_(c),
+        n_(static_cast<Indice>(c.n)),
+        v_(n_, ordvect::extra_slots_needed(*c.info, n_)),
+        counted_(n_, ordvect::extra_slots_needed(*c.info, n_)),
+        slots_(static_cast<std::size_t>(v_.slot_count())) {
+    for (int which = 0; which < kPoolSize; ++which)
+      pool_.push_back(make_input(c.keys, c.n, which));
+  }
+
+  void load(int which) {
+    const std::vector<Item>& input = pool_[static_cast<std::size_t>(which % kPoolSize)];
+    Item* const first = &v_[case_.info->first_record_slot];  // the storage is one array
+    std::copy(input.begin(), input.end(), first);
+    std::copy(input.begin(), input.end(), slots_.begin() + case_.info->first_record_slot);
+    if (counting()) {
+      ordvect::CountedItem* const counted_first = &counted_[case_.info->first_record_slot];
+      std::copy(input.begin(), input.end(), counted_first);
+    }
+  }
+  void run_method() {
+    const auto rank = static_cast<Indice>(n_ / 2);
+    if (!counting()) {
+      ordvect::run(v_, case_.info->method, rank);
+      return;
+    }
+    ordvect::Probe probe;
+    probe.watch(counted_, [&] { ordvect::run(counted_, case_.info->method, rank); });
+    benchmark::DoNotOptimize(probe.counts());
+  }
+  void run_baseline() {
+    if (counting()) {
+      ordvect::run(v_, case_.info->method, static_cast<Indice>(n_ / 2));
+    } else {
+      case_.baseline->run(slots_.data(), n_);
+    }
+  }
+
+  // Whether both sorted their records alike; the work area and sentinels are
+  // left out, since the std:: baselines have none.
+  bool agree() const {
+    if (counting()) return true;
+    const Item* first = &v_[case_.info->first_record_slot];
+    const Item* other = slots_.data() + case_.info->first_record_slot;
+    for (int i = 0; i < n_; ++i) {
+      if (first[i].clave != other[i].clave) return false;
+      if (is_hand_written(*case_.baseline) && first[i].valor != other[i].valor) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool counting() const { return case_.baseline == &kPlainVector; }
+
+  const Case& case_;
+  Indice n_;
+  OrdVect v_;
+  ordvect::CountingOrdVect counted_;
+  std::vector<Item> slots_;
+  std::vector<std::vector<Item>> pool_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+template <class Body>
+double seconds_of(Body&& body) {
+  const auto start = Clock::now();
+  body();
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A baseline run beside a method's run on the same input.
-struct Pairing {
-  std::string method_case;
-  std::string baseline_case;
-  std::string label;  // "Rapido vs std::sort, random, 13107"
-  int n;
-};
+void paired_benchmark(benchmark::State& state, const Case& c) {
+  Contenders contenders(c);
+  // Encontrar and nth_element only agree on slot n / 2; every other pair
+  // must leave the same records.
+  contenders.load(0);
+  contenders.run_method();
+  contenders.run_baseline();
+  if (c.info->method != Method::Encontrar && !contenders.agree()) {
+    state.SkipWithError("the baseline sorts differently from the method");
+    return;
+  }
+  double method_seconds = 0, baseline_seconds = 0;
+  int which = 0;
+  for (auto _ : state) {
+    contenders.load(which++);
+    const double method = seconds_of([&] { contenders.run_method(); });
+    const double baseline = seconds_of([&] { contenders.run_baseline(); });
+    method_seconds += method;
+    baseline_seconds += baseline;
+    state.SetIterationTime(method + baseline);
+  }
+  const double calls = static_cast<double>(state.iterations());
+  state.counters["method_ns"] = method_seconds * 1e9 / calls;
+  state.counters["baseline_ns"] = baseline_seconds * 1e9 / calls;
+}
 
-// One method on one kind of keys, at each of its sizes.
-struct MethodRow {
-  std::string label;  // "Rapido, random"
-  std::vector<std::pair<std::string, int>> cases;
-};
+Case make_case(const MethodInfo& info, const Baseline& baseline, Keys keys, int n) {
+  const bool counted = &baseline == &kPlainVector;
+  const std::string what =
+      std::string(info.name) + (counted ? " contado" : "") + " vs " + baseline.name;
+  return {&info,
+          &baseline,
+          keys,
+          n,
+          what + "/" + keys_name(keys) + "/" + std::to_string(n),
+          what + ", " + keys_name(keys) + ", " + std::to_string(n)};
+}
 
-struct Registered {
-  std::vector<MethodRow> rows;
-  std::vector<Pairing> pairings;
-};
-
-Registered register_all() {
-  Registered registered;
-  std::vector<Pairing>& pairings = registered.pairings;
+// Every method against each of its baselines on three kinds of keys, then
+// every method's counted run against its plain run on random keys.
+std::vector<Case> all_cases() {
+  std::vector<Case> cases;
   for (const MethodInfo& info : ordvect::all_methods()) {
-    for (Input input : {Input::random, Input::ordered, Input::inverse}) {
-      registered.rows.push_back({std::string(info.name) + ", " + input_name(input), {}});
-      for (int n : sizes_for(info)) {
-        const std::string method_case = case_name(info.name, input, n);
-        registered.rows.back().cases.emplace_back(method_case, n);
-        benchmark::RegisterBenchmark(method_case.c_str(), method_benchmark, &info, input, n)
-            ->UseManualTime();
-        const auto found = baselines().find(info.method);
-        if (found == baselines().end()) continue;
-        for (const Baseline& baseline : found->second) {
-          const std::string baseline_case =
-              case_name(std::string(info.name) + " vs " + baseline.name, input, n);
-          benchmark::RegisterBenchmark(baseline_case.c_str(), [run = baseline.run, input,
-                                                               n](benchmark::State& state) {
-            array_benchmark(state, input, n, run);
-          })->UseManualTime();
-          pairings.push_back({method_case, baseline_case,
-                              std::string(info.name) + " vs " + baseline.name + ", " +
-                                  input_name(input) + ", " + std::to_string(n),
-                              n});
-        }
+    for (const Baseline& baseline : baselines().at(info.method)) {
+      for (Keys keys : {Keys::random, Keys::ordered, Keys::inverse}) {
+        for (int n : sizes_for(info))
+          cases.push_back(make_case(info, baseline, keys, n));
       }
     }
   }
-  return registered;
+  for (const MethodInfo& info : ordvect::all_methods())
+    cases.push_back(make_case(info, kPlainVector, Keys::random, sizes_for(info).back()));
+  return cases;
 }
 
-// Passes everything to the console and keeps the time per iteration of each
-// run for the table of ratios.
+// Passes everything to the console and keeps the two times of each case (the
+// median of the repetitions, with --benchmark_repetitions) for the tables.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With --benchmark_repetitions the median of the repetitions stands for
-    // the case; without, its single run.
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const std::string& name = run.run_name.function_name;
-      if (median || (run.run_type == Run::RT_Iteration && medians_.count(name) == 0)) {
-        nanoseconds_[name] = run.GetAdjustedRealTime();
-        if (median) medians_.insert(name);
-      }
+      if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name) != 0)) continue;
+      const auto method = run.counters.find("method_ns");
+      const auto baseline = run.counters.find("baseline_ns");
+      if (method == run.counters.end() || baseline == run.counters.end()) continue;
+      times_[name] = {method->second.value, baseline->second.value};
+      if (median) medians_[name] = true;
     }
   }
 
-  // Nanoseconds per record of every method at each of its sizes.
-  void print_per_record(const std::vector<MethodRow>& rows) const {
+  // ns per record of each method at each size, from its first baseline's
+  // case, then every pairing's ratio.
+  void print_tables(const std::vector<Case>& cases) const {
     std::printf("\n%-24s %s\n", "method, keys", "ns per record at N =");
-    for (const MethodRow& row : rows) {
-      std::string line;
-      for (const auto& [name, n] : row.cases) {
-        const auto found = nanoseconds_.find(name);
-        if (found == nanoseconds_.end()) continue;
-        char cell[48];
-        std::snprintf(cell, sizeof cell, "  %5d: %9.2f", n, found->second / n);
-        line += cell;
+    std::string row, line;
+    for (const Case& c : cases) {
+      if (c.baseline != &baselines().at(c.info->method).front()) continue;
+      const auto found = times_.find(c.name);
+      if (found == times_.end()) continue;
+      const std::string label = std::string(c.info->name) + ", " + keys_name(c.keys);
+      if (label != row) {
+        if (!line.empty()) std::printf("%-24s%s\n", row.c_str(), line.c_str());
+        row = label;
+        line.clear();
       }
-      if (!line.empty()) std::printf("%-24s%s\n", row.label.c_str(), line.c_str());
+      char cell[48];
+      std::snprintf(cell, sizeof cell, "  %5d: %9.2f", c.n, found->second.first / c.n);
+      line += cell;
     }
-  }
+    if (!line.empty()) std::printf("%-24s%s\n", row.c_str(), line.c_str());
 
-  // For every pairing whose two sides ran: ns per record of each, and the
-  // method's time over the baseline's.
-  void print_ratios(const std::vector<Pairing>& pairings) const {
     std::printf("\n%-52s %10s %10s %7s\n", "method vs baseline, keys, N", "ns/record", "baseline",
                 "ratio");
-    for (const Pairing& pairing : pairings) {
-      const auto own = nanoseconds_.find(pairing.method_case);
-      const auto other = nanoseconds_.find(pairing.baseline_case);
-      if (own == nanoseconds_.end() || other == nanoseconds_.end()) continue;
-      std::printf("%-52s %10.2f %10.2f %7.2f\n", pairing.label.c_str(), own->second / pairing.n,
-                  other->second / pairing.n, own->second / other->second);
+    for (const Case& c : cases) {
+      const auto found = times_.find(c.name);
+      if (found == times_.end()) continue;
+      const auto [method, baseline] = found->second;
+      std::printf("%-52s %10.2f %10.2f %7.2f\n", c.label.c_str(), method / c.n, baseline / c.n,
+                  method / baseline);
     }
   }
 
  private:
-  std::map<std::string, double> nanoseconds_;
-  std::set<std::string> medians_;
+  std::map<std::string, std::pair<double, double>> times_;
+  std::map<std::string, bool> medians_;
 };
 
 }  // namespace
@@ -241,11 +326,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const Registered registered = register_all();
+  const std::vector<Case> cases = all_cases();
+  for (const Case& c : cases) {
+    benchmark::RegisterBenchmark(c.name.c_str(), [&c](benchmark::State& state) {
+      paired_benchmark(state, c);
+    })->UseManualTime();
+  }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.print_per_record(registered.rows);
-  reporter.print_ratios(registered.pairings);
+  reporter.print_tables(cases);
   benchmark::Shutdown();
   return 0;
 }

@@ -6,24 +6,25 @@
 
 namespace ordvect {
 
-namespace {
-thread_local Probe* active_probe = nullptr;
+using detail::tally;
 
+namespace {
 std::uintptr_t address_value(const void* address) {
   return reinterpret_cast<std::uintptr_t>(address);
 }
 
 // Whatever the observer does with records (copying them, say) is not part of
-// the watched call, so the probe is off while it runs.
+// the watched call: while it runs nothing is observed, and what it adds to the
+// tally is taken back.
 class ProbeOff {
  public:
-  ProbeOff() : saved_(active_probe) { active_probe = nullptr; }
-  ~ProbeOff() { active_probe = saved_; }
+  ProbeOff() : saved_(tally) { tally.observing = nullptr; }
+  ~ProbeOff() { tally = saved_; }
   ProbeOff(const ProbeOff&) = delete;
   ProbeOff& operator=(const ProbeOff&) = delete;
 
  private:
-  Probe* saved_;
+  detail::Tally saved_;
 };
 }  // namespace
 
@@ -31,18 +32,23 @@ std::ostream& operator<<(std::ostream& out, const CountedKey& key) {
   return out << key.value();
 }
 
+// A session inside another one (a method watched from an observer, say)
+// counts for itself alone: when it ends, the tally is as the outer session
+// left it.
 Probe::Session::Session(Probe& probe, const CountingOrdVect& v, std::vector<const char*> names)
-    : previous_(active_probe) {
+    : probe_(probe), before_(tally) {
   probe.first_slot_ = v.slot_count() > 0 ? &v[0] : nullptr;
   probe.slot_count_ = v.slot_count();
   probe.temporary_names_ = std::move(names);
   probe.births_ = 0;
   probe.live_temporaries_.clear();
-  active_probe = &probe;
+  tally.observing = probe.observer_ != nullptr ? &probe : nullptr;
 }
 
 Probe::Session::~Session() {
-  active_probe = previous_;
+  probe_.counts_.comparisons += tally.comparisons - before_.comparisons;
+  probe_.counts_.copies += tally.copies - before_.copies;
+  tally = before_;
 }
 
 // The key is the first member of a CountedItem, so a key and its record share
@@ -68,21 +74,17 @@ Place Probe::place_of(const void* address, Clave key) const {
 
 namespace detail {
 
-void note_comparison(const CountedKey& left, const CountedKey& right) {
-  Probe* probe = active_probe;
-  if (probe == nullptr) return;
-  ++probe->counts_.comparisons;
-  if (probe->observer_ != nullptr) {
-    const Place l = probe->place_of(&left, left.value());
-    const Place r = probe->place_of(&right, right.value());
-    ProbeOff off;
-    probe->observer_->compared(l, r);
-  }
+void report_comparison(const CountedKey& left, const CountedKey& right) {
+  Probe* probe = tally.observing;
+  const Place l = probe->place_of(&left, left.value());
+  const Place r = probe->place_of(&right, right.value());
+  ProbeOff off;
+  probe->observer_->compared(l, r);
 }
 
-void note_birth(const CountedItem& record) {
-  Probe* probe = active_probe;
-  if (probe == nullptr || probe->place_of(&record, 0).is_slot) return;
+void report_birth(const CountedItem& record) {
+  Probe* probe = tally.observing;
+  if (probe->place_of(&record, 0).is_slot) return;
   const char* name = "tmp";
   if (!probe->temporary_names_.empty()) {
     name = probe->temporary_names_[probe->births_ % probe->temporary_names_.size()];
@@ -91,23 +93,17 @@ void note_birth(const CountedItem& record) {
   probe->live_temporaries_.push_back(Probe::Temporary{&record, name});
 }
 
-void note_copy(const CountedItem& to, const CountedItem& from) {
-  Probe* probe = active_probe;
-  if (probe == nullptr) return;
-  ++probe->counts_.copies;
-  if (probe->observer_ != nullptr) {
-    const Clave key = from.clave.value();
-    const Place destination = probe->place_of(&to, key);
-    const Place source = probe->place_of(&from, key);
-    ProbeOff off;
-    probe->observer_->copied(destination, source);
-  }
+void report_copy(const CountedItem& to, const CountedItem& from) {
+  Probe* probe = tally.observing;
+  const Clave key = from.clave.value();
+  const Place destination = probe->place_of(&to, key);
+  const Place source = probe->place_of(&from, key);
+  ProbeOff off;
+  probe->observer_->copied(destination, source);
 }
 
-void note_death(const CountedItem& record) {
-  Probe* probe = active_probe;
-  if (probe == nullptr) return;
-  auto& live = probe->live_temporaries_;
+void report_death(const CountedItem& record) {
+  auto& live = tally.observing->live_temporaries_;
   live.erase(std::remove_if(live.begin(), live.end(),
                             [&](const Probe::Temporary& t) { return t.address == &record; }),
              live.end());

@@ -5,6 +5,10 @@
 // same method code as OrdVect; a Probe that watches a call adds up what the
 // records report and can pass every event, with the slots it involved, to an
 // Observer.  Outside a watched call the records count nothing.
+//
+// Counting is inline and costs one increment of a per-thread tally: the tally
+// runs all the time, and a probe takes what it gained during its call.  Only
+// when an observer listens does an event leave the inline path.
 #ifndef ORDVECT_COUNTING_H
 #define ORDVECT_COUNTING_H
 
@@ -20,11 +24,28 @@ namespace ordvect {
 class CountedKey;
 struct CountedItem;
 
+class Probe;
+
 namespace detail {
-void note_comparison(const CountedKey& left, const CountedKey& right);
-void note_birth(const CountedItem& record);
-void note_copy(const CountedItem& to, const CountedItem& from);
-void note_death(const CountedItem& record);
+// What every event adds to, on the thread that runs the method.  observing is
+// the probe whose observer wants each event, if any.
+struct Tally {
+  std::int64_t comparisons = 0;
+  std::int64_t copies = 0;
+  Probe* observing = nullptr;
+};
+inline thread_local Tally tally;
+
+inline void note_comparison(const CountedKey& left, const CountedKey& right);
+inline void note_birth(const CountedItem& record);
+inline void note_copy(const CountedItem& to, const CountedItem& from);
+inline void note_death(const CountedItem& record);
+
+// The slow paths, for an observed call.
+void report_comparison(const CountedKey& left, const CountedKey& right);
+void report_birth(const CountedItem& record);
+void report_copy(const CountedItem& to, const CountedItem& from);
+void report_death(const CountedItem& record);
 }  // namespace detail
 
 class CountedKey {
@@ -132,10 +153,10 @@ class Probe {
   void reset() { counts_ = Counts{}; }
 
  private:
-  friend void detail::note_comparison(const CountedKey&, const CountedKey&);
-  friend void detail::note_birth(const CountedItem&);
-  friend void detail::note_copy(const CountedItem&, const CountedItem&);
-  friend void detail::note_death(const CountedItem&);
+  friend void detail::report_comparison(const CountedKey&, const CountedKey&);
+  friend void detail::report_birth(const CountedItem&);
+  friend void detail::report_copy(const CountedItem&, const CountedItem&);
+  friend void detail::report_death(const CountedItem&);
 
   struct Temporary {
     const void* address;
@@ -150,7 +171,8 @@ class Probe {
     Session& operator=(const Session&) = delete;
 
    private:
-    Probe* previous_;
+    Probe& probe_;
+    detail::Tally before_;
   };
 
   Place place_of(const void* address, Clave key) const;
@@ -164,6 +186,24 @@ class Probe {
   std::vector<Temporary> live_temporaries_;
 };
 
+namespace detail {
+
+inline void note_comparison(const CountedKey& left, const CountedKey& right) {
+  ++tally.comparisons;
+  if (tally.observing != nullptr) report_comparison(left, right);
+}
+inline void note_birth(const CountedItem& record) {
+  if (tally.observing != nullptr) report_birth(record);
+}
+inline void note_copy(const CountedItem& to, const CountedItem& from) {
+  ++tally.copies;
+  if (tally.observing != nullptr) report_copy(to, from);
+}
+inline void note_death(const CountedItem& record) {
+  if (tally.observing != nullptr) report_death(record);
+}
+
+}  // namespace detail
 }  // namespace ordvect
 
 #endif  // ORDVECT_COUNTING_H

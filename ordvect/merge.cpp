@@ -33,18 +33,17 @@ void BasicOrdVect<Record>::MezclaDir() {
       m -= q;
       r = m >= p ? p : m;
       m -= r;
+      // Which run gives the next record is a coin toss on random keys, so
+      // the comparison's result selects the record and steps the counters
+      // instead of being branched on.
       while (q != 0 && r != 0) {
-        if (a[i].clave < a[j].clave) {
-          a[k] = a[i];
-          k += h;
-          i++;
-          q--;
-        } else {
-          a[k] = a[j];
-          k += h;
-          j--;
-          r--;
-        }
+        const bool from_i = a[i].clave < a[j].clave;
+        a[k] = from_i ? a[i] : a[j];
+        k += h;
+        i += from_i;
+        q -= from_i;
+        j -= !from_i;
+        r -= !from_i;
       }
       while (r != 0) {
         a[k] = a[j];

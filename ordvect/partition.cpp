@@ -12,17 +12,21 @@
 // smaller.
 template <class Record>
 void BasicOrdVect<Record>::partition(Indice& i, Indice& j, const Record& x, Record& aux) {
+  Record* up = a + i;
+  Record* down = a + j;
   do {
-    while (a[i].clave < x.clave)
-      i++;
-    while (x.clave < a[j].clave)
-      j--;
-    if (i <= j) {
-      ordvect::detail::exchange(a[i], a[j], aux);
-      i++;
-      j--;
+    while (up->clave < x.clave)
+      ++up;
+    while (x.clave < down->clave)
+      --down;
+    if (up <= down) {
+      ordvect::detail::exchange(*up, *down, aux);
+      ++up;
+      --down;
     }
-  } while (i <= j);
+  } while (up <= down);
+  i = static_cast<Indice>(up - a);
+  j = static_cast<Indice>(down - a);
 }
 
 // Sorts slots iz .. de around the record of their middle slot.  The shorter

@@ -47,12 +47,14 @@ void BasicOrdVect<Record>::Monticulo() {
 // Sift-down: the subtrees below slot i within slots i .. de are heaps; the
 // record of slot i goes down until no child's key is greater, so it stays
 // above a child with an equal key.  Of two equal children the left one rises.
+// Which child is larger is a coin toss on random keys, so the comparison's
+// result is added to j rather than branched on.
 template <class Record>
 void BasicOrdVect<Record>::Criba(Indice i, Indice de) {
   Indice j = 2 * i + 1;
   Record x = a[i];
   while (j <= de) {
-    if (j < de && a[j].clave < a[j + 1].clave) j++;
+    if (j < de) j += a[j].clave < a[j + 1].clave;
     if (!(a[j].clave > x.clave)) break;
     a[i] = a[j];
     i = j;
