@@ -14,7 +14,9 @@
 #ifndef ORDVECT_ORDVECT_H
 #define ORDVECT_ORDVECT_H
 
+#include <climits>
 #include <cstdint>
+#include <type_traits>
 
 using Clave = std::int16_t;
 using Indice = std::int16_t;
@@ -34,6 +36,20 @@ namespace ordvect {
 // vector holds at most 65535 / 5 = 13107 slots.
 constexpr int kMaxSlots = 13107;
 
+namespace detail {
+// Throws std::length_error, naming both values, unless talle >= 0,
+// centinelas >= 0 and talle + centinelas <= 13107.
+void check_sizes(long long talle, long long centinelas);
+
+template <class Integer>
+constexpr long long widened(Integer value) {
+  if constexpr (std::is_unsigned_v<Integer>) {
+    if (value > static_cast<unsigned long long>(LLONG_MAX)) return LLONG_MAX;
+  }
+  return static_cast<long long>(value);
+}
+}  // namespace detail
+
 }  // namespace ordvect
 
 template <class Record>
@@ -51,6 +67,15 @@ class BasicOrdVect {
   // Throws std::length_error, before allocating or drawing a key, unless
   // talle >= 0, centinelas >= 0 and talle + centinelas <= 13107.
   BasicOrdVect(Indice talle, Indice centinelas);
+  // Sizes of any other integer type are checked as the caller wrote them,
+  // before they are narrowed to Indice: 70000 is refused, not taken for 4464.
+  template <class Talle, class Centinelas,
+            std::enable_if_t<std::is_integral_v<Talle> && std::is_integral_v<Centinelas>, int> = 0>
+  BasicOrdVect(Talle talle, Centinelas centinelas)
+      : BasicOrdVect((ordvect::detail::check_sizes(ordvect::detail::widened(talle),
+                                                   ordvect::detail::widened(centinelas)),
+                      static_cast<Indice>(talle)),
+                     static_cast<Indice>(centinelas)) {}
   ~BasicOrdVect();
   BasicOrdVect(const BasicOrdVect&) = delete;
   BasicOrdVect& operator=(const BasicOrdVect&) = delete;

@@ -11,16 +11,17 @@
 namespace ordvect {
 namespace {
 KeyGenerator program_generator;
+}  // namespace
 
-void check_sizes(Indice talle, Indice centinelas) {
-  if (talle >= 0 && centinelas >= 0 && talle + centinelas <= kMaxSlots) return;
+void detail::check_sizes(long long talle, long long centinelas) {
+  if (talle >= 0 && centinelas >= 0 && talle <= kMaxSlots && centinelas <= kMaxSlots - talle)
+    return;
   throw std::length_error("OrdVect: talle " + std::to_string(talle) + " y centinelas " +
                           std::to_string(centinelas) +
                           " fuera de los límites (talle >= 0, centinelas >= 0, talle + "
                           "centinelas <= " +
                           std::to_string(kMaxSlots) + ")");
 }
-}  // namespace
 
 std::uint32_t key_generator_state() {
   return program_generator.state();
@@ -32,7 +33,7 @@ std::uint32_t key_generator_state() {
 // drawn, so a refused or failed construction leaves the generator as it was.
 template <class Record>
 BasicOrdVect<Record>::BasicOrdVect(Indice talle, Indice centinelas)
-    : a((ordvect::check_sizes(talle, centinelas), new Record[talle + centinelas]())),
+    : a((ordvect::detail::check_sizes(talle, centinelas), new Record[talle + centinelas]())),
       N(talle),
       cent(centinelas) {
   for (Indice i = 0; i < N; i++) {

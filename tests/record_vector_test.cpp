@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -134,6 +135,39 @@ TEST(Constructor, RefusesSizesOutsideTheLimitsBeforeDrawingAKey) {
   EXPECT_NO_THROW(OrdVect(13107, 0));
   EXPECT_NO_THROW(OrdVect(0, 13107));
   EXPECT_NO_THROW(OrdVect(6553, 6554));
+}
+
+// Sizes of wider types are checked before they are narrowed to 16 bits: 70000
+// would otherwise become 4464 and 40000 become -25536.
+template <class Talle, class Centinelas>
+void expect_refused_as_written(Talle talle, Centinelas centinelas) {
+  const auto state = ordvect::key_generator_state();
+  try {
+    OrdVect v(talle, centinelas);
+    ADD_FAILURE() << talle << ", " << centinelas << " accepted";
+  } catch (const std::length_error& refused) {
+    const std::string message = refused.what();
+    EXPECT_NE(message.find("talle " + std::to_string(talle) + " "), std::string::npos) << message;
+    EXPECT_NE(message.find("centinelas " + std::to_string(centinelas) + " "), std::string::npos)
+        << message;
+  }
+  EXPECT_EQ(ordvect::key_generator_state(), state);
+}
+
+TEST(Constructor, RefusesWideSizesAsWrittenAndTakesFittingOnesAsBefore) {
+  expect_refused_as_written(70000, 0);
+  expect_refused_as_written(40000, 0);
+  expect_refused_as_written(0, 70000L);
+  expect_refused_as_written(std::size_t{65536 + 20}, 0);
+  expect_refused_as_written(-70000LL, 5u);
+  expect_refused_as_written(std::numeric_limits<long long>::max(), 1);
+  expect_refused_as_written(13107U, std::uint8_t{1});
+
+  std::uint32_t state = ordvect::key_generator_state();
+  const std::vector<int> expected = keys_by_formula(state, 20);
+  OrdVect wide(std::size_t{20}, 3LL);
+  EXPECT_EQ(keys_of(wide), expected);
+  EXPECT_EQ(+wide.slot_count(), 23);
 }
 
 TEST(Subscript, ReachesEverySlotAndNothingElse) {
