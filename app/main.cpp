@@ -1,6 +1,6 @@
 // The demonstration run: two vectors of pseudo-random keys, listed, sorted by
-// bubble and by shaker sort, and listed again.  Reads nothing; every run
-// writes the same 667 bytes.
+// bubble and by shaker sort, and listed again.  Reads nothing and ignores its
+// arguments; every run writes the same 667 bytes.
 #include <iostream>
 
 #include "app/spanish_text.h"
@@ -30,5 +30,13 @@ int main() {
   v2.Imprim();
 
   write_spanish(std::cout, "\n\nTarea terminada ...");
+
+  // A run whose text did not all reach standard output (a full disk, a closed
+  // pipe) did not do its one job, and says so.
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "ordvect-demo: no se pudo escribir la salida\n";
+    return 1;
+  }
   return 0;
 }

@@ -25,8 +25,17 @@ constexpr int kDefaultTraceSize = 10;
 constexpr int kMaxTextTrace = 30;
 
 int usage_error(const std::string& message) {
-  std::cerr << "ordvect-lab: " << message << "\n";
+  std::cerr << "ordvect-lab: " << message << " (ordvect-lab --help muestra el uso)\n";
   return 2;
+}
+
+// Everything written must have reached standard output; a full disk or a
+// closed pipe is a failure, not a success.
+int with_output_checked(int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "ordvect-lab: no se pudo escribir la salida\n";
+  return 1;
 }
 
 // Text padded to a width in characters (the texts are UTF-8).
@@ -107,22 +116,45 @@ void print_table_header(const Options& options) {
             << pad("tiempo (µs)", 13, true) << "  verificado\n";
 }
 
-void print_table_row(const Options& options, const MethodInfo& info, const lab::OrderInfo& order,
+// order_name: the order the keys were drawn in, or "claves" for keys given
+// with -c.
+void print_table_row(const Options& options, const MethodInfo& info, const std::string& order_name,
                      int n, const lab::Measurement& m) {
   if (options.csv) {
-    std::cout << info.name << ',' << order.name << ',' << n << ',' << m.counts.comparisons << ','
+    std::cout << info.name << ',' << order_name << ',' << n << ',' << m.counts.comparisons << ','
               << m.counts.copies << ',' << fixed(m.median_microseconds, 1) << ','
               << (m.fault.empty() ? "si" : "no") << '\n';
     return;
   }
-  std::cout << pad(info.name, 12) << pad(order.name, 11) << pad(std::to_string(n), 10, true)
+  std::cout << pad(info.name, 12) << pad(order_name, 11) << pad(std::to_string(n), 10, true)
             << pad(std::to_string(m.counts.comparisons), 15, true)
             << pad(std::to_string(m.counts.copies), 12, true)
             << pad(fixed(m.median_microseconds, 1), 13, true) << "  "
             << (m.fault.empty() ? "✓" : "✗ " + m.fault) << '\n';
 }
 
+// The table on the keys given with -c: every chosen method that can take them.
+int run_table_on_keys(const Options& options) {
+  if (!options.sizes.empty() || !options.orders.empty()) {
+    return usage_error("la tabla toma -c o bien -n y -o, no ambos");
+  }
+  const std::vector<Clave>& keys = *options.keys;
+  const int n = static_cast<int>(keys.size());
+  std::vector<const MethodInfo*> methods;
+  std::string error;
+  if (!methods_for_size(options, n, methods, error)) return usage_error(error);
+  bool all_verified = true;
+  print_table_header(options);
+  for (const MethodInfo* info : methods) {
+    const lab::Measurement m = lab::measure(*info, keys, options.runs);
+    all_verified = all_verified && m.fault.empty();
+    print_table_row(options, *info, "claves", n, m);
+  }
+  return all_verified ? 0 : 1;
+}
+
 int run_table(const Options& options) {
+  if (options.keys) return run_table_on_keys(options);
   const std::vector<int> sizes =
       options.sizes.empty() ? std::vector<int>{kDefaultTableSize} : options.sizes;
   const auto orders =
@@ -145,7 +177,7 @@ int run_table(const Options& options) {
         const lab::Measurement m =
             lab::measure(*info, lab::make_keys(order, n, options.seed), options.runs);
         all_verified = all_verified && m.fault.empty();
-        print_table_row(options, *info, order_info, n, m);
+        print_table_row(options, *info, order_info.name, n, m);
       }
     }
   }
@@ -310,12 +342,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
   const auto options = lab::parse_options(arguments, error);
-  if (!options) return usage_error(error + " (ordvect-lab --help muestra el uso)");
+  if (!options) return usage_error(error);
   switch (options->command) {
-    case lab::Command::help: std::cout << lab::usage(); return 0;
-    case lab::Command::table: return run_table(*options);
-    case lab::Command::sweep: return run_sweep(*options);
-    case lab::Command::trace: return run_trace(*options);
+    case lab::Command::help: std::cout << lab::usage(); return with_output_checked(0);
+    case lab::Command::version:
+      std::cout << "ordvect-lab " ORDVECT_VERSION "\n";
+      return with_output_checked(0);
+    case lab::Command::table: return with_output_checked(run_table(*options));
+    case lab::Command::sweep: return with_output_checked(run_sweep(*options));
+    case lab::Command::trace: return with_output_checked(run_trace(*options));
   }
   return 0;
 }

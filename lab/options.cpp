@@ -25,17 +25,29 @@ std::vector<std::string> split_list(const std::string& text) {
   return items;
 }
 
+// Whether text is a whole decimal integer: an optional minus sign and digits.
+bool is_integer(const std::string& text) {
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == digits) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
 // A whole decimal integer within [low, high], nothing else.
 std::optional<long> parse_integer(const std::string& text, long low, long high) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
+  if (!is_integer(text)) return std::nullopt;
   errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end == text.c_str() || *end != '\0' || value < low || value > high) {
-    return std::nullopt;
-  }
-  if (std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (errno != 0 || value < low || value > high) return std::nullopt;
   return value;
+}
+
+// The message for a value that parse_integer refused: not a number, or out of
+// the range, which it names.
+std::string integer_problem(const std::string& what, const std::string& text, long low, long high) {
+  if (!is_integer(text)) return what + " no es un número entero: '" + text + "'";
+  return what + " está fuera de los límites (" + std::to_string(low) + " .. " +
+         std::to_string(high) + "): '" + text + "'";
 }
 
 }  // namespace
@@ -48,6 +60,12 @@ const ordvect::MethodInfo* find_method_any_case(const std::string& name) {
 }
 
 std::optional<std::vector<Clave>> parse_keys(const std::string& text) {
+  std::string problem;
+  return parse_keys(text, problem);
+}
+
+std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem) {
+  problem = "lista de claves mal formada: '" + text + "'";
   std::string spaced = text;
   std::replace(spaced.begin(), spaced.end(), ',', ' ');
   std::istringstream in(spaced);
@@ -55,7 +73,10 @@ std::optional<std::vector<Clave>> parse_keys(const std::string& text) {
   std::string word;
   while (in >> word) {
     const auto key = parse_integer(word, -32768, 32767);
-    if (!key) return std::nullopt;
+    if (!key) {
+      problem += " (" + integer_problem("la clave", word, -32768, 32767) + ")";
+      return std::nullopt;
+    }
     keys.push_back(static_cast<Clave>(*key));
   }
   // Two commas in a row, or one at either end, leave an empty item.
@@ -71,10 +92,20 @@ namespace {
 // or returns the message for a bad one.
 using ValueHandler = std::string (*)(const std::string& value, Options& options);
 
+// A list of names or numbers separated by commas, with no empty item.
+bool well_formed_list(const std::string& value) {
+  const std::vector<std::string> items = split_list(value);
+  return std::none_of(items.begin(), items.end(), [](const std::string& i) { return i.empty(); });
+}
+
 std::string take_methods(const std::string& value, Options& options) {
+  if (!well_formed_list(value)) return "lista de métodos mal formada: '" + value + "'";
   for (const std::string& name : split_list(value)) {
     const ordvect::MethodInfo* info = find_method_any_case(name);
     if (info == nullptr) return "método desconocido: '" + name + "'";
+    if (std::find(options.methods.begin(), options.methods.end(), info) != options.methods.end()) {
+      return std::string("método repetido: '") + info->name + "'";
+    }
     options.methods.push_back(info);
   }
   options.methods_chosen = true;
@@ -82,18 +113,27 @@ std::string take_methods(const std::string& value, Options& options) {
 }
 
 std::string take_sizes(const std::string& value, Options& options) {
+  if (!well_formed_list(value)) return "lista de talles mal formada: '" + value + "'";
   for (const std::string& item : split_list(value)) {
     const auto size = parse_integer(item, 1, ordvect::kMaxSlots);
-    if (!size) return "talle fuera de los límites (1 .. 13107): '" + item + "'";
+    if (!size) return integer_problem("el talle", item, 1, ordvect::kMaxSlots);
+    if (std::find(options.sizes.begin(), options.sizes.end(), *size) != options.sizes.end()) {
+      return "talle repetido: '" + item + "'";
+    }
     options.sizes.push_back(static_cast<int>(*size));
   }
   return "";
 }
 
 std::string take_orders(const std::string& value, Options& options) {
+  if (!well_formed_list(value)) return "lista de órdenes mal formada: '" + value + "'";
   for (const std::string& name : split_list(value)) {
     const OrderInfo* order = find_order(lower(name));
     if (order == nullptr) return "orden desconocido: '" + name + "'";
+    if (std::find(options.orders.begin(), options.orders.end(), order->order) !=
+        options.orders.end()) {
+      return "orden repetido: '" + name + "'";
+    }
     options.orders.push_back(order->order);
   }
   return "";
@@ -101,14 +141,14 @@ std::string take_orders(const std::string& value, Options& options) {
 
 std::string take_runs(const std::string& value, Options& options) {
   const auto runs = parse_integer(value, 1, 1000);
-  if (!runs) return "repeticiones fuera de los límites (1 .. 1000): '" + value + "'";
+  if (!runs) return integer_problem("las repeticiones", value, 1, 1000);
   options.runs = static_cast<int>(*runs);
   return "";
 }
 
 std::string take_sweep_limit(const std::string& value, Options& options) {
   const auto limit = parse_integer(value, 16, ordvect::kMaxSlots);
-  if (!limit) return "talle final fuera de los límites (16 .. 13107): '" + value + "'";
+  if (!limit) return integer_problem("el talle final", value, 16, ordvect::kMaxSlots);
   options.sweep_limit = static_cast<int>(*limit);
   return "";
 }
@@ -126,32 +166,65 @@ std::string take_page(const std::string& value, Options& options) {
 }
 
 std::string take_keys(const std::string& value, Options& options) {
-  options.keys = parse_keys(value);
-  if (!options.keys) return "lista de claves mal formada: '" + value + "'";
+  std::string problem;
+  options.keys = parse_keys(value, problem);
+  if (!options.keys) return problem;
   return "";
 }
 
 std::string take_seed(const std::string& value, Options& options) {
   const auto seed = parse_integer(value, 0, 2147483647);
-  if (!seed) return "semilla no válida: '" + value + "'";
+  if (!seed) return integer_problem("la semilla", value, 0, 2147483647);
   options.seed = static_cast<unsigned>(*seed);
   return "";
 }
 
-ValueHandler handler_for(const std::string& flag) {
-  static const std::vector<std::pair<std::vector<std::string>, ValueHandler>> table = {
-      {{"-m", "--metodos"}, take_methods},
-      {{"-n", "--talle"}, take_sizes},
-      {{"-o", "--ordenes"}, take_orders},
-      {{"-r", "--repeticiones"}, take_runs},
-      {{"--hasta"}, take_sweep_limit},
-      {{"--svg"}, take_svg},
-      {{"--html"}, take_page},
-      {{"-c", "--claves"}, take_keys},
-      {{"--semilla"}, take_seed},
+// Which commands an option belongs to.
+constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4;
+
+unsigned command_bit(Command command) {
+  switch (command) {
+    case Command::table: return kTable;
+    case Command::sweep: return kSweep;
+    case Command::trace: return kTrace;
+    default: return 0;
+  }
+}
+
+const char* command_word(Command command) {
+  switch (command) {
+    case Command::table: return "tabla";
+    case Command::sweep: return "barrido";
+    case Command::trace: return "traza";
+    default: return "";
+  }
+}
+
+struct OptionSpec {
+  std::vector<std::string> names;  // the first is the one that messages use
+  ValueHandler handler;            // nullptr: a flag without a value
+  unsigned commands;
+};
+
+const std::vector<OptionSpec>& option_table() {
+  static const std::vector<OptionSpec> table = {
+      {{"-m", "--metodos"}, take_methods, kTable | kSweep | kTrace},
+      {{"-n", "--talle"}, take_sizes, kTable | kTrace},
+      {{"-o", "--ordenes"}, take_orders, kTable | kSweep | kTrace},
+      {{"-r", "--repeticiones"}, take_runs, kTable | kSweep},
+      {{"--hasta"}, take_sweep_limit, kSweep},
+      {{"--svg"}, take_svg, kSweep},
+      {{"--html"}, take_page, kTrace},
+      {{"-c", "--claves"}, take_keys, kTable | kTrace},
+      {{"--semilla"}, take_seed, kTable | kSweep | kTrace},
+      {{"--csv"}, nullptr, kTable | kSweep},
   };
-  for (const auto& [names, handler] : table) {
-    if (std::find(names.begin(), names.end(), flag) != names.end()) return handler;
+  return table;
+}
+
+const OptionSpec* option_named(const std::string& flag) {
+  for (const OptionSpec& spec : option_table()) {
+    if (std::find(spec.names.begin(), spec.names.end(), flag) != spec.names.end()) return &spec;
   }
   return nullptr;
 }
@@ -161,6 +234,27 @@ std::optional<Command> command_named(const std::string& word) {
   if (word == "barrido") return Command::sweep;
   if (word == "traza") return Command::trace;
   return std::nullopt;
+}
+
+// One option and its value, if it takes one; "" or the message.
+std::string take_option(const OptionSpec& spec, const std::string& flag,
+                        const std::vector<std::string>& arguments, std::size_t& at,
+                        Options& options, std::vector<const OptionSpec*>& seen) {
+  if ((spec.commands & command_bit(options.command)) == 0) {
+    return "la opción " + flag + " no se usa con " + command_word(options.command);
+  }
+  if (std::find(seen.begin(), seen.end(), &spec) != seen.end()) {
+    return "opción repetida: " + flag;
+  }
+  seen.push_back(&spec);
+  if (spec.handler == nullptr) {
+    options.csv = true;
+    return "";
+  }
+  if (at + 1 >= arguments.size()) return "falta el valor de " + flag;
+  const std::string& value = arguments[++at];
+  if (value.empty()) return "valor vacío para " + flag;
+  return spec.handler(value, options);
 }
 
 }  // namespace
@@ -173,29 +267,30 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     options.command = *command_named(arguments[0]);
     at = 1;
   }
+  std::vector<const OptionSpec*> seen;
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == "-h" || argument == "--help") {
       options.command = Command::help;
       return options;
     }
-    if (argument == "--csv") {
-      options.csv = true;
-    } else if (const ValueHandler handler = handler_for(argument)) {
-      if (at + 1 >= arguments.size()) {
-        error = "falta el valor de " + argument;
-        return std::nullopt;
-      }
-      error = handler(arguments[++at], options);
-      if (!error.empty()) return std::nullopt;
-    } else if (options.command == Command::trace && argument[0] != '-') {
+    if (argument == "--version") {
+      options.command = Command::version;
+      return options;
+    }
+    if (const OptionSpec* spec = option_named(argument)) {
+      error = take_option(*spec, argument, arguments, at, options, seen);
+    } else if (options.command == Command::trace && !argument.empty() && argument[0] != '-') {
       // The methods of a trace may also follow the command word.
       error = take_methods(argument, options);
-      if (!error.empty()) return std::nullopt;
     } else {
       error = "opción desconocida: '" + argument + "'";
-      return std::nullopt;
     }
+    if (!error.empty()) return std::nullopt;
+  }
+  if (options.command == Command::trace && options.orders.size() > 1) {
+    error = "la traza toma un solo orden";
+    return std::nullopt;
   }
   return options;
 }
@@ -223,12 +318,22 @@ std::string usage() {
           "  -r, --repeticiones R    ejecuciones cronometradas; se da la mediana (5)\n"
           "      --hasta N           barrido: el talle mayor, de 16 a 13107 (4096)\n"
           "      --svg ARCHIVO       barrido: dibuja el gráfico en ARCHIVO con gnuplot\n"
-          "  -c, --claves LISTA      traza: las claves, separadas por comas o espacios\n"
+          "  -c, --claves LISTA      tabla y traza: las claves, separadas por comas o\n"
+          "                          espacios (en lugar de -n y -o)\n"
           "      --html ARCHIVO      traza: escribe una página animada en ARCHIVO (hasta\n"
           "                          dos métodos, lado a lado)\n"
           "      --semilla S         semilla de las entradas al azar (1)\n"
           "      --csv               tabla y barrido en formato CSV\n"
           "  -h, --help              esta ayuda\n"
+          "      --version           la versión del programa\n"
+          "\n"
+          "Con --svg y un orden, el barrido dibuja su gráfico en ARCHIVO; con varios,\n"
+          "uno por orden, en ARCHIVO.ORDEN.svg (graf.svg.aleatorio.svg,\n"
+          "graf.svg.inverso.svg, ...).\n"
+          "\n"
+          "Estado de salida: 0 si todo se hizo y se escribió; 1 si un resultado no\n"
+          "cumple el contrato de su método, no se pudo dibujar un gráfico o no se pudo\n"
+          "escribir la salida; 2 si la línea de órdenes no es válida.\n"
           "\n"
           "Métodos:";
   for (const ordvect::MethodInfo& info : ordvect::all_methods())

@@ -11,7 +11,7 @@
 
 namespace lab {
 
-enum class Command { table, sweep, trace, help };
+enum class Command { table, sweep, trace, help, version };
 
 struct Options {
   Command command = Command::table;
@@ -35,6 +35,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
 
 const ordvect::MethodInfo* find_method_any_case(const std::string& name);
 std::optional<std::vector<Clave>> parse_keys(const std::string& text);
+// The same, with the message for a bad list in problem.
+std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem);
 
 std::string usage();
 

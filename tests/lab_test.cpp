@@ -188,6 +188,30 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
       {{"barrido", "-m", "MezclaDir", "--hasta", "8000"}, "8000"},
       {{"--desconocida"}, "--desconocida"},
       {{"-r"}, "-r"},
+      // Empty values, options of another command, repeated options and names.
+      {{"-m", ""}, "-m"},
+      {{"-n", ""}, "-n"},
+      {{"-o", ""}, "-o"},
+      {{"tabla", "--svg", "x.svg"}, "--svg"},
+      {{"tabla", "--html", "x.html"}, "--html"},
+      {{"tabla", "--hasta", "64"}, "--hasta"},
+      {{"traza", "Burbuja", "--csv"}, "--csv"},
+      {{"traza", "Burbuja", "-r", "3"}, "-r"},
+      {{"traza", "Burbuja", "--hasta", "64"}, "--hasta"},
+      {{"traza", "Burbuja", "--svg", "x.svg"}, "--svg"},
+      {{"traza", "Burbuja", "-o", "aleatorio,inverso"}, "un solo orden"},
+      {{"barrido", "-c", "3,1,2"}, "-c"},
+      {{"barrido", "-n", "64"}, "-n"},
+      {{"tabla", "-c", "3,1", "-n", "2"}, "-c"},
+      {{"--semilla", "1", "--semilla", "2"}, "--semilla"},
+      {{"-m", "Rapido", "-m", "Burbuja"}, "-m"},
+      {{"-m", "Rapido,rapido"}, "Rapido"},
+      {{"-o", "aleatorio,aleatorio"}, "aleatorio"},
+      // Messages that say what is wrong with the value.
+      {{"-n", "5,"}, "'5,'"},
+      {{"-n", "x"}, "no es un número"},
+      {{"--semilla", "uno"}, "no es un número"},
+      {{"traza", "Burbuja", "-c", "1,40000"}, "-32768 .. 32767"},
   };
   for (const BadInput& bad : cases) {
     const auto run = lab_run(bad.arguments);
@@ -196,7 +220,42 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(run.out, "") << "nothing else runs";
     EXPECT_NE(run.err.find(bad.named), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << "the hint to the usage";
   }
+}
+
+// A student's own keys in the table, every method that can take three.
+TEST(Workbench, TableOnGivenKeys) {
+  const auto run = lab_run({"tabla", "-c", "5,3,8", "-m", "Burbuja,Rapido", "--csv"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nBurbuja,claves,3,3,3,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Rapido,claves,3,6,8,"), std::string::npos) << run.out;
+}
+
+// Success is reported only when everything was written.
+TEST(Workbench, BothProgramsFailWhenTheOutputCannotBeWritten) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  for (const auto& [program, arguments] :
+       std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {ORDVECT_LAB, {"tabla", "-m", "Rapido", "-n", "64"}},
+           {ORDVECT_LAB, {"--help"}},
+           {ORDVECT_DEMO, {}}}) {
+    std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" > /dev/full", program};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    const auto run = test::run_process("/bin/sh", shell);
+    SCOPED_TRACE(program);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_NE(run.err.find("no se pudo escribir la salida"), std::string::npos) << run.err;
+  }
+}
+
+TEST(Workbench, VersionAndExitStatusesInTheHelp) {
+  const auto version = lab_run({"--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.out.rfind("ordvect-lab ", 0), 0u) << version.out;
+  const auto help = lab_run({"--help"});
+  EXPECT_NE(help.out.find("Estado de salida"), std::string::npos);
+  EXPECT_NE(help.out.find("ARCHIVO.ORDEN.svg"), std::string::npos);
 }
 
 TEST(Workbench, HelpPrintsTheUsage) {
