@@ -214,19 +214,19 @@ inline void find(Item* a, Indice n, Indice k) {
 
 // Records in a[0 .. n - 1], a[n .. 2n - 1] the work area.
 inline void merge_sort(Item* a, Indice n) {
-  bool up = true;
-  Indice p = 1;
+  Indice arriba = 1, p = 1, h, m, q, r, i, j, k, l, t;
   do {
-    Indice h = 1, m = n, i, j, k, l;
-    if (up) {
+    h = 1;
+    m = n;
+    if (arriba) {
       i = 0, j = n - 1, k = n, l = 2 * n - 1;
     } else {
       k = 0, l = n - 1, i = n, j = 2 * n - 1;
     }
     do {
-      Indice q = m >= p ? p : m;
+      q = m >= p ? p : m;
       m -= q;
-      Indice r = m >= p ? p : m;
+      r = m >= p ? p : m;
       m -= r;
       while (q != 0 && r != 0) {
         const bool from_i = a[i].clave < a[j].clave;
@@ -242,15 +242,15 @@ inline void merge_sort(Item* a, Indice n) {
       for (; q != 0; q--, k += h)
         a[k] = a[i++];
       h = -h;
-      const Indice t = k;
+      t = k;
       k = l;
       l = t;
     } while (m != 0);
-    up = !up;
+    arriba = !arriba;
     p = 2 * p;
   } while (p < n);
-  if (!up) {
-    for (Indice i = 0; i < n; i++)
+  if (!arriba) {
+    for (i = 0; i < n; i++)
       a[i] = a[n + i];
   }
 }

@@ -13,6 +13,7 @@ using ordvect::detail::exchange;
 // N (N - 1) / 2 comparisons.
 template <class Record>
 void BasicOrdVect<Record>::Burbuja() {
+  ORDVECT_LOCAL_MEMBERS;
   Indice i, j;
   Record aux;
   for (i = 1; i < N; i++) {
@@ -28,6 +29,7 @@ void BasicOrdVect<Record>::Burbuja() {
 // makes the bounds cross and the sort end.
 template <class Record>
 void BasicOrdVect<Record>::Sacudida() {
+  ORDVECT_LOCAL_MEMBERS;
   Indice iz = 1, de = N - 1, k = N - 1, j;
   Record aux;
   do {
@@ -53,6 +55,7 @@ void BasicOrdVect<Record>::Sacudida() {
 // a pass of gap 1 that exchanges nothing.
 template <class Record>
 void BasicOrdVect<Record>::Peinado() {
+  ORDVECT_LOCAL_MEMBERS;
   Indice paso = N, cambio, i, j;
   Record aux;
   do {

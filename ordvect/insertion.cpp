@@ -1,6 +1,7 @@
 // Insertion sorts: straight insertion in two forms, and binary insertion.
 // All three are stable.
 #include "ordvect/counting.h"
+#include "ordvect/internal.h"
 #include "ordvect/ordvect.h"
 
 // Straight insertion.  Records in slots 1 .. N; slot 0 is the sentinel, so a
@@ -10,6 +11,7 @@
 // no bound test.  Afterwards slot 0 holds a copy of the record inserted last.
 template <class Record>
 void BasicOrdVect<Record>::InsDirecta() {
+  ORDVECT_LOCAL_MEMBERS;
   if (N >= 2 && cent < 1) return;
   Indice i, j;
   Record x;
@@ -32,6 +34,7 @@ void BasicOrdVect<Record>::InsDirecta() {
 // record exists only in slot 0.
 template <class Record>
 void BasicOrdVect<Record>::InsDirecta2() {
+  ORDVECT_LOCAL_MEMBERS;
   if (N < 1 || (N >= 2 && this->cent < 1)) return;
   Indice i = N - 1;
   Record* const cent = a;  // the sentinel slot; shadows the member from here on
@@ -54,6 +57,7 @@ void BasicOrdVect<Record>::InsDirecta2() {
 // last equal key: that is what keeps the method stable.
 template <class Record>
 void BasicOrdVect<Record>::InsBinaria() {
+  ORDVECT_LOCAL_MEMBERS;
   Indice i, iz, de, m, j;
   Record x;
   for (i = 1; i < N; i++) {

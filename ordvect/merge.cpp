@@ -1,5 +1,6 @@
 // Straight two-way merge sort.
 #include "ordvect/counting.h"
+#include "ordvect/internal.h"
 #include "ordvect/ordvect.h"
 
 // Not stable.  Records in slots 0 .. N - 1; slots N .. 2N - 1 are the work
@@ -12,6 +13,7 @@
 // copied back.
 template <class Record>
 void BasicOrdVect<Record>::MezclaDir() {
+  ORDVECT_LOCAL_MEMBERS;
   if (N >= 1 && cent < N) return;
   Indice arriba = 1, p = 1, h, m, q, r, i, j, k, l, t;
   do {

@@ -12,6 +12,7 @@
 // smaller.
 template <class Record>
 void BasicOrdVect<Record>::partition(Indice& i, Indice& j, const Record& x, Record& aux) {
+  ORDVECT_LOCAL_MEMBERS;
   Record* up = a + i;
   Record* down = a + j;
   do {
@@ -35,6 +36,7 @@ void BasicOrdVect<Record>::partition(Indice& i, Indice& j, const Record& x, Reco
 // are disjoint, so this gives the same result as sorting the left part first.
 template <class Record>
 void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {
+  ORDVECT_LOCAL_MEMBERS;
   Record x, aux;
   Indice i, j;
   for (;;) {
@@ -68,6 +70,7 @@ void BasicOrdVect<Record>::Rapido() {
 // 0 .. N - 1 it touches no slot and returns a zeroed record.
 template <class Record>
 Record BasicOrdVect<Record>::Encontrar(Indice k) {
+  ORDVECT_LOCAL_MEMBERS;
   if (k < 0 || k >= N) return Record{};
   Indice iz = 0, de = N - 1, i, j;
   Record x, aux;

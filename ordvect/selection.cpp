@@ -9,6 +9,7 @@
 // N (N - 1) / 2 comparisons.
 template <class Record>
 void BasicOrdVect<Record>::SelDirecta() {
+  ORDVECT_LOCAL_MEMBERS;
   Indice i, j, k;
   Record min;
   for (i = 0; i < N - 1; i++) {
@@ -30,6 +31,7 @@ void BasicOrdVect<Record>::SelDirecta() {
 // or not: exactly N - 1 exchanges.  N = 0 returns at once.
 template <class Record>
 void BasicOrdVect<Record>::Monticulo() {
+  ORDVECT_LOCAL_MEMBERS;
   if (N < 1) return;
   Indice iz = N / 2, de = N - 1;
   Record x;
@@ -51,6 +53,7 @@ void BasicOrdVect<Record>::Monticulo() {
 // result is added to j rather than branched on.
 template <class Record>
 void BasicOrdVect<Record>::Criba(Indice i, Indice de) {
+  ORDVECT_LOCAL_MEMBERS;
   Indice j = 2 * i + 1;
   Record x = a[i];
   while (j <= de) {

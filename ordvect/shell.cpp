@@ -1,5 +1,6 @@
 // Shell sort over the diminishing increments 9, 5, 3 and 1.
 #include "ordvect/counting.h"
+#include "ordvect/internal.h"
 #include "ordvect/ordvect.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr Indice kFirstRecordSlot = kIncrements[0];
 // s cycles through 9 - k .. 8 and stays congruent to i modulo k.
 template <class Record>
 void BasicOrdVect<Record>::Shell() {
+  ORDVECT_LOCAL_MEMBERS;
   if (N >= 2 && cent < kFirstRecordSlot) return;
   Indice m, k, i, j, s;
   Record x;
