@@ -59,11 +59,6 @@ const ordvect::MethodInfo* find_method_any_case(const std::string& name) {
   return nullptr;
 }
 
-std::optional<std::vector<Clave>> parse_keys(const std::string& text) {
-  std::string problem;
-  return parse_keys(text, problem);
-}
-
 std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem) {
   problem = "lista de claves mal formada: '" + text + "'";
   std::string spaced = text;
@@ -92,6 +87,11 @@ namespace {
 // or returns the message for a bad one.
 using ValueHandler = std::string (*)(const std::string& value, Options& options);
 
+template <class Value>
+bool contains(const std::vector<Value>& values, const Value& value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
 // A list of names or numbers separated by commas, with no empty item.
 bool well_formed_list(const std::string& value) {
   const std::vector<std::string> items = split_list(value);
@@ -103,9 +103,8 @@ std::string take_methods(const std::string& value, Options& options) {
   for (const std::string& name : split_list(value)) {
     const ordvect::MethodInfo* info = find_method_any_case(name);
     if (info == nullptr) return "método desconocido: '" + name + "'";
-    if (std::find(options.methods.begin(), options.methods.end(), info) != options.methods.end()) {
+    if (contains(options.methods, info))
       return std::string("método repetido: '") + info->name + "'";
-    }
     options.methods.push_back(info);
   }
   options.methods_chosen = true;
@@ -117,9 +116,7 @@ std::string take_sizes(const std::string& value, Options& options) {
   for (const std::string& item : split_list(value)) {
     const auto size = parse_integer(item, 1, ordvect::kMaxSlots);
     if (!size) return integer_problem("el talle", item, 1, ordvect::kMaxSlots);
-    if (std::find(options.sizes.begin(), options.sizes.end(), *size) != options.sizes.end()) {
-      return "talle repetido: '" + item + "'";
-    }
+    if (contains(options.sizes, static_cast<int>(*size))) return "talle repetido: '" + item + "'";
     options.sizes.push_back(static_cast<int>(*size));
   }
   return "";
@@ -130,10 +127,7 @@ std::string take_orders(const std::string& value, Options& options) {
   for (const std::string& name : split_list(value)) {
     const OrderInfo* order = find_order(lower(name));
     if (order == nullptr) return "orden desconocido: '" + name + "'";
-    if (std::find(options.orders.begin(), options.orders.end(), order->order) !=
-        options.orders.end()) {
-      return "orden repetido: '" + name + "'";
-    }
+    if (contains(options.orders, order->order)) return "orden repetido: '" + name + "'";
     options.orders.push_back(order->order);
   }
   return "";
@@ -200,14 +194,14 @@ const char* command_word(Command command) {
   }
 }
 
-struct OptionSpec {
+struct OptionRule {
   std::vector<std::string> names;  // the first is the one that messages use
   ValueHandler handler;            // nullptr: a flag without a value
   unsigned commands;
 };
 
-const std::vector<OptionSpec>& option_table() {
-  static const std::vector<OptionSpec> table = {
+const std::vector<OptionRule>& option_table() {
+  static const std::vector<OptionRule> table = {
       {{"-m", "--metodos"}, take_methods, kTable | kSweep | kTrace},
       {{"-n", "--talle"}, take_sizes, kTable | kTrace},
       {{"-o", "--ordenes"}, take_orders, kTable | kSweep | kTrace},
@@ -222,9 +216,9 @@ const std::vector<OptionSpec>& option_table() {
   return table;
 }
 
-const OptionSpec* option_named(const std::string& flag) {
-  for (const OptionSpec& spec : option_table()) {
-    if (std::find(spec.names.begin(), spec.names.end(), flag) != spec.names.end()) return &spec;
+const OptionRule* option_named(const std::string& flag) {
+  for (const OptionRule& rule : option_table()) {
+    if (contains(rule.names, flag)) return &rule;
   }
   return nullptr;
 }
@@ -237,24 +231,22 @@ std::optional<Command> command_named(const std::string& word) {
 }
 
 // One option and its value, if it takes one; "" or the message.
-std::string take_option(const OptionSpec& spec, const std::string& flag,
+std::string take_option(const OptionRule& rule, const std::string& flag,
                         const std::vector<std::string>& arguments, std::size_t& at,
-                        Options& options, std::vector<const OptionSpec*>& seen) {
-  if ((spec.commands & command_bit(options.command)) == 0) {
+                        Options& options, std::vector<const OptionRule*>& seen) {
+  if ((rule.commands & command_bit(options.command)) == 0) {
     return "la opción " + flag + " no se usa con " + command_word(options.command);
   }
-  if (std::find(seen.begin(), seen.end(), &spec) != seen.end()) {
-    return "opción repetida: " + flag;
-  }
-  seen.push_back(&spec);
-  if (spec.handler == nullptr) {
+  if (contains(seen, &rule)) return "opción repetida: " + flag;
+  seen.push_back(&rule);
+  if (rule.handler == nullptr) {
     options.csv = true;
     return "";
   }
   if (at + 1 >= arguments.size()) return "falta el valor de " + flag;
   const std::string& value = arguments[++at];
   if (value.empty()) return "valor vacío para " + flag;
-  return spec.handler(value, options);
+  return rule.handler(value, options);
 }
 
 }  // namespace
@@ -267,7 +259,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     options.command = *command_named(arguments[0]);
     at = 1;
   }
-  std::vector<const OptionSpec*> seen;
+  std::vector<const OptionRule*> seen;
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == "-h" || argument == "--help") {
@@ -278,8 +270,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
       options.command = Command::version;
       return options;
     }
-    if (const OptionSpec* spec = option_named(argument)) {
-      error = take_option(*spec, argument, arguments, at, options, seen);
+    if (const OptionRule* rule = option_named(argument)) {
+      error = take_option(*rule, argument, arguments, at, options, seen);
     } else if (options.command == Command::trace && !argument.empty() && argument[0] != '-') {
       // The methods of a trace may also follow the command word.
       error = take_methods(argument, options);

@@ -34,8 +34,8 @@ struct Options {
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error);
 
 const ordvect::MethodInfo* find_method_any_case(const std::string& name);
-std::optional<std::vector<Clave>> parse_keys(const std::string& text);
-// The same, with the message for a bad list in problem.
+// The keys of a list separated by commas or spaces; for a bad list, nothing,
+// and the message in problem.
 std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem);
 
 std::string usage();
