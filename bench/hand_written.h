@@ -10,6 +10,7 @@
 
 #include "ordvect/comb_gap.h"
 #include "ordvect/ordvect.h"
+#include "ordvect/shell_increments.h"
 
 namespace bench {
 
@@ -111,8 +112,8 @@ inline void binary_insertion(Item* a, Indice n) {
 
 // Records in a[9 .. n + 8], a[0 .. 8] the sentinels.
 inline void shell(Item* a, Indice n) {
-  constexpr Indice increments[4] = {9, 5, 3, 1};
-  for (Indice k : increments) {
+  static_assert(ordvect::kShellIncrements[0] == 9, "nine sentinels");
+  for (Indice k : ordvect::kShellIncrements) {
     Indice s = 9 - k - 1;
     for (Indice i = k + 9; i < n + 9; i++) {
       const Item x = a[i];

@@ -117,7 +117,7 @@ bool is_hand_written(const Baseline& baseline) {
 }
 
 std::vector<int> sizes_for(const MethodInfo& info) {
-  if (info.quadratic) return {256, kLargestQuadratic};
+  if (info.is_quadratic()) return {256, kLargestQuadratic};
   return {256, 2048, ordvect::max_records(info)};
 }
 
@@ -151,13 +151,9 @@ class Contenders {
 
   void load(int which) {
     const std::vector<Item>& input = pool_[static_cast<std::size_t>(which % kPoolSize)];
-    Item* const first = &v_[case_.info->first_record_slot];  // the storage is one array
-    std::copy(input.begin(), input.end(), first);
-    std::copy(input.begin(), input.end(), slots_.begin() + case_.info->first_record_slot);
-    if (counting()) {
-      ordvect::CountedItem* const counted_first = &counted_[case_.info->first_record_slot];
-      std::copy(input.begin(), input.end(), counted_first);
-    }
+    ordvect::place_records(v_, *case_.info, input);
+    std::copy(input.begin(), input.end(), slots_.begin() + case_.info->first_record_slot());
+    if (counting()) ordvect::place_records(counted_, *case_.info, input);
   }
   void run_method() {
     const auto rank = static_cast<Indice>(n_ / 2);
@@ -181,8 +177,8 @@ class Contenders {
   // left out, since the std:: baselines have none.
   bool agree() const {
     if (counting()) return true;
-    const Item* first = &v_[case_.info->first_record_slot];
-    const Item* other = slots_.data() + case_.info->first_record_slot;
+    const Item* first = &v_[case_.info->first_record_slot()];
+    const Item* other = slots_.data() + case_.info->first_record_slot();
     for (int i = 0; i < n_; ++i) {
       if (first[i].clave != other[i].clave) return false;
       if (is_hand_written(*case_.baseline) && first[i].valor != other[i].valor) return false;

@@ -29,7 +29,7 @@ constexpr int kLargestRun = 1024;
 constexpr int kLargestQuadraticRun = 128;
 
 int largest_run(const MethodInfo& info) {
-  return info.quadratic ? kLargestQuadraticRun : kLargestRun;
+  return info.is_quadratic() ? kLargestQuadraticRun : kLargestRun;
 }
 
 [[noreturn]] void fail(const char* what, const std::string& detail) {

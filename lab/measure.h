@@ -21,9 +21,7 @@ template <class Vector>
 void load(Vector& v, const ordvect::MethodInfo& info, const std::vector<Item>& records) {
   for (Indice s = 0; s < v.slot_count(); ++s)
     v[s] = Item{};
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    v[static_cast<Indice>(info.first_record_slot + i)] = records[i];
-  }
+  ordvect::place_records(v, info, records);
 }
 
 struct Measurement {

@@ -12,6 +12,9 @@
 
 namespace lab {
 
+// What the method does, in one line, for the page's heading.
+const char* description_of(ordvect::Method method);
+
 // One line per event of the trace.
 std::vector<std::string> narrate(const Trace& trace);
 

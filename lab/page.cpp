@@ -65,12 +65,12 @@ std::string one_trace_json(const Trace& trace) {
   }
   std::ostringstream json;
   json << "{\"nombre\":" << json_string(trace.info->name)
-       << ",\"descripcion\":" << json_string(trace.info->description)
-       << ",\"estable\":" << (trace.info->stable ? "true" : "false")
+       << ",\"descripcion\":" << json_string(description_of(trace.info->method))
+       << ",\"estable\":" << (trace.info->is_stable() ? "true" : "false")
        << ",\"centinelas\":" << trace.groups.sentinels << ",\"registros\":" << trace.groups.records
        << ",\"zona\":" << trace.groups.work_area << ",\"inicial\":" << json_numbers(trace.initial)
        << ",\"rango\":";
-  if (trace.info->method == ordvect::Method::Encontrar) {
+  if (trace.info->selects()) {
     json << trace.rank;
   } else {
     json << "null";

@@ -49,7 +49,7 @@ Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
   trace.keys = keys;
   trace.rank = median_rank(n);
   const Indice extra = ordvect::extra_slots_needed(info, n);
-  trace.groups = SlotGroups{info.first_record_slot, n, info.work_area_above ? n : 0};
+  trace.groups = SlotGroups{info.first_record_slot(), n, info.layout.work_area ? n : 0};
 
   ordvect::CountingOrdVect v(n, extra);
   load(v, info, records_for(keys));
@@ -116,7 +116,7 @@ std::string groups_text(const Trace& trace) {
 void print_trace(std::ostream& out, const Trace& trace) {
   out << "Traza de " << trace.info->name << " sobre " << trace.keys.size() << " registros ("
       << groups_text(trace) << ")\n";
-  if (trace.info->method == ordvect::Method::Encontrar) {
+  if (trace.info->selects()) {
     out << "Se busca el registro de rango k = " << trace.rank << "\n";
   }
   out << "[ ] casilla recién escrita   ( ) casillas de la última comparación\n\n";
@@ -145,7 +145,7 @@ void print_trace(std::ostream& out, const Trace& trace) {
       trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
   out << "\nEn total: " << total.comparisons << " comparaciones y " << total.copies
       << " copias de registros.\n";
-  if (trace.info->method == ordvect::Method::Encontrar) {
+  if (trace.info->selects()) {
     out << "Resultado: la clave " << trace.result.clave << " (casilla " << trace.rank << ")\n";
   }
 }

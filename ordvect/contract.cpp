@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ordvect/shell_increments.h"
+
 namespace ordvect {
 namespace {
 
@@ -55,7 +57,7 @@ std::string check_sorted_block(const MethodInfo& info, const Records& before, co
   const Records now = slice(after, first, n);
   if (!std::is_sorted(now.begin(), now.end(), key_less)) return "records not in key order";
   if (!same_multiset(was, now)) return "records lost, added or altered";
-  if (info.stable) {
+  if (info.is_stable()) {
     Records expected = was;
     std::stable_sort(expected.begin(), expected.end(), key_less);
     if (!same_records(expected, now)) return "equal keys lost their earlier order";
@@ -67,13 +69,14 @@ std::string check_sorted_block(const MethodInfo& info, const Records& before, co
 // steps, whose sentinels are 9 - k, 10 - k, ... in turn.  A sentinel slot that
 // some step used holds a copy of one of the records; the others keep theirs.
 std::string check_shell_sentinels(const Records& before, const Records& after, int n) {
-  const Records records = slice(before, 9, n);
-  bool used[9] = {};
-  for (int k : {9, 5, 3, 1}) {
+  constexpr int kSentinels = kShellIncrements[0];
+  const Records records = slice(before, kSentinels, n);
+  bool used[kSentinels] = {};
+  for (int k : kShellIncrements) {
     for (int step = 0; step < std::min(k, n - k); ++step)
-      used[9 - k + step] = true;
+      used[kSentinels - k + step] = true;
   }
-  const int sentinel_slots = std::min(9, static_cast<int>(before.size()));
+  const int sentinel_slots = std::min(kSentinels, static_cast<int>(before.size()));
   for (int s = 0; s < sentinel_slots; ++s) {
     if (!used[s]) {
       if (!same_record(before[s], after[s])) return "unused sentinel " + slot_text(s) + " changed";
@@ -86,12 +89,11 @@ std::string check_shell_sentinels(const Records& before, const Records& after, i
 
 std::string check_sentinels(const MethodInfo& info, const Records& before, const Records& after,
                             int n) {
-  if (info.first_record_slot == 1 && !before.empty()) {
+  if (info.method == Method::Shell) return check_shell_sentinels(before, after, n);
+  if (info.layout.sentinels == 1 && !before.empty()) {
     // With two records or more, slot 0 ends holding the record inserted last.
     const Item& expected = n >= 2 ? before[n] : before[0];
     if (!same_record(after[0], expected)) return "sentinel slot 0 does not hold its record";
-  } else if (info.first_record_slot == 9) {
-    return check_shell_sentinels(before, after, n);
   }
   return "";
 }
@@ -124,6 +126,18 @@ std::string check_rank(const Records& before, const Records& after, int n, int k
   return "";
 }
 
+// Whether a vector of n records and slot_count slots in all gives the method
+// what it needs (its sentinel slots, its work area, at least one record where
+// it needs one, a rank within 0 .. n - 1 for Encontrar).  Calls outside these
+// limits return at once and touch no slot.
+bool within_limits(const MethodInfo& info, Indice n, int slot_count, Indice rank) {
+  if (info.accepts != Accepts::any_records && n < 1) return false;
+  if (info.selects() && (rank < 0 || rank >= n)) return false;
+  // Sentinels are needed from two records on, a work area from one.
+  const int fewest_needing_extra = info.layout.work_area ? 1 : 2;
+  return n < fewest_needing_extra || slot_count >= n + extra_slots_needed(info, n);
+}
+
 }  // namespace
 
 int merge_passes(int n) {
@@ -137,45 +151,32 @@ bool same_record(const Item& a, const Item& b) {
   return a.clave == b.clave && a.valor == b.valor && a.dato == b.dato;
 }
 
-bool within_limits(const MethodInfo& info, Indice n, int slot_count, Indice rank) {
-  switch (info.method) {
-    case Method::InsDirecta:
-    case Method::Shell: return n <= 1 || slot_count >= n + info.first_record_slot;
-    case Method::InsDirecta2: return n == 1 || (n >= 2 && slot_count >= n + 1);
-    case Method::Monticulo:
-    case Method::Rapido: return n >= 1;
-    case Method::Encontrar: return n >= 1 && rank >= 0 && rank < n;
-    case Method::MezclaDir: return n == 0 || slot_count >= 2 * n;
-    default: return true;
-  }
-}
-
 std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const Records& before,
                            const Records& after, const Item& result) {
   const int slot_count = static_cast<int>(before.size());
   if (after.size() != before.size()) return "the number of slots changed";
   if (!within_limits(info, n, slot_count, rank)) {
     if (!same_records(before, after)) return "a call outside the limits changed a slot";
-    if (info.method == Method::Encontrar && !same_record(result, Item{})) {
+    if (info.selects() && !same_record(result, Item{})) {
       return "a call outside the limits returned a record";
     }
     return "";
   }
-  const int first = info.first_record_slot;
+  const int first = info.first_record_slot();
   if (first + n > slot_count) {
     // One record or none, with no room for the slots below it: nothing to do.
     if (!same_records(before, after)) return "a call with nothing to sort changed a slot";
     return "";
   }
-  const int end_of_used = info.work_area_above ? 2 * n : first + n;
+  const int end_of_used = info.layout.work_area ? 2 * n : first + n;
   for (int s = end_of_used; s < slot_count; ++s) {
     if (!same_record(before[s], after[s]))
       return slot_text(s) + ", outside the method's slots, changed";
   }
-  if (info.method == Method::Encontrar) return check_rank(before, after, n, rank, result);
+  if (info.selects()) return check_rank(before, after, n, rank, result);
   std::string fault = check_sorted_block(info, before, after, first, n);
   if (fault.empty()) fault = check_sentinels(info, before, after, n);
-  if (fault.empty() && info.work_area_above && n >= 1) fault = check_work_area(before, after, n);
+  if (fault.empty() && info.layout.work_area && n >= 1) fault = check_work_area(before, after, n);
   return fault;
 }
 

@@ -1,6 +1,9 @@
 #include "ordvect/methods.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "ordvect/shell_increments.h"
 
 namespace ordvect {
 namespace {
@@ -33,105 +36,27 @@ Item run_method(BasicOrdVect<Record>& v, Method method, Indice rank) {
 
 }  // namespace
 
+// One row per method, in the order the workbench lists them.
 const std::vector<MethodInfo>& all_methods() {
+  using A = Accepts;
+  using C = Cost;
+  using S = Stability;
+  // clang-format off
   static const std::vector<MethodInfo> table = {
-      {Method::Burbuja,
-       "Burbuja",
-       0,
-       false,
-       true,
-       {"aux"},
-       "burbuja: pasadas de arriba abajo que bajan la clave menor",
-       true},
-      {Method::Sacudida,
-       "Sacudida",
-       0,
-       false,
-       true,
-       {"aux"},
-       "sacudida: pasadas alternas entre los límites iz y de",
-       true},
-      {Method::Peinado,
-       "Peinado",
-       0,
-       false,
-       false,
-       {"aux"},
-       "peinado: intercambios a un paso que se divide por 1,3",
-       false},
-      {Method::InsDirecta,
-       "InsDirecta",
-       1,
-       false,
-       true,
-       {"x"},
-       "inserción directa con centinela en la casilla 0",
-       true},
-      {Method::InsDirecta2,
-       "InsDirecta2",
-       1,
-       false,
-       true,
-       {},
-       "inserción directa con punteros y la centinela como copia",
-       true},
-      {Method::InsBinaria,
-       "InsBinaria",
-       0,
-       false,
-       true,
-       {"x"},
-       "inserción binaria: búsqueda binaria y desplazamiento",
-       true},
-      {Method::Shell,
-       "Shell",
-       9,
-       false,
-       false,
-       {"x"},
-       "Shell: incrementos 9, 5, 3 y 1 con nueve centinelas",
-       false},
-      {Method::SelDirecta,
-       "SelDirecta",
-       0,
-       false,
-       false,
-       {"min"},
-       "selección directa: la clave menor al frente",
-       true},
-      {Method::Monticulo,
-       "Monticulo",
-       0,
-       false,
-       false,
-       {"x"},
-       "montículo: la raíz del montículo al fondo",
-       false},
-      {Method::Rapido,
-       "Rapido",
-       0,
-       false,
-       false,
-       {"x", "aux"},
-       "rápido: partición alrededor del registro central",
-       false},
-      {Method::Encontrar,
-       "Encontrar",
-       0,
-       false,
-       false,
-       {"x", "aux", "resultado"},
-       "encontrar: el registro del rango k, por particiones",
-       false},
-      {Method::MezclaDir,
-       "MezclaDir",
-       0,
-       true,
-       false,
-       {},
-       "mezcla directa: tramos que se duplican entre dos mitades",
-       false},
+      {Method::Burbuja, "Burbuja", in_place(), S::stable, C::quadratic, A::any_records, {"aux"}},
+      {Method::Sacudida, "Sacudida", in_place(), S::stable, C::quadratic, A::any_records, {"aux"}},
+      {Method::Peinado, "Peinado", in_place(), S::unstable, C::subquadratic, A::any_records, {"aux"}},
+      {Method::InsDirecta, "InsDirecta", sentinels_below(1), S::stable, C::quadratic, A::any_records, {"x"}},
+      {Method::InsDirecta2, "InsDirecta2", sentinels_below(1), S::stable, C::quadratic, A::one_record_or_more, {}},
+      {Method::InsBinaria, "InsBinaria", in_place(), S::stable, C::quadratic, A::any_records, {"x"}},
+      {Method::Shell, "Shell", sentinels_below(kShellIncrements[0]), S::unstable, C::subquadratic, A::any_records, {"x"}},
+      {Method::SelDirecta, "SelDirecta", in_place(), S::unstable, C::quadratic, A::any_records, {"min"}},
+      {Method::Monticulo, "Monticulo", in_place(), S::unstable, C::subquadratic, A::one_record_or_more, {"x"}},
+      {Method::Rapido, "Rapido", in_place(), S::unstable, C::subquadratic, A::one_record_or_more, {"x", "aux"}},
+      {Method::Encontrar, "Encontrar", in_place(), S::unstable, C::subquadratic, A::a_rank_below_n, {"x", "aux", "resultado"}},
+      {Method::MezclaDir, "MezclaDir", work_area_of_n(), S::unstable, C::subquadratic, A::any_records, {}},
   };
+  // clang-format on
   return table;
 }
 
@@ -142,20 +67,13 @@ const MethodInfo& method_info(Method method) {
   throw std::logic_error("ordvect: method missing from the table");
 }
 
-const MethodInfo* find_method(std::string_view name) {
-  for (const MethodInfo& info : all_methods()) {
-    if (name == info.name) return &info;
-  }
-  return nullptr;
-}
-
 Indice extra_slots_needed(const MethodInfo& info, Indice n) {
-  return info.work_area_above ? n : info.first_record_slot;
+  return info.layout.work_area ? n : info.layout.sentinels;
 }
 
 Indice max_records(const MethodInfo& info) {
-  if (info.work_area_above) return static_cast<Indice>(kMaxSlots / 2);
-  return static_cast<Indice>(kMaxSlots - info.first_record_slot);
+  if (info.layout.work_area) return static_cast<Indice>(kMaxSlots / 2);
+  return static_cast<Indice>(kMaxSlots - info.layout.sentinels);
 }
 
 namespace {
@@ -169,7 +87,23 @@ std::vector<Item> slots_of(const BasicOrdVect<Record>& v) {
     slots[s] = plain(first[s]);
   return slots;
 }
+
+template <class Record>
+void place_into(BasicOrdVect<Record>& v, const MethodInfo& info, const std::vector<Item>& records) {
+  const int first = info.first_record_slot();
+  const int room = std::max(0, v.slot_count() - first);
+  const auto count = std::min(records.size(), static_cast<std::size_t>(room));
+  if (count == 0) return;
+  std::copy_n(records.begin(), count, &v[static_cast<Indice>(first)]);
+}
 }  // namespace
+
+void place_records(OrdVect& v, const MethodInfo& info, const std::vector<Item>& records) {
+  place_into(v, info, records);
+}
+void place_records(CountingOrdVect& v, const MethodInfo& info, const std::vector<Item>& records) {
+  place_into(v, info, records);
+}
 
 std::vector<Item> read_slots(const OrdVect& v) {
   return slots_of(v);

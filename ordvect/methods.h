@@ -4,7 +4,6 @@
 #ifndef ORDVECT_METHODS_H
 #define ORDVECT_METHODS_H
 
-#include <string_view>
 #include <vector>
 
 #include "ordvect/counting.h"
@@ -27,32 +26,63 @@ enum class Method {
   MezclaDir,
 };
 
+// Where a method keeps its records: slots 0 .. sentinels - 1 below them are
+// its sentinels, the records stand in slots sentinels .. sentinels + N - 1,
+// and with a work area slots N .. 2N - 1 are its scratch space.
+struct SlotLayout {
+  Indice sentinels = 0;
+  bool work_area = false;
+};
+
+constexpr SlotLayout in_place() {
+  return SlotLayout{};
+}
+constexpr SlotLayout sentinels_below(Indice count) {
+  return SlotLayout{count, false};
+}
+constexpr SlotLayout work_area_of_n() {
+  return SlotLayout{0, true};
+}
+
+enum class Stability { stable, unstable };
+// How the work grows with N: quadratic methods are run on smaller inputs.
+enum class Cost { quadratic, subquadratic };
+// What a call must give the method; outside it, the call returns at once.
+enum class Accepts {
+  any_records,
+  one_record_or_more,
+  a_rank_below_n,  // one record or more, and Encontrar's k in 0 .. N - 1
+};
+
 struct MethodInfo {
   Method method;
   const char* name;
-  // The records to sort stand in slots first_record_slot .. first_record_slot
-  // + N - 1; the slots below them are sentinels (1 for the straight
-  // insertions, 9 for Shell).
-  Indice first_record_slot;
-  // MezclaDir: slots N .. 2N - 1 are its work area.
-  bool work_area_above;
-  bool stable;
+  SlotLayout layout;
+  Stability stability;
+  Cost cost;
+  Accepts accepts;
   // The local records the method declares, in the order they come into
   // existence in a call (see Probe::watch).
   std::vector<const char*> temporaries;
-  // One line, in Spanish, for people reading the workbench's output.
-  const char* description;
-  bool quadratic;
+
+  bool is_stable() const { return stability == Stability::stable; }
+  bool is_quadratic() const { return cost == Cost::quadratic; }
+  bool selects() const { return accepts == Accepts::a_rank_below_n; }
+  Indice first_record_slot() const { return layout.sentinels; }
 };
 
 const std::vector<MethodInfo>& all_methods();
 const MethodInfo& method_info(Method method);
-const MethodInfo* find_method(std::string_view name);
 
-// The extra slots that the method needs behind N records, and the largest N
+// The extra slots that the method needs behind n records, and the largest N
 // that fits in one vector with them.
 Indice extra_slots_needed(const MethodInfo& info, Indice n);
 Indice max_records(const MethodInfo& info);
+
+// Writes records[i] into the method's record slot first_record_slot() + i,
+// for each record whose slot exists; every other slot keeps what it holds.
+void place_records(OrdVect& v, const MethodInfo& info, const std::vector<Item>& records);
+void place_records(CountingOrdVect& v, const MethodInfo& info, const std::vector<Item>& records);
 
 // Every slot of the storage, as plain records.
 std::vector<Item> read_slots(const OrdVect& v);

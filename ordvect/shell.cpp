@@ -2,12 +2,10 @@
 #include "ordvect/counting.h"
 #include "ordvect/internal.h"
 #include "ordvect/ordvect.h"
+#include "ordvect/shell_increments.h"
 
 namespace {
-// The increments, largest first.  The largest, 9, is also the number of
-// sentinel slots below the records: one for each chain of the first pass.
-constexpr Indice kIncrements[4] = {9, 5, 3, 1};
-constexpr Indice kFirstRecordSlot = kIncrements[0];
+constexpr Indice kFirstRecordSlot = ordvect::kShellIncrements[0];
 }  // namespace
 
 // Not stable.  Records in slots 9 .. N + 8; slots 0 .. 8 are sentinels, so a
@@ -22,8 +20,8 @@ void BasicOrdVect<Record>::Shell() {
   if (N >= 2 && cent < kFirstRecordSlot) return;
   Indice m, k, i, j, s;
   Record x;
-  for (m = 0; m < 4; m++) {
-    k = kIncrements[m];
+  for (m = 0; m < ordvect::kShellIncrementCount; m++) {
+    k = ordvect::kShellIncrements[m];
     s = kFirstRecordSlot - k - 1;
     for (i = k + kFirstRecordSlot; i < N + kFirstRecordSlot; i++) {
       x = a[i];

@@ -52,12 +52,11 @@ class ExhaustiveRun {
   // Returns "" or the first broken promise.
   std::string check(const std::vector<int>& keys) {
     const Records records = with_keys(keys);
-    const int ranks = info_.method == Method::Encontrar ? std::max(n_, 1) : 1;
+    const int ranks = info_.selects() ? std::max(n_, 1) : 1;
     for (int rank = 0; rank < ranks; ++rank) {
       for (Indice s = 0; s < v_.slot_count(); ++s)
         v_[s] = filler(s);
-      for (int i = 0; i < n_; ++i)
-        v_[static_cast<Indice>(info_.first_record_slot + i)] = records[i];
+      ordvect::place_records(v_, info_, records);
       const Records before = read_slots(v_);
       const Item result = ordvect::run(v_, info_.method, static_cast<Indice>(rank));
       const Records after = read_slots(v_);

@@ -17,7 +17,7 @@ class SlotBounds : public ordvect::Observer {
  public:
   SlotBounds(const MethodInfo& info, int n) {
     lowest_ = 0;
-    highest_ = info.work_area_above ? 2 * n - 1 : info.first_record_slot + n - 1;
+    highest_ = info.layout.work_area ? 2 * n - 1 : info.first_record_slot() + n - 1;
   }
   void compared(const ordvect::Place& left, const ordvect::Place& right) override {
     check(left);
@@ -109,7 +109,7 @@ TEST(EveryMethod, KeepsItsContractAtItsLargestSize) {
 TEST(EveryMethod, StableMethodsAreTheInsertionsBubbleAndShaker) {
   std::vector<std::string> stable;
   for (const MethodInfo& info : ordvect::all_methods()) {
-    if (info.stable) stable.push_back(info.name);
+    if (info.is_stable()) stable.push_back(info.name);
   }
   std::sort(stable.begin(), stable.end());
   EXPECT_EQ(stable, (std::vector<std::string>{"Burbuja", "InsBinaria", "InsDirecta", "InsDirecta2",

@@ -55,7 +55,7 @@ constexpr int kLargestTracedQuadratic = 1000;
 std::string digest_of_call(const MethodInfo& info, const Records& records, Indice rank) {
   Digest digest;
   const int n = static_cast<int>(records.size());
-  if (!info.quadratic || n <= kLargestTracedQuadratic) {
+  if (!info.is_quadratic() || n <= kLargestTracedQuadratic) {
     DigestObserver observer(digest);
     const Outcome counted = run_counted(info.method, records, rank, -1, &observer);
     digest.add(counted.counts.comparisons);
@@ -77,12 +77,12 @@ TEST(Sequence, EveryComparisonAndCopyAsRecorded) {
       for (int n : {2, 5, 9, 10, 33, 64, 1000, largest}) {
         const Records records = with_keys(keys_of_shape(shape.shape, n));
         std::vector<Indice> ranks = {0};
-        if (info.method == ordvect::Method::Encontrar) {
+        if (info.selects()) {
           ranks = {0, static_cast<Indice>(n / 2), static_cast<Indice>(n - 1)};
         }
         for (Indice rank : ranks) {
           std::string name = std::string(info.name) + "/" + shape.name + "/" + std::to_string(n);
-          if (info.method == ordvect::Method::Encontrar) name += "/k=" + std::to_string(rank);
+          if (info.selects()) name += "/k=" + std::to_string(rank);
           digests[name] = digest_of_call(info, records, rank);
         }
       }

@@ -62,9 +62,7 @@ std::unique_ptr<Vector> lay_out(const MethodInfo& info, const Records& records,
   auto v = std::make_unique<Vector>(n, extra);
   for (Indice s = 0; s < v->slot_count(); ++s)
     (*v)[s] = filler(s);
-  for (Indice i = 0; i < n && info.first_record_slot + i < v->slot_count(); ++i) {
-    (*v)[static_cast<Indice>(info.first_record_slot + i)] = records[i];
-  }
+  ordvect::place_records(*v, info, records);
   return v;
 }
 
