@@ -3,8 +3,8 @@
 // arguments; every run writes the same 667 bytes.
 #include <iostream>
 
-#include "app/spanish_text.h"
 #include "ordvect/ordvect.h"
+#include "spanish_text.h"
 
 int main() {
   using ordvect::write_spanish;

@@ -1,4 +1,4 @@
-#include "app/spanish_text.h"
+#include "spanish_text.h"
 
 #include <langinfo.h>
 #include <unistd.h>

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/hand_written.h"
+#include "hand_written.h"
 #include "ordvect/counting.h"
-#include "ordvect/key_generator.h"
 #include "ordvect/methods.h"
+#include "ordvect/orders.h"
 #include "ordvect/ordvect.h"
 
 namespace {
@@ -34,29 +34,25 @@ using ordvect::MethodInfo;
 constexpr int kLargestQuadratic = 2048;
 constexpr int kPoolSize = 16;
 
-enum class Keys { random, ordered, inverse };
+using Keys = ordvect::Order;
 const char* keys_name(Keys keys) {
   switch (keys) {
     case Keys::random: return "random";
     case Keys::ordered: return "ordered";
     case Keys::inverse: return "inverse";
+    default: return "other";
   }
-  return "";
 }
 
-// Input `which` of the pool: random keys in 0 .. n - 1 from the program's own
-// generator (the same on every standard library), or ordered or inverse keys;
-// the valor of each record is its position, so that no two inputs are alike.
+// Input `which` of the pool: the keys of the order, the random ones from a
+// seed of their own (the same on every standard library); the valor of each
+// record is its position, so that no two inputs are alike.
 std::vector<Item> make_input(Keys keys, int n, int which) {
-  ordvect::KeyGenerator generator(static_cast<std::uint32_t>(1 + 7919 * which + n));
+  const std::vector<Clave> drawn =
+      ordvect::make_keys(keys, n, static_cast<unsigned>(1 + 7919 * which + n));
   std::vector<Item> records(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    int key = i;
-    if (keys == Keys::random) key = static_cast<int>(std::int64_t{n} * generator.next() / 32768);
-    if (keys == Keys::inverse) key = n - 1 - i;
-    records[static_cast<std::size_t>(i)] =
-        Item{static_cast<Clave>(key), static_cast<std::int16_t>(i + which), 0};
-  }
+  for (int i = 0; i < n; ++i)
+    records[static_cast<std::size_t>(i)] = Item{drawn[i], static_cast<std::int16_t>(i + which), 0};
   return records;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz_input.h"
 #include "ordvect/contract.h"
 #include "ordvect/key_generator.h"
 #include "ordvect/methods.h"

@@ -16,6 +16,10 @@ Records slice(const Records& slots, int first, int count) {
   return Records(slots.begin() + first, slots.begin() + first + count);
 }
 
+bool same_record(const Item& a, const Item& b) {
+  return a == b;
+}
+
 bool key_less(const Item& a, const Item& b) {
   return a.clave < b.clave;
 }
@@ -145,10 +149,6 @@ int merge_passes(int n) {
   while ((1 << passes) < n)
     ++passes;
   return passes;
-}
-
-bool same_record(const Item& a, const Item& b) {
-  return a.clave == b.clave && a.valor == b.valor && a.dato == b.dato;
 }
 
 std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const Records& before,

@@ -1,17 +1,19 @@
-// The record vector itself: key generator, construction, destruction,
-// checked slot access and the listing.
-#include <iostream>
+// What the record vector needs beyond its templates: the program's key
+// generator, the size check and the printing of a record.
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
-#include "ordvect/counting.h"
 #include "ordvect/key_generator.h"
 #include "ordvect/ordvect.h"
+#include "record_vector.h"
 
 namespace ordvect {
-namespace {
-KeyGenerator program_generator;
-}  // namespace
+
+KeyGenerator& detail::program_generator() {
+  static KeyGenerator generator;
+  return generator;
+}
 
 void detail::check_sizes(long long talle, long long centinelas) {
   if (talle >= 0 && centinelas >= 0 && talle <= kMaxSlots && centinelas <= kMaxSlots - talle)
@@ -24,54 +26,15 @@ void detail::check_sizes(long long talle, long long centinelas) {
 }
 
 std::uint32_t key_generator_state() {
-  return program_generator.state();
+  return detail::program_generator().state();
 }
 
 }  // namespace ordvect
 
-// The sizes are checked and the storage obtained before the first key is
-// drawn, so a refused or failed construction leaves the generator as it was.
-template <class Record>
-BasicOrdVect<Record>::BasicOrdVect(Indice talle, Indice centinelas)
-    : a((ordvect::detail::check_sizes(talle, centinelas), new Record[talle + centinelas]())),
-      N(talle),
-      cent(centinelas) {
-  for (Indice i = 0; i < N; i++) {
-    // N * r < 13107 * 32768 fits in 32 bits; both factors are non-negative,
-    // so the truncating division is the floor.
-    const std::int32_t r = ordvect::program_generator.next();
-    a[i].clave = static_cast<Clave>(N * r / 32768);
-  }
+bool operator==(const Item& a, const Item& b) {
+  return a.clave == b.clave && a.valor == b.valor && a.dato == b.dato;
 }
 
-template <class Record>
-BasicOrdVect<Record>::~BasicOrdVect() {
-  delete[] a;
+std::ostream& operator<<(std::ostream& out, const Item& item) {
+  return out << item.clave << '/' << item.valor << '/' << static_cast<int>(item.dato);
 }
-
-template <class Record>
-Record& BasicOrdVect<Record>::operator[](Indice i) {
-  if (i < 0 || i >= N + cent) {
-    throw std::out_of_range("OrdVect: la casilla " + std::to_string(i) + " no existe (hay " +
-                            std::to_string(N + cent) + ")");
-  }
-  return a[i];
-}
-
-template <class Record>
-const Record& BasicOrdVect<Record>::operator[](Indice i) const {
-  return const_cast<BasicOrdVect&>(*this)[i];
-}
-
-// Ten keys a line, each followed by ", "; every tenth key starts a new line,
-// so a listing opens with a line break and ends without one.
-template <class Record>
-void BasicOrdVect<Record>::Imprim() {
-  for (Indice i = 0; i < N; i++) {
-    if (i % 10 == 0) std::cout << '\n';
-    std::cout << a[i].clave << ", ";
-  }
-}
-
-template class BasicOrdVect<Item>;
-template class BasicOrdVect<ordvect::CountedItem>;

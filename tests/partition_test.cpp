@@ -5,7 +5,7 @@
 
 #include <pthread.h>
 
-#include "lab/orders.h"
+#include "ordvect/orders.h"
 #include "support.h"
 
 namespace {
@@ -120,7 +120,8 @@ TEST(HoaresFind, OutsideItsLimitsTouchesNothingAndReturnsAZeroedRecord) {
 // key, which drives the plain recursion of quicksort N - 1 calls deep.  Sorted
 // on a thread with a 256 KiB stack, it shows that the nesting stays shallow.
 TEST(Quicksort, DeepestOrderSortsOnASmallStack) {
-  const std::vector<Clave> keys = lab::make_keys(lab::Order::adversary, ordvect::kMaxSlots, 1);
+  const std::vector<Clave> keys =
+      ordvect::make_keys(ordvect::Order::adversary, ordvect::kMaxSlots, 1);
   OrdVect v(ordvect::kMaxSlots, 0);
   for (Indice i = 0; i < ordvect::kMaxSlots; ++i)
     v[i].clave = static_cast<Clave>(keys[i]);

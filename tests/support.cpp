@@ -1,6 +1,6 @@
 #include "support.h"
 
-#include <random>
+#include "ordvect/orders.h"
 
 namespace test {
 
@@ -49,12 +49,8 @@ std::int64_t inversions(const Records& records) {
 }
 
 Records random_records(int n, int distinct_keys, unsigned seed) {
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> key(0, distinct_keys - 1);
-  std::vector<int> keys;
-  for (int i = 0; i < n; ++i)
-    keys.push_back(key(random));
-  return with_keys(keys);
+  const std::vector<Clave> keys = ordvect::random_keys(n, distinct_keys, seed);
+  return with_keys(std::vector<int>(keys.begin(), keys.end()));
 }
 
 Item filler(int slot) {

@@ -15,16 +15,6 @@
 #include "ordvect/methods.h"
 #include "ordvect/ordvect.h"
 
-inline bool operator==(const Item& a, const Item& b) {
-  return ordvect::same_record(a, b);
-}
-inline bool operator!=(const Item& a, const Item& b) {
-  return !(a == b);
-}
-inline void PrintTo(const Item& item, std::ostream* out) {
-  *out << item.clave << '/' << item.valor << '/' << static_cast<int>(item.dato);
-}
-
 namespace test {
 
 using ordvect::Counts;

@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <iosfwd>
 #include <type_traits>
 
 using Clave = std::int16_t;
@@ -29,6 +30,13 @@ struct Item {
 };
 #pragma pack(pop)
 static_assert(sizeof(Item) == 5, "a record is five packed bytes");
+
+// Records are equal when all three fields are; printed clave/valor/dato.
+bool operator==(const Item& a, const Item& b);
+inline bool operator!=(const Item& a, const Item& b) {
+  return !(a == b);
+}
+std::ostream& operator<<(std::ostream& out, const Item& item);
 
 namespace ordvect {
 
@@ -108,5 +116,8 @@ class BasicOrdVect {
 };
 
 using OrdVect = BasicOrdVect<Item>;
+
+// Compiled once, in the library.
+extern template class BasicOrdVect<Item>;
 
 #endif  // ORDVECT_ORDVECT_H

@@ -1,9 +1,13 @@
 // Exchange sorts: bubble, shaker and comb.  All three sort slots 0 .. N - 1,
 // need no extra slot and exchange two records only when the lower one's key is
 // strictly greater.
+// (Compiled once for each kind of record, by the files that instantiate
+// the vector.)
+#ifndef ORDVECT_EXCHANGE_H
+#define ORDVECT_EXCHANGE_H
+
+#include "internal.h"
 #include "ordvect/comb_gap.h"
-#include "ordvect/counting.h"
-#include "ordvect/internal.h"
 #include "ordvect/ordvect.h"
 
 using ordvect::detail::exchange;
@@ -71,9 +75,4 @@ void BasicOrdVect<Record>::Peinado() {
   } while (cambio != 0 || paso > 1);
 }
 
-template void BasicOrdVect<Item>::Burbuja();
-template void BasicOrdVect<Item>::Sacudida();
-template void BasicOrdVect<Item>::Peinado();
-template void BasicOrdVect<ordvect::CountedItem>::Burbuja();
-template void BasicOrdVect<ordvect::CountedItem>::Sacudida();
-template void BasicOrdVect<ordvect::CountedItem>::Peinado();
+#endif  // ORDVECT_EXCHANGE_H

@@ -1,6 +1,10 @@
 // Shell sort over the diminishing increments 9, 5, 3 and 1.
-#include "ordvect/counting.h"
-#include "ordvect/internal.h"
+// (Compiled once for each kind of record, by the files that instantiate
+// the vector.)
+#ifndef ORDVECT_SHELL_H
+#define ORDVECT_SHELL_H
+
+#include "internal.h"
 #include "ordvect/ordvect.h"
 #include "ordvect/shell_increments.h"
 
@@ -38,5 +42,4 @@ void BasicOrdVect<Record>::Shell() {
   }
 }
 
-template void BasicOrdVect<Item>::Shell();
-template void BasicOrdVect<ordvect::CountedItem>::Shell();
+#endif  // ORDVECT_SHELL_H

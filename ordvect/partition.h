@@ -1,7 +1,11 @@
 // Partition methods: quicksort and Hoare's find.  Both work on slots
 // 0 .. N - 1 and need no extra slot; quicksort is not stable.
-#include "ordvect/counting.h"
-#include "ordvect/internal.h"
+// (Compiled once for each kind of record, by the files that instantiate
+// the vector.)
+#ifndef ORDVECT_PARTITION_H
+#define ORDVECT_PARTITION_H
+
+#include "internal.h"
 #include "ordvect/ordvect.h"
 
 // The partition step of slots i .. j around the pivot copy x, which was taken
@@ -85,7 +89,4 @@ Record BasicOrdVect<Record>::Encontrar(Indice k) {
   return a[k];
 }
 
-template void BasicOrdVect<Item>::Rapido();
-template Item BasicOrdVect<Item>::Encontrar(Indice);
-template void BasicOrdVect<ordvect::CountedItem>::Rapido();
-template ordvect::CountedItem BasicOrdVect<ordvect::CountedItem>::Encontrar(Indice);
+#endif  // ORDVECT_PARTITION_H

@@ -1,7 +1,11 @@
 // Selection sorts: straight selection and heap sort.  Both sort slots
 // 0 .. N - 1, need no extra slot and are not stable.
-#include "ordvect/counting.h"
-#include "ordvect/internal.h"
+// (Compiled once for each kind of record, by the files that instantiate
+// the vector.)
+#ifndef ORDVECT_SELECTION_H
+#define ORDVECT_SELECTION_H
+
+#include "internal.h"
 #include "ordvect/ordvect.h"
 
 // Straight selection.  The strict test picks the lowest of several equal
@@ -66,7 +70,4 @@ void BasicOrdVect<Record>::Criba(Indice i, Indice de) {
   a[i] = x;
 }
 
-template void BasicOrdVect<Item>::SelDirecta();
-template void BasicOrdVect<Item>::Monticulo();
-template void BasicOrdVect<ordvect::CountedItem>::SelDirecta();
-template void BasicOrdVect<ordvect::CountedItem>::Monticulo();
+#endif  // ORDVECT_SELECTION_H

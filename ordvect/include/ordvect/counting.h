@@ -206,4 +206,7 @@ inline void note_death(const CountedItem& record) {
 }  // namespace detail
 }  // namespace ordvect
 
+// Compiled once, in the counting library.
+extern template class BasicOrdVect<ordvect::CountedItem>;
+
 #endif  // ORDVECT_COUNTING_H

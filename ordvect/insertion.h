@@ -1,7 +1,11 @@
 // Insertion sorts: straight insertion in two forms, and binary insertion.
 // All three are stable.
-#include "ordvect/counting.h"
-#include "ordvect/internal.h"
+// (Compiled once for each kind of record, by the files that instantiate
+// the vector.)
+#ifndef ORDVECT_INSERTION_H
+#define ORDVECT_INSERTION_H
+
+#include "internal.h"
 #include "ordvect/ordvect.h"
 
 // Straight insertion.  Records in slots 1 .. N; slot 0 is the sentinel, so a
@@ -78,9 +82,4 @@ void BasicOrdVect<Record>::InsBinaria() {
   }
 }
 
-template void BasicOrdVect<Item>::InsDirecta();
-template void BasicOrdVect<Item>::InsDirecta2();
-template void BasicOrdVect<Item>::InsBinaria();
-template void BasicOrdVect<ordvect::CountedItem>::InsDirecta();
-template void BasicOrdVect<ordvect::CountedItem>::InsDirecta2();
-template void BasicOrdVect<ordvect::CountedItem>::InsBinaria();
+#endif  // ORDVECT_INSERTION_H

@@ -1,6 +1,10 @@
 // Straight two-way merge sort.
-#include "ordvect/counting.h"
-#include "ordvect/internal.h"
+// (Compiled once for each kind of record, by the files that instantiate
+// the vector.)
+#ifndef ORDVECT_MERGE_H
+#define ORDVECT_MERGE_H
+
+#include "internal.h"
 #include "ordvect/ordvect.h"
 
 // Not stable.  Records in slots 0 .. N - 1; slots N .. 2N - 1 are the work
@@ -73,5 +77,4 @@ void BasicOrdVect<Record>::MezclaDir() {
   }
 }
 
-template void BasicOrdVect<Item>::MezclaDir();
-template void BasicOrdVect<ordvect::CountedItem>::MezclaDir();
+#endif  // ORDVECT_MERGE_H

@@ -27,8 +27,6 @@ std::string check_contract(const MethodInfo& info, Indice n, Indice rank,
                            const std::vector<Item>& before, const std::vector<Item>& after,
                            const Item& result);
 
-bool same_record(const Item& a, const Item& b);
-
 // The number of passes of MezclaDir on n records: the smallest e >= 1 with
 // 2^e >= n.
 int merge_passes(int n);
