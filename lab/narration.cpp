@@ -10,13 +10,14 @@ namespace {
 using ordvect::Method;
 using ordvect::Place;
 
-std::string place_text(const Place& place) {
-  return place.is_slot ? "la casilla " + std::to_string(place.slot) : std::string(place.name);
+// "la casilla 3", or the local record's name.
+std::string spoken(const Place& place) {
+  return place.is_slot ? "la casilla " + place_text(place) : place_text(place);
 }
 
 std::string action(const TraceEvent& event) {
-  if (event.is_copy) return "copia " + place_text(event.second) + " en " + place_text(event.first);
-  return "compara " + place_text(event.first) + " con " + place_text(event.second);
+  if (event.is_copy) return "copia " + spoken(event.second) + " en " + spoken(event.first);
+  return "compara " + spoken(event.first) + " con " + spoken(event.second);
 }
 
 bool copy_from_slot_into_temporary(const TraceEvent& event) {
@@ -102,14 +103,14 @@ class Narrator {
       case Method::Monticulo: return heap_context(e);
       case Method::Rapido:
       case Method::Encontrar:
-        if (copy_from_slot_into_temporary(event) && std::string(event.first.name) == "x") {
+        if (copy_from_slot_into_temporary(event) && event.first.is_local("x")) {
           current_ = "partición alrededor de la clave " + std::to_string(event.second.key) +
                      " (copiada de la casilla " + std::to_string(event.second.slot) + ")";
           if (trace_.info->method == Method::Encontrar) {
             current_ = "busca el rango " + std::to_string(trace_.rank) + ": " + current_;
           }
         }
-        if (copy_from_slot_into_temporary(event) && std::string(event.first.name) == "resultado") {
+        if (copy_from_slot_into_temporary(event) && event.first.is_local("resultado")) {
           current_ = "devuelve el registro de la casilla " + std::to_string(trace_.rank);
         }
         return current_;

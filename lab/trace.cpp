@@ -4,43 +4,15 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "lab/measure.h"
 
 namespace lab {
-namespace {
-
-class Recorder : public ordvect::Observer {
- public:
-  Recorder(const ordvect::CountingOrdVect& v, Trace& trace) : v_(v), trace_(trace) {}
-
-  void compared(const ordvect::Place& left, const ordvect::Place& right) override {
-    ++counts_.comparisons;
-    add(false, left, right);
-  }
-  void copied(const ordvect::Place& to, const ordvect::Place& from) override {
-    ++counts_.copies;
-    add(true, to, from);
-  }
-
- private:
-  void add(bool is_copy, const ordvect::Place& first, const ordvect::Place& second) {
-    std::vector<Clave> slots;
-    for (Indice s = 0; s < v_.slot_count(); ++s)
-      slots.push_back(v_[s].clave.value());
-    trace_.events.push_back(TraceEvent{is_copy, first, second, std::move(slots), counts_});
-  }
-
-  const ordvect::CountingOrdVect& v_;
-  Trace& trace_;
-  ordvect::Counts counts_;
-};
 
 std::string place_text(const ordvect::Place& place) {
   return place.is_slot ? std::to_string(place.slot) : std::string(place.name);
 }
-
-}  // namespace
 
 Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) {
   const auto n = static_cast<Indice>(keys.size());
@@ -55,10 +27,11 @@ Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
   load(v, info, records_for(keys));
   for (Indice s = 0; s < v.slot_count(); ++s)
     trace.initial.push_back(v[s].clave.value());
-  Recorder recorder(v, trace);
+  ordvect::EventRecorder recorder(v);
   ordvect::Probe probe(&recorder);
   probe.watch(
       v, [&] { trace.result = ordvect::run(v, info.method, trace.rank); }, info.temporaries);
+  trace.events = std::move(recorder.events);
   return trace;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace ordvect {
 
@@ -70,6 +72,26 @@ Place Probe::place_of(const void* address, Clave key) const {
     if (temporary.address == address) place.name = temporary.name;
   }
   return place;
+}
+
+void EventRecorder::compared(const Place& left, const Place& right) {
+  ++counts_.comparisons;
+  add(false, left, right);
+}
+
+void EventRecorder::copied(const Place& to, const Place& from) {
+  ++counts_.copies;
+  add(true, to, from);
+}
+
+void EventRecorder::add(bool is_copy, const Place& first, const Place& second) {
+  std::vector<Clave> slots;
+  if (followed_ != nullptr) {
+    slots.reserve(static_cast<std::size_t>(followed_->slot_count()));
+    for (Indice s = 0; s < followed_->slot_count(); ++s)
+      slots.push_back((*followed_)[s].clave.value());
+  }
+  events.push_back(RecordedEvent{is_copy, first, second, counts_, std::move(slots)});
 }
 
 namespace detail {

@@ -82,8 +82,8 @@ std::vector<int> gaps_of_comb_sort(int n) {
   std::vector<int> keys;
   for (int i = 0; i < n; ++i)
     keys.push_back(i);
-  EventLog log;
-  run_counted(Method::Peinado, with_keys(keys), 0, -1, &log);
+  EventRecorder log;
+  run_watched(Method::Peinado, with_keys(keys), log);
   std::vector<int> gaps;
   for (const auto& event : log.events) {
     const int gap = event.second.slot - event.first.slot;

@@ -25,8 +25,8 @@ TEST(InsertionSorts, BinaryInsertionWorkedExample) {
 // Step i = 3 probes slot 1, then slot 0, and shifts slots 2 and 1 up.
 TEST(InsertionSorts, BinaryInsertionProbesOfAStep) {
   const Records first_four = block(kExample, 0, 4);
-  EventLog log;
-  run_counted(Method::InsBinaria, first_four, 0, -1, &log);
+  EventRecorder log;
+  run_watched(Method::InsBinaria, first_four, log);
   std::vector<int> probed;
   for (const auto& event : log.events) {
     if (!event.is_copy) probed.push_back(event.first.slot);
@@ -90,7 +90,7 @@ TEST(InsertionSorts, DecreasingKeysReachTheSentinel) {
 TEST(InsertionSorts, StraightInsertionWithoutASentinelSlotTouchesNothing) {
   for (Method method : {Method::InsDirecta, Method::InsDirecta2}) {
     for (const Records& records : {with_keys({2, 1}), with_keys({3, 2, 1})}) {
-      const Outcome outcome = run_counted(method, records, 0, 0);
+      const Outcome outcome = run_counted(method, records, ExtraSlots{0});
       SCOPED_TRACE(records.size());
       EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);
       EXPECT_EQ(outcome.after, outcome.before);

@@ -83,7 +83,7 @@ TEST(StraightMerge, TwoPassesLeaveTheFirstPassInTheUpperHalf) {
 TEST(StraightMerge, WithoutItsWorkAreaTouchesNothing) {
   for (const auto& [keys, extra] : std::vector<std::pair<std::vector<int>, int>>{
            {{4, 3, 2, 1}, 0}, {{4, 3, 2, 1}, 3}, {{9}, 0}}) {
-    const Outcome outcome = run_counted(Method::MezclaDir, with_keys(keys), 0, extra);
+    const Outcome outcome = run_counted(Method::MezclaDir, with_keys(keys), ExtraSlots{extra});
     SCOPED_TRACE(std::to_string(keys.size()) + " records, " + std::to_string(extra) +
                  " extra slots");
     EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);

@@ -16,12 +16,11 @@ const Records kEight =
     key_valor({{6, 10}, {2, 20}, {9, 30}, {4, 40}, {7, 50}, {1, 60}, {8, 70}, {3, 80}});
 
 // The exchanges of a call, as pairs of slots: the copies of a slot into aux.
-std::vector<std::pair<int, int>> exchanges(const EventLog& log) {
+std::vector<std::pair<int, int>> exchanges(const EventRecorder& log) {
   std::vector<std::pair<int, int>> pairs;
   const auto& events = log.events;
   for (std::size_t e = 0; e + 1 < events.size(); ++e) {
-    if (events[e].is_copy && !events[e].first.is_slot &&
-        std::string(events[e].first.name) == "aux") {
+    if (events[e].is_copy_into("aux")) {
       pairs.emplace_back(events[e].second.slot, events[e + 1].second.slot);
     }
   }
@@ -29,8 +28,8 @@ std::vector<std::pair<int, int>> exchanges(const EventLog& log) {
 }
 
 TEST(Quicksort, WorkedExample) {
-  EventLog log;
-  const Outcome outcome = run_counted(Method::Rapido, kEight, 0, -1, &log);
+  EventRecorder log;
+  const Outcome outcome = run_watched(Method::Rapido, kEight, log);
   EXPECT_EQ(outcome.after,
             key_valor({{1, 60}, {2, 20}, {3, 80}, {4, 40}, {6, 10}, {7, 50}, {8, 70}, {9, 30}}));
   EXPECT_EQ(exchanges(log), (std::vector<std::pair<int, int>>{
@@ -38,8 +37,8 @@ TEST(Quicksort, WorkedExample) {
 }
 
 TEST(Quicksort, OrderedInputMovesNoRecordAndEqualKeysAreExchanged) {
-  EventLog log;
-  run_counted(Method::Rapido, with_keys({1, 2, 3, 4, 5, 6, 7, 8, 9}), 0, -1, &log);
+  EventRecorder log;
+  run_watched(Method::Rapido, with_keys({1, 2, 3, 4, 5, 6, 7, 8, 9}), log);
   for (const auto& [lower, higher] : exchanges(log))
     EXPECT_EQ(lower, higher);
 
@@ -65,8 +64,8 @@ TEST(HoaresFind, WorkedExamples) {
       {7, key_valor({{3, 80}, {2, 20}, {1, 60}, {4, 40}, {6, 10}, {7, 50}, {8, 70}, {9, 30}}), 4},
   };
   for (const FindCase& c : cases) {
-    EventLog log;
-    const Outcome outcome = run_counted(Method::Encontrar, kEight, c.k, -1, &log);
+    EventRecorder log;
+    const Outcome outcome = run_watched(Method::Encontrar, kEight, log, c.k);
     SCOPED_TRACE(c.k);
     if (!c.expected_slots.empty()) {
       EXPECT_EQ(outcome.after, c.expected_slots);
@@ -74,7 +73,7 @@ TEST(HoaresFind, WorkedExamples) {
     EXPECT_EQ(outcome.result, outcome.after[static_cast<std::size_t>(c.k)]);
     int cycles = 0;
     for (const auto& event : log.events) {
-      cycles += event.is_copy && std::string(event.first.name) == "x";
+      cycles += event.is_copy_into("x");
     }
     EXPECT_EQ(cycles, c.cycles);
   }

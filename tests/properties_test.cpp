@@ -32,7 +32,7 @@ class SlotBounds : public ordvect::Observer {
  private:
   void check(const ordvect::Place& place) {
     if (!fault.empty()) return;
-    if (!place.is_slot && std::string(place.name) == "?") fault = "a record outside the storage";
+    if (place.is_unknown()) fault = "a record outside the storage";
     if (place.is_slot && (place.slot < lowest_ || place.slot > highest_)) {
       fault = "slot " + std::to_string(place.slot) + " outside the method's slots";
     }
@@ -75,7 +75,7 @@ TEST(EveryMethod, KeepsItsContractOnManyInputs) {
         SCOPED_TRACE(std::string(info.name) + ", order " + std::to_string(static_cast<int>(order)) +
                      ", n " + std::to_string(n));
         SlotBounds bounds(info, n);
-        const Outcome counted = run_counted(info.method, records, rank, -1, &bounds);
+        const Outcome counted = run_watched(info.method, records, bounds, rank);
         const Outcome plain = run_plain(info.method, records, rank);
         ASSERT_EQ(bounds.fault, "");
         ASSERT_EQ(ordvect::check_contract(info, static_cast<Indice>(n), rank, plain.before,

@@ -47,18 +47,17 @@ TEST(SelectionSorts, StraightSelectionAlwaysMakesHalfNSquaredComparisons) {
 }
 
 // The exchanges of the sort phase are the copies into x from slot 0.
-int exchanges_with_the_root(const EventLog& log) {
+int exchanges_with_the_root(const EventRecorder& log) {
   int exchanges = 0;
   for (const auto& event : log.events) {
-    exchanges +=
-        event.is_copy && !event.first.is_slot && event.second.is_slot && event.second.slot == 0;
+    exchanges += event.is_copy && event.first.is_local() && event.second.is_slot_number(0);
   }
   return exchanges;
 }
 
 TEST(SelectionSorts, HeapSortRotatesEqualKeys) {
-  EventLog log;
-  const Outcome outcome = run_counted(Method::Monticulo, with_keys({4, 4, 4, 4, 4}), 0, -1, &log);
+  EventRecorder log;
+  const Outcome outcome = run_watched(Method::Monticulo, with_keys({4, 4, 4, 4, 4}), log);
   EXPECT_EQ(valor_of(outcome.after), (std::vector<int>{20, 30, 40, 50, 10}));
   // Criba also copies slot 0 into its own x; the sort phase's four exchanges
   // and four sifts of the root, plus the build's sift of the root.

@@ -57,7 +57,7 @@ std::string digest_of_call(const MethodInfo& info, const Records& records, Indic
   const int n = static_cast<int>(records.size());
   if (!info.is_quadratic() || n <= kLargestTracedQuadratic) {
     DigestObserver observer(digest);
-    const Outcome counted = run_counted(info.method, records, rank, -1, &observer);
+    const Outcome counted = run_watched(info.method, records, observer, rank);
     digest.add(counted.counts.comparisons);
     digest.add(counted.counts.copies);
     digest.add(counted.after);

@@ -43,8 +43,8 @@ TEST(ShellSort, WorkedExampleWithEverySentinelSlot) {
 
 // The sentinel slot of each step, read off the copy of x that opens it.
 TEST(ShellSort, SentinelSlotsCycleThroughEachPass) {
-  EventLog log;
-  run_counted(Method::Shell, with_keys({5, 3, 9, 1, 5, 0, 7, 2, 8, 4, 6, 1}), 0, -1, &log);
+  EventRecorder log;
+  run_watched(Method::Shell, with_keys({5, 3, 9, 1, 5, 0, 7, 2, 8, 4, 6, 1}), log);
   std::vector<int> sentinel_of_step;
   for (const auto& event : log.events) {
     if (event.is_copy && event.first.is_slot && event.first.slot < 9) {
@@ -73,7 +73,7 @@ TEST(ShellSort, SmallVectorsUseOnlyTheirSentinels) {
 TEST(ShellSort, FewerThanNineExtraSlotsTouchNothing) {
   for (const Records& records : {with_keys({2, 1}), with_keys({4, 3, 2, 1})}) {
     for (int extra : {0, 1, 8}) {
-      const Outcome outcome = run_counted(Method::Shell, records, 0, extra);
+      const Outcome outcome = run_counted(Method::Shell, records, ExtraSlots{extra});
       SCOPED_TRACE(std::to_string(records.size()) + " records, " + std::to_string(extra) +
                    " extra slots");
       EXPECT_EQ(outcome.counts.comparisons + outcome.counts.copies, 0);

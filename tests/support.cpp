@@ -57,8 +57,12 @@ Item filler(int slot) {
   return Item{static_cast<Clave>(-20000 - slot), static_cast<std::int16_t>(-slot), 'f'};
 }
 
-Outcome run_counted(Method method, const Records& records, Indice rank, int extra_slots,
-                    ordvect::Observer* observer) {
+namespace {
+
+constexpr int kAsTheMethodNeeds = -1;
+
+Outcome counted_call(Method method, const Records& records, Indice rank, int extra_slots,
+                     ordvect::Observer* observer) {
   const MethodInfo& info = ordvect::method_info(method);
   auto v = lay_out<ordvect::CountingOrdVect>(info, records, extra_slots);
   Outcome outcome;
@@ -71,9 +75,24 @@ Outcome run_counted(Method method, const Records& records, Indice rank, int extr
   return outcome;
 }
 
-Outcome run_plain(Method method, const Records& records, Indice rank, int extra_slots) {
+}  // namespace
+
+Outcome run_counted(Method method, const Records& records, Indice rank) {
+  return counted_call(method, records, rank, kAsTheMethodNeeds, nullptr);
+}
+
+Outcome run_counted(Method method, const Records& records, ExtraSlots extra) {
+  return counted_call(method, records, 0, extra.count, nullptr);
+}
+
+Outcome run_watched(Method method, const Records& records, ordvect::Observer& observer,
+                    Indice rank) {
+  return counted_call(method, records, rank, kAsTheMethodNeeds, &observer);
+}
+
+Outcome run_plain(Method method, const Records& records, Indice rank) {
   const MethodInfo& info = ordvect::method_info(method);
-  auto v = lay_out<OrdVect>(info, records, extra_slots);
+  auto v = lay_out<OrdVect>(info, records);
   Outcome outcome;
   outcome.before = read_slots(*v);
   outcome.result = ordvect::run(*v, method, rank);

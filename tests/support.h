@@ -63,11 +63,21 @@ struct Outcome {
   Item result{};
 };
 
-// One call of the method, counted.
-Outcome run_counted(Method method, const Records& records, Indice rank = 0, int extra_slots = -1,
-                    ordvect::Observer* observer = nullptr);
+// A layout with this many extra slots behind the records, whatever the
+// method needs: too few for it, or more.
+struct ExtraSlots {
+  int count;
+};
+
+// One call of the method, counted, on a vector laid out as it needs or with
+// the extra slots given; rank is Encontrar's k.
+Outcome run_counted(Method method, const Records& records, Indice rank = 0);
+Outcome run_counted(Method method, const Records& records, ExtraSlots extra);
+// The same, with the observer watching every comparison and copy.
+Outcome run_watched(Method method, const Records& records, ordvect::Observer& observer,
+                    Indice rank = 0);
 // One call on the plain vector that programs use.
-Outcome run_plain(Method method, const Records& records, Indice rank = 0, int extra_slots = -1);
+Outcome run_plain(Method method, const Records& records, Indice rank = 0);
 
 }  // namespace test
 
@@ -87,21 +97,6 @@ struct CountCase {
 // method's contract.
 void expect_counts(const std::vector<CountCase>& cases);
 
-// Records every comparison and copy of a watched call.
-class EventLog : public ordvect::Observer {
- public:
-  struct Event {
-    bool is_copy;
-    ordvect::Place first;   // compared: left; copied: destination
-    ordvect::Place second;  // compared: right; copied: source
-  };
-  void compared(const ordvect::Place& left, const ordvect::Place& right) override {
-    events.push_back(Event{false, left, right});
-  }
-  void copied(const ordvect::Place& to, const ordvect::Place& from) override {
-    events.push_back(Event{true, to, from});
-  }
-  std::vector<Event> events;
-};
+using ordvect::EventRecorder;
 
 }  // namespace test

@@ -12,13 +12,8 @@
 
 namespace lab {
 
-struct TraceEvent {
-  bool is_copy;
-  ordvect::Place first;      // compared: the left key; copied: the destination
-  ordvect::Place second;     // compared: the right key; copied: the source
-  std::vector<Clave> slots;  // the key of every slot after the event
-  ordvect::Counts counts;    // running counts after the event
-};
+// With the key of every slot after the event.
+using TraceEvent = ordvect::RecordedEvent;
 
 // How the slots of a traced vector are grouped.
 struct SlotGroups {
@@ -41,6 +36,9 @@ struct Trace {
 constexpr int kMaxTracedRecords = 60;
 
 Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys);
+
+// A slot by its number, a local record by its name.
+std::string place_text(const ordvect::Place& place);
 
 // The trace as text: the slots after every copy into the storage, the slot
 // just written in brackets and the slots of the last comparison in

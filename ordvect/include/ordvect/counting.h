@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,13 @@ struct Place {
   Indice slot = -1;
   const char* name = "";
   Clave key = 0;  // the key at that place when the event happened
+
+  bool is_slot_number(int number) const { return is_slot && slot == number; }
+  // A local record of the method, or the one of that name.
+  bool is_local() const { return !is_slot; }
+  bool is_local(std::string_view local_name) const { return !is_slot && local_name == name; }
+  // Neither a slot of the watched vector nor a record the method declared.
+  bool is_unknown() const { return is_local("?"); }
 };
 
 class Observer {
@@ -132,6 +140,38 @@ class Observer {
   virtual void compared(const Place& left, const Place& right) = 0;
   // from.key is the key of the copied record.
   virtual void copied(const Place& to, const Place& from) = 0;
+};
+
+// One comparison or copy of a watched call.
+struct RecordedEvent {
+  bool is_copy;
+  Place first;               // compared: the left key; copied: the destination
+  Place second;              // compared: the right key; copied: the source
+  Counts counts;             // the running counts after the event
+  std::vector<Clave> slots;  // when a vector is followed: every slot's key after it
+
+  bool is_copy_into(std::string_view local_name) const {
+    return is_copy && first.is_local(local_name);
+  }
+};
+
+// Keeps every event of a watched call, and with a vector to follow, the key
+// of each of its slots after every event.
+class EventRecorder : public Observer {
+ public:
+  EventRecorder() = default;
+  explicit EventRecorder(const CountingOrdVect& followed) : followed_(&followed) {}
+
+  void compared(const Place& left, const Place& right) override;
+  void copied(const Place& to, const Place& from) override;
+
+  std::vector<RecordedEvent> events;
+
+ private:
+  void add(bool is_copy, const Place& first, const Place& second);
+
+  const CountingOrdVect* followed_ = nullptr;
+  Counts counts_;
 };
 
 class Probe {
@@ -150,7 +190,6 @@ class Probe {
   }
 
   const Counts& counts() const { return counts_; }
-  void reset() { counts_ = Counts{}; }
 
  private:
   friend void detail::report_comparison(const CountedKey&, const CountedKey&);
