@@ -1,15 +1,14 @@
 #include "lab/sweep.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "lab/process.h"
 
 namespace lab {
 
@@ -129,36 +128,13 @@ std::string draw_svg(const std::vector<SweepSeries>& series, const std::string& 
     }
     std::ofstream(script.path()) << gnuplot_script(series, data.path(), order_name);
   }
-  int output[2];
-  if (pipe(output) != 0) return "no se pudo ejecutar gnuplot";
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    close(output[0]);
-    close(output[1]);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, STDERR_FILENO);
-    execlp("gnuplot", "gnuplot", script.path().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(output[1]);
-  std::string svg;
-  char buffer[8192];
-  ssize_t got;
-  while ((got = read(output[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-    if (got > 0) svg.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(output[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+  const ProcessResult gnuplot = run_process("gnuplot", {script.path()});
+  if (gnuplot.exit_status == 127) {
     return "no se encontró gnuplot: instale el paquete gnuplot-nox para dibujar el gráfico";
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || svg.empty()) {
-    return "gnuplot no pudo dibujar el gráfico";
-  }
+  if (gnuplot.exit_status != 0 || gnuplot.out.empty()) return "gnuplot no pudo dibujar el gráfico";
   std::ofstream out(svg_path, std::ios::binary);
-  out << svg;
+  out << gnuplot.out;
   if (!out) return "no se pudo escribir " + svg_path;
   return "";
 }

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "process.h"
+#include "lab/process.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string run_on_terminal(const char* locale) {
     _exit(127);
   }
   if (child < 0) return "";
-  std::string out = test::read_all(master);
+  std::string out = lab::read_all(master);
   close(master);
   int status = 0;
   waitpid(child, &status, 0);
@@ -48,12 +48,12 @@ std::string utf8_form(const std::string& latin1) {
 }
 
 TEST(Demonstration, WritesTheSame667BytesToAPipeAndNothingElse) {
-  const std::string expected = test::read_file(ORDVECT_DEMO_EXPECTED);
+  const std::string expected = lab::read_file(ORDVECT_DEMO_EXPECTED);
   ASSERT_EQ(expected.size(), 667u);
   for (int run_number = 0; run_number < 2; ++run_number) {
     // A UTF-8 locale changes nothing when the output is not a terminal, and
     // arguments are ignored.
-    const test::ProcessResult run = test::run_process(
+    const lab::ProcessResult run = lab::run_process(
         ORDVECT_DEMO, {"--help", "unused", "arguments"}, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "");
@@ -62,7 +62,7 @@ TEST(Demonstration, WritesTheSame667BytesToAPipeAndNothingElse) {
 }
 
 TEST(Demonstration, WritesTheLetterInUtf8OnAUtf8Terminal) {
-  const std::string expected = test::read_file(ORDVECT_DEMO_EXPECTED);
+  const std::string expected = lab::read_file(ORDVECT_DEMO_EXPECTED);
   const std::string utf8 = run_on_terminal("C.UTF-8");
   EXPECT_EQ(utf8, utf8_form(expected));
   EXPECT_EQ(utf8.size(), 667u + 3u);

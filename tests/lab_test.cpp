@@ -16,13 +16,13 @@
 #include "lab/page.h"
 #include "lab/sweep.h"
 #include "lab/trace.h"
-#include "process.h"
+#include "lab/process.h"
 #include "support.h"
 
 namespace {
 
-test::ProcessResult lab_run(const std::vector<std::string>& arguments) {
-  return test::run_process(ORDVECT_LAB, arguments);
+lab::ProcessResult lab_run(const std::vector<std::string>& arguments) {
+  return lab::run_process(ORDVECT_LAB, arguments);
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -242,7 +242,7 @@ TEST(Workbench, BothProgramsFailWhenTheOutputCannotBeWritten) {
            {ORDVECT_DEMO, {}}}) {
     std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" > /dev/full", program};
     shell.insert(shell.end(), arguments.begin(), arguments.end());
-    const auto run = test::run_process("/bin/sh", shell);
+    const auto run = lab::run_process("/bin/sh", shell);
     SCOPED_TRACE(program);
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_NE(run.err.find("no se pudo escribir la salida"), std::string::npos) << run.err;
@@ -305,7 +305,7 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
       "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
       "1\"],\"sucesos\":[[0,0,1,0,1,0,0],[1,-1,0,2,1,1,1],[1,0,1,1,1,2,2],[1,1,-1,2,1,3,3]]}]");
 
-  const std::string page = test::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
+  const std::string page = lab::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
   EXPECT_NE(page.find(json), std::string::npos);
   EXPECT_EQ(page.find("http"), std::string::npos) << "nothing from the network";
   EXPECT_EQ(page.find("src="), std::string::npos) << "no external files";
@@ -314,7 +314,7 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
   const auto& merge = ordvect::method_info(ordvect::Method::MezclaDir);
   const std::vector<Clave> keys = lab::make_keys(lab::Order::random, 16, 1);
   const std::string two =
-      test::read_file(make_page({"traza", "Sacudida", "MezclaDir", "-n", "16"}, folder_));
+      lab::read_file(make_page({"traza", "Sacudida", "MezclaDir", "-n", "16"}, folder_));
   EXPECT_NE(
       two.find(lab::trace_json({lab::record_trace(shaker, keys), lab::record_trace(merge, keys)})),
       std::string::npos);
@@ -395,7 +395,7 @@ TEST_F(PageTest, PlaysToTheEndInChromium) {
   if (geteuid() == 0) arguments.insert(arguments.begin(), "--no-sandbox");
   // A browser that hangs must not hold the test run up for long.
   arguments.insert(arguments.begin(), {"120", chromium});
-  const auto run = test::run_process("/usr/bin/timeout", arguments);
+  const auto run = lab::run_process("/usr/bin/timeout", arguments);
   ASSERT_EQ(run.exit_status, 0) << run.err;
   ASSERT_NE(run.out.find("data-terminado=\"si\""), std::string::npos) << "played to the end";
 

@@ -26,7 +26,6 @@ struct Options {
   unsigned seed = 1;
   bool csv = false;
   std::string page_path;  // trace: write an HTML page here
-  std::vector<const ordvect::MethodInfo*> page_methods;
 };
 
 // Parses the arguments; on a bad one returns nothing and sets error to a

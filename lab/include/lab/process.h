@@ -1,11 +1,12 @@
-// Running one of the project's programs as a separate process.
-#ifndef ORDVECT_TESTS_PROCESS_H
-#define ORDVECT_TESTS_PROCESS_H
+// Running a program as a separate process: gnuplot for the workbench, the
+// project's own programs for the tests.
+#ifndef ORDVECT_LAB_PROCESS_H
+#define ORDVECT_LAB_PROCESS_H
 
 #include <string>
 #include <vector>
 
-namespace test {
+namespace lab {
 
 struct ProcessResult {
   std::string out;
@@ -14,7 +15,9 @@ struct ProcessResult {
 };
 
 // Runs program with the arguments, standard output and standard error
-// through pipes, with the given environment variables set (NAME=value).
+// through pipes, with the given environment variables set (NAME=value).  A
+// program named without a slash is looked up on PATH; one that cannot be
+// started exits with status 127.
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& environment = {});
 
@@ -25,6 +28,6 @@ std::string read_file(const std::string& path);
 // once the other side has closed).
 std::string read_all(int fd);
 
-}  // namespace test
+}  // namespace lab
 
-#endif  // ORDVECT_TESTS_PROCESS_H
+#endif  // ORDVECT_LAB_PROCESS_H

@@ -1,4 +1,4 @@
-#include "process.h"
+#include "lab/process.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <iterator>
 #include <thread>
 
-namespace test {
+namespace lab {
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -54,7 +54,7 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
     close(err[0]);
     for (const std::string& variable : environment)
       putenv(const_cast<char*>(variable.c_str()));
-    execv(program.c_str(), argv.data());
+    execvp(program.c_str(), argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -72,4 +72,4 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
   return result;
 }
 
-}  // namespace test
+}  // namespace lab
