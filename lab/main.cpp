@@ -1,10 +1,8 @@
 // ordvect-lab: the workbench.  Counts, times, sweeps and traces the methods of
-// the record vector, on inputs laid out as each method needs them.
-#include <unistd.h>
-
-#include <iomanip>
+// the record vector, on inputs laid out as each method needs them.  This file
+// runs the commands; the options are checked in options.cpp, what is printed
+// is in report.cpp.
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "lab/options.h"
 #include "lab/orders.h"
 #include "lab/page.h"
+#include "lab/report.h"
 #include "lab/sweep.h"
 #include "lab/trace.h"
 
@@ -20,13 +19,14 @@ namespace {
 using lab::Options;
 using ordvect::MethodInfo;
 
-constexpr int kDefaultTableSize = 2048;
-constexpr int kDefaultTraceSize = 10;
-constexpr int kMaxTextTrace = 30;
-
 int usage_error(const std::string& message) {
   std::cerr << "ordvect-lab: " << message << " (ordvect-lab --help muestra el uso)\n";
   return 2;
+}
+
+void print_notes(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes)
+    std::cerr << "ordvect-lab: " << note << "\n";
 }
 
 // Everything written must have reached standard output; a full disk or a
@@ -38,224 +38,74 @@ int with_output_checked(int status) {
   return 1;
 }
 
-// Text padded to a width in characters (the texts are UTF-8).
-std::string pad(const std::string& text, int width, bool right = false) {
-  int characters = 0;
-  for (char c : text)
-    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  const std::string fill(width > characters ? static_cast<std::size_t>(width - characters) : 0,
-                         ' ');
-  return right ? fill + text : text + fill;
+lab::Format format_of(const Options& options) {
+  return options.csv ? lab::Format::csv : lab::Format::text;
 }
 
-std::string fixed(double value, int decimals) {
-  std::ostringstream text;
-  text << std::fixed << std::setprecision(decimals) << value;
-  return text.str();
+std::string rank_text(const Options& options) {
+  return options.rank ? "el rango " + std::to_string(*options.rank) : "la mediana";
 }
 
-// Progress on standard error, only when it is a terminal.
-class Progress {
- public:
-  Progress() : shown_(isatty(STDERR_FILENO) != 0) {}
-  ~Progress() {
-    if (shown_ && used_) std::cerr << "\r" << std::string(70, ' ') << "\r" << std::flush;
-  }
-  Progress(const Progress&) = delete;
-  Progress& operator=(const Progress&) = delete;
-  void show(const std::string& what) {
-    if (!shown_) return;
-    used_ = true;
-    std::cerr << "\r" << pad(what, 70) << std::flush;
-  }
-
- private:
-  bool shown_;
-  bool used_ = false;
-};
-
-// The chosen methods that can take n records.  A method that was asked for by
-// name and cannot is an error; one that came with the default list is left
-// out with a note.
-bool methods_for_size(const Options& options, int n, std::vector<const MethodInfo*>& chosen,
-                      std::string& error) {
-  chosen.clear();
-  std::vector<const MethodInfo*> candidates = options.methods;
-  if (candidates.empty()) {
-    for (const MethodInfo& info : ordvect::all_methods())
-      candidates.push_back(&info);
-  }
-  for (const MethodInfo* info : candidates) {
-    if (n <= ordvect::max_records(*info)) {
-      chosen.push_back(info);
-    } else if (options.methods_chosen) {
-      error = "talle " + std::to_string(n) + " mayor que lo que admite " + info->name + " (" +
-              std::to_string(ordvect::max_records(*info)) + " registros como máximo)";
-      return false;
-    } else {
-      std::cerr << "ordvect-lab: " << info->name << " admite a lo sumo "
-                << ordvect::max_records(*info) << " registros; se omite para " << n << "\n";
-    }
-  }
-  return true;
-}
-
-std::vector<lab::Order> orders_or(const Options& options, std::vector<lab::Order> fallback) {
-  return options.orders.empty() ? fallback : options.orders;
-}
-
-void print_table_header(const Options& options) {
-  if (options.csv) {
-    std::cout << "metodo,orden,registros,comparaciones,copias,tiempo_us,verificado\n";
-    return;
-  }
-  std::cout << "Métodos de OrdVect; tiempo: mediana de " << options.runs
-            << " ejecuciones; Encontrar busca la mediana\n\n"
-            << pad("método", 12) << pad("orden", 11) << pad("registros", 10, true)
-            << pad("comparaciones", 15, true) << pad("copias", 12, true)
-            << pad("tiempo (µs)", 13, true) << "  verificado\n";
-}
-
-// order_name: the order the keys were drawn in, or "claves" for keys given
-// with -c.
-void print_table_row(const Options& options, const MethodInfo& info, const std::string& order_name,
-                     int n, const lab::Measurement& m) {
-  if (options.csv) {
-    std::cout << info.name << ',' << order_name << ',' << n << ',' << m.counts.comparisons << ','
-              << m.counts.copies << ',' << fixed(m.median_microseconds, 1) << ','
-              << (m.fault.empty() ? "si" : "no") << '\n';
-    return;
-  }
-  std::cout << pad(info.name, 12) << pad(order_name, 11) << pad(std::to_string(n), 10, true)
-            << pad(std::to_string(m.counts.comparisons), 15, true)
-            << pad(std::to_string(m.counts.copies), 12, true)
-            << pad(fixed(m.median_microseconds, 1), 13, true) << "  "
-            << (m.fault.empty() ? "✓" : "✗ " + m.fault) << '\n';
+// One row of the table; false when the result broke the method's contract.
+bool measure_row(const Options& options, const MethodInfo& info, const char* order_name,
+                 const std::vector<Clave>& keys) {
+  const int n = static_cast<int>(keys.size());
+  const lab::Measurement m = lab::measure(info, keys, options.runs, lab::rank_for(options, n));
+  lab::print_table_row(std::cout, format_of(options), lab::Row{&info, order_name, n, &m});
+  return m.fault.empty();
 }
 
 // The table on the keys given with -c: every chosen method that can take them.
 int run_table_on_keys(const Options& options) {
-  if (!options.sizes.empty() || !options.orders.empty()) {
-    return usage_error("la tabla toma -c o bien -n y -o, no ambos");
-  }
   const std::vector<Clave>& keys = *options.keys;
-  const int n = static_cast<int>(keys.size());
-  std::vector<const MethodInfo*> methods;
-  std::string error;
-  if (!methods_for_size(options, n, methods, error)) return usage_error(error);
+  const lab::MethodChoice choice = lab::methods_for_size(options, static_cast<int>(keys.size()));
+  print_notes(choice.notes);
   bool all_verified = true;
-  print_table_header(options);
-  for (const MethodInfo* info : methods) {
-    const lab::Measurement m = lab::measure(*info, keys, options.runs);
-    all_verified = all_verified && m.fault.empty();
-    print_table_row(options, *info, "claves", n, m);
-  }
+  lab::print_table_header(std::cout, format_of(options), options.runs, rank_text(options));
+  for (const MethodInfo* info : choice.methods)
+    all_verified = measure_row(options, *info, "claves", keys) && all_verified;
   return all_verified ? 0 : 1;
 }
 
 int run_table(const Options& options) {
   if (options.keys) return run_table_on_keys(options);
-  const std::vector<int> sizes =
-      options.sizes.empty() ? std::vector<int>{kDefaultTableSize} : options.sizes;
-  const auto orders =
-      orders_or(options, {lab::Order::ordered, lab::Order::random, lab::Order::inverse});
-  // Every size is checked before anything runs.
-  std::vector<std::vector<const MethodInfo*>> methods_of_size(sizes.size());
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    std::string error;
-    if (!methods_for_size(options, sizes[i], methods_of_size[i], error)) return usage_error(error);
+  std::vector<lab::MethodChoice> choices;
+  for (int n : options.sizes) {
+    choices.push_back(lab::methods_for_size(options, n));
+    print_notes(choices.back().notes);
   }
   bool all_verified = true;
-  Progress progress;
-  print_table_header(options);
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    const int n = sizes[i];
-    for (const MethodInfo* info : methods_of_size[i]) {
-      for (lab::Order order : orders) {
-        const lab::OrderInfo& order_info = lab::order_info(order);
-        progress.show(std::string(info->name) + ", " + order_info.name + ", " + std::to_string(n));
-        const lab::Measurement m =
-            lab::measure(*info, lab::make_keys(order, n, options.seed), options.runs);
-        all_verified = all_verified && m.fault.empty();
-        print_table_row(options, *info, order_info.name, n, m);
+  lab::Progress progress;
+  lab::print_table_header(std::cout, format_of(options), options.runs, rank_text(options));
+  for (std::size_t i = 0; i < options.sizes.size(); ++i) {
+    const int n = options.sizes[i];
+    for (const MethodInfo* info : choices[i].methods) {
+      for (lab::Order order : options.orders) {
+        const char* order_name = lab::order_info(order).name;
+        progress.show(std::string(info->name) + ", " + order_name + ", " + std::to_string(n));
+        const auto keys = lab::make_keys(order, n, options.seed);
+        all_verified = measure_row(options, *info, order_name, keys) && all_verified;
       }
     }
   }
   return all_verified ? 0 : 1;
 }
 
-// The chosen methods for a sweep up to its limit; a method named on the
-// command line must take the limit itself.
-bool sweep_methods(const Options& options, std::vector<const MethodInfo*>& methods,
-                   std::string& error) {
-  if (!options.sizes.empty()) {
-    error = "el barrido toma su talle mayor de --hasta, no de -n";
-    return false;
-  }
-  if (!methods_for_size(options, 16, methods, error)) return false;
-  for (const MethodInfo* info : methods) {
-    if (options.methods_chosen && options.sweep_limit > ordvect::max_records(*info)) {
-      error = "talle final " + std::to_string(options.sweep_limit) + " mayor que lo que admite " +
-              info->name + " (" + std::to_string(ordvect::max_records(*info)) +
-              " registros como máximo)";
-      return false;
-    }
-  }
-  return true;
-}
-
 std::vector<lab::SweepSeries> measure_sweep(const Options& options, lab::Order order,
-                                            const std::vector<const MethodInfo*>& methods,
-                                            Progress& progress) {
-  const lab::OrderInfo& order_info = lab::order_info(order);
+                                            lab::Progress& progress) {
+  const char* order_name = lab::order_info(order).name;
   std::vector<lab::SweepSeries> all_series;
-  for (const MethodInfo* info : methods) {
+  for (const MethodInfo* info : lab::methods_for_size(options, 16).methods) {
     lab::SweepSeries series{info, {}};
     for (int n : lab::sweep_sizes(options.sweep_limit, ordvect::max_records(*info))) {
-      progress.show("barrido " + std::string(info->name) + ", " + order_info.name + ", " +
+      progress.show("barrido " + std::string(info->name) + ", " + order_name + ", " +
                     std::to_string(n) + " registros");
-      series.points.push_back(
-          {n, lab::measure(*info, lab::make_keys(order, n, options.seed), options.runs)});
+      const auto keys = lab::make_keys(order, n, options.seed);
+      series.points.push_back({n, lab::measure(*info, keys, options.runs, lab::median_rank(n))});
     }
     all_series.push_back(series);
   }
   return all_series;
-}
-
-void print_sweep_csv(const std::vector<lab::SweepSeries>& all_series, const char* order_name) {
-  for (const auto& series : all_series) {
-    for (const auto& point : series.points) {
-      std::cout << series.info->name << ',' << order_name << ',' << point.n << ','
-                << point.measurement.counts.comparisons << ',' << point.measurement.counts.copies
-                << ',' << fixed(point.measurement.median_microseconds, 1) << '\n';
-    }
-  }
-}
-
-void print_sweep_text(const Options& options, const std::vector<lab::SweepSeries>& all_series,
-                      const char* order_name) {
-  std::cout << "Barrido sobre el orden " << order_name << "; tiempo: mediana de " << options.runs
-            << " ejecuciones\n\n"
-            << pad("método", 12) << pad("registros", 10, true) << pad("comparaciones", 15, true)
-            << pad("copias", 12, true) << pad("tiempo (µs)", 13, true) << "\n";
-  for (const auto& series : all_series) {
-    for (const auto& point : series.points) {
-      std::cout << pad(series.info->name, 12) << pad(std::to_string(point.n), 10, true)
-                << pad(std::to_string(point.measurement.counts.comparisons), 15, true)
-                << pad(std::to_string(point.measurement.counts.copies), 12, true)
-                << pad(fixed(point.measurement.median_microseconds, 1), 13, true) << "\n";
-    }
-  }
-  std::cout << "\nExponente de crecimiento (pendiente en escala log-log)\n"
-            << pad("método", 12) << pad("comparaciones", 15, true) << pad("copias", 12, true)
-            << pad("tiempo", 13, true) << "\n";
-  for (const auto& series : all_series) {
-    std::cout << pad(series.info->name, 12)
-              << pad(fixed(lab::exponent_of(series, lab::Quantity::comparisons), 2), 15, true)
-              << pad(fixed(lab::exponent_of(series, lab::Quantity::copies), 2), 12, true)
-              << pad(fixed(lab::exponent_of(series, lab::Quantity::time), 2), 13, true) << "\n";
-  }
-  std::cout << "\n";
 }
 
 bool all_kept_their_contract(const std::vector<lab::SweepSeries>& all_series) {
@@ -267,72 +117,51 @@ bool all_kept_their_contract(const std::vector<lab::SweepSeries>& all_series) {
   return true;
 }
 
+// One chart per order: with several orders, each gets its own file.
+std::string chart_path(const Options& options, const char* order_name) {
+  if (options.orders.size() == 1) return options.svg_path;
+  return options.svg_path + "." + order_name + ".svg";
+}
+
 int run_sweep(const Options& options) {
-  std::vector<const MethodInfo*> methods;
-  std::string error;
-  if (!sweep_methods(options, methods, error)) return usage_error(error);
-  const auto orders = orders_or(options, {lab::Order::random});
   bool all_verified = true;
   bool chart_failed = false;
-  Progress progress;
-  if (options.csv) std::cout << "metodo,orden,registros,comparaciones,copias,tiempo_us\n";
-  for (lab::Order order : orders) {
+  lab::Progress progress;
+  if (options.csv) lab::print_sweep_csv_header(std::cout);
+  for (lab::Order order : options.orders) {
     const char* order_name = lab::order_info(order).name;
-    const auto all_series = measure_sweep(options, order, methods, progress);
+    const auto all_series = measure_sweep(options, order, progress);
     all_verified = all_verified && all_kept_their_contract(all_series);
-    if (options.csv) {
-      print_sweep_csv(all_series, order_name);
-    } else {
-      print_sweep_text(options, all_series, order_name);
-    }
+    lab::print_sweep(std::cout, format_of(options), options.runs, order_name, all_series);
     if (options.svg_path.empty()) continue;
-    // One chart per order: with several orders, each gets its own file.
-    std::string path = options.svg_path;
-    if (orders.size() > 1) path += std::string(".") + order_name + ".svg";
-    const std::string problem = lab::draw_svg(all_series, order_name, path);
+    const std::string problem =
+        lab::draw_svg(all_series, order_name, chart_path(options, order_name));
     if (!problem.empty()) {
-      std::cerr << "ordvect-lab: " << problem << "\n";
+      print_notes({problem});
       chart_failed = true;
     }
   }
-  if (!all_verified)
-    std::cerr << "ordvect-lab: algún resultado no cumplió el contrato del método\n";
+  if (!all_verified) print_notes({"algún resultado no cumplió el contrato del método"});
   return all_verified && !chart_failed ? 0 : 1;
 }
 
 int run_trace(const Options& options) {
-  const bool page = !options.page_path.empty();
-  const std::size_t most_methods = page ? 2 : 1;
-  if (options.methods.empty() || options.methods.size() > most_methods) {
-    return usage_error(page ? "la traza pide uno o dos métodos" : "la traza pide un método");
-  }
-  std::vector<Clave> keys;
-  if (options.keys) {
-    if (!options.sizes.empty()) return usage_error("la traza toma -c o -n, no ambos");
-    keys = *options.keys;
-  } else {
-    const int n = options.sizes.empty() ? kDefaultTraceSize : options.sizes.front();
-    if (options.sizes.size() > 1) return usage_error("la traza toma un solo talle");
-    keys = lab::make_keys(orders_or(options, {lab::Order::random}).front(), n, options.seed);
-  }
-  const int most_records = page ? lab::kMaxTracedRecords : kMaxTextTrace;
-  if (static_cast<int>(keys.size()) > most_records) {
-    return usage_error("la traza admite a lo sumo " + std::to_string(most_records) +
-                       " registros: " + std::to_string(keys.size()));
-  }
+  const std::vector<Clave> keys =
+      options.keys ? *options.keys
+                   : lab::make_keys(options.orders.front(), options.sizes.front(), options.seed);
   std::vector<lab::Trace> traces;
   for (const MethodInfo* info : options.methods)
-    traces.push_back(lab::record_trace(*info, keys));
-  if (page) {
-    const std::string problem = lab::write_page(traces, options.page_path);
-    if (!problem.empty()) {
-      std::cerr << "ordvect-lab: " << problem << "\n";
-      return 1;
-    }
-    std::cout << "Página escrita en " << options.page_path << "\n";
+    traces.push_back(lab::record_trace(*info, keys, options.rank));
+  if (options.page_path.empty()) {
+    lab::print_trace(std::cout, traces.front());
     return 0;
   }
-  lab::print_trace(std::cout, traces.front());
+  const std::string problem = lab::write_page(traces, options.page_path);
+  if (!problem.empty()) {
+    print_notes({problem});
+    return 1;
+  }
+  std::cout << "Página escrita en " << options.page_path << "\n";
   return 0;
 }
 

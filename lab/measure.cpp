@@ -10,16 +10,16 @@ namespace {
 
 // Checks one call against the method's contract.
 template <class Vector>
-std::string checked_call(Vector& v, const ordvect::MethodInfo& info, Indice n,
+std::string checked_call(Vector& v, const ordvect::MethodInfo& info, Indice n, Indice rank,
                          double* microseconds) {
   const std::vector<Item> before = ordvect::read_slots(v);
   const auto start = std::chrono::steady_clock::now();
-  const Item result = ordvect::run(v, info.method, median_rank(n));
+  const Item result = ordvect::run(v, info.method, rank);
   const auto stop = std::chrono::steady_clock::now();
   if (microseconds != nullptr) {
     *microseconds = std::chrono::duration<double, std::micro>(stop - start).count();
   }
-  return ordvect::check_contract(info, n, median_rank(n), before, ordvect::read_slots(v), result);
+  return ordvect::check_contract(info, n, rank, before, ordvect::read_slots(v), result);
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ std::vector<Item> records_for(const std::vector<Clave>& keys) {
   return records;
 }
 
-Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs) {
+Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs,
+                    Indice rank) {
   const auto n = static_cast<Indice>(keys.size());
   const Indice extra = ordvect::extra_slots_needed(info, n);
   const std::vector<Item> records = records_for(keys);
@@ -42,7 +43,7 @@ Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& k
   ordvect::CountingOrdVect counted(n, extra);
   load(counted, info, records);
   ordvect::Probe probe;
-  probe.watch(counted, [&] { measurement.fault = checked_call(counted, info, n, nullptr); });
+  probe.watch(counted, [&] { measurement.fault = checked_call(counted, info, n, rank, nullptr); });
   measurement.counts = probe.counts();
 
   OrdVect plain(n, extra);
@@ -50,7 +51,7 @@ Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& k
   for (int run = 0; run < runs; ++run) {
     load(plain, info, records);
     double microseconds = 0;
-    const std::string fault = checked_call(plain, info, n, &microseconds);
+    const std::string fault = checked_call(plain, info, n, rank, &microseconds);
     if (measurement.fault.empty()) measurement.fault = fault;
     times.push_back(microseconds);
   }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "lab/measure.h"
+
 namespace lab {
 namespace {
 
@@ -166,6 +168,13 @@ std::string take_keys(const std::string& value, Options& options) {
   return "";
 }
 
+std::string take_rank(const std::string& value, Options& options) {
+  const auto rank = parse_integer(value, 0, ordvect::kMaxSlots - 1);
+  if (!rank) return integer_problem("el rango k", value, 0, ordvect::kMaxSlots - 1);
+  options.rank = static_cast<Indice>(*rank);
+  return "";
+}
+
 std::string take_seed(const std::string& value, Options& options) {
   const auto seed = parse_integer(value, 0, 2147483647);
   if (!seed) return integer_problem("la semilla", value, 0, 2147483647);
@@ -210,6 +219,7 @@ const std::vector<OptionRule>& option_table() {
       {{"--svg"}, take_svg, kSweep},
       {{"--html"}, take_page, kTrace},
       {{"-c", "--claves"}, take_keys, kTable | kTrace},
+      {{"-k", "--rango"}, take_rank, kTable | kTrace},
       {{"--semilla"}, take_seed, kTable | kSweep | kTrace},
       {{"--csv"}, nullptr, kTable | kSweep},
   };
@@ -249,6 +259,89 @@ std::string take_option(const OptionRule& rule, const std::string& flag,
   return rule.handler(value, options);
 }
 
+// Every method named must take every size asked for.
+std::string check_named_methods_take(const Options& options, int n, const char* what) {
+  for (const ordvect::MethodInfo* info : options.methods) {
+    if (n > ordvect::max_records(*info)) {
+      return std::string(what) + " " + std::to_string(n) + " mayor que lo que admite " +
+             info->name + " (" + std::to_string(ordvect::max_records(*info)) +
+             " registros como máximo)";
+    }
+  }
+  return "";
+}
+
+bool runs_encontrar(const Options& options) {
+  return !options.methods_chosen ||
+         std::any_of(options.methods.begin(), options.methods.end(),
+                     [](const ordvect::MethodInfo* info) { return info->selects(); });
+}
+
+// The sizes that the table or the trace runs on, once their options are in.
+std::vector<int> sizes_to_run(const Options& options) {
+  if (options.keys) return {static_cast<int>(options.keys->size())};
+  return options.sizes;
+}
+
+std::string check_rank(const Options& options) {
+  if (!options.rank) return "";
+  if (!runs_encontrar(options)) return "la opción -k es el rango de Encontrar, que no se ejecuta";
+  for (int n : sizes_to_run(options)) {
+    if (*options.rank >= n) {
+      return "el rango k está fuera de los límites (0 .. " + std::to_string(n - 1) + "): '" +
+             std::to_string(*options.rank) + "'";
+    }
+  }
+  return "";
+}
+
+std::string check_table(Options& options) {
+  if (options.keys && (!options.sizes.empty() || !options.orders.empty())) {
+    return "la tabla toma -c o bien -n y -o, no ambos";
+  }
+  if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTableSize};
+  for (int n : sizes_to_run(options)) {
+    const std::string problem = check_named_methods_take(options, n, "talle");
+    if (!problem.empty()) return problem;
+  }
+  return check_rank(options);
+}
+
+std::string check_sweep(const Options& options) {
+  return check_named_methods_take(options, options.sweep_limit, "talle final");
+}
+
+std::string check_trace(Options& options) {
+  const bool page = !options.page_path.empty();
+  if (options.methods.empty() || options.methods.size() > (page ? 2u : 1u)) {
+    return page ? "la traza pide uno o dos métodos" : "la traza pide un método";
+  }
+  if (options.orders.size() > 1) return "la traza toma un solo orden";
+  if (options.keys && !options.sizes.empty()) return "la traza toma -c o -n, no ambos";
+  if (options.sizes.size() > 1) return "la traza toma un solo talle";
+  if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTraceSize};
+  const int n = sizes_to_run(options).front();
+  const int most_records = page ? kMaxTracedRecords : kMaxTextTrace;
+  if (n > most_records) {
+    return "la traza admite a lo sumo " + std::to_string(most_records) +
+           " registros: " + std::to_string(n);
+  }
+  return check_rank(options);
+}
+
+// The checks that take the whole command line, and the defaults that depend
+// on the command.
+std::string check_command(Options& options) {
+  std::string problem;
+  if (options.command == Command::table) problem = check_table(options);
+  if (options.command == Command::sweep) problem = check_sweep(options);
+  if (options.command == Command::trace) problem = check_trace(options);
+  if (problem.empty() && options.orders.empty() && !options.keys) {
+    options.orders = default_orders(options.command);
+  }
+  return problem;
+}
+
 }  // namespace
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments,
@@ -280,12 +373,48 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
     }
     if (!error.empty()) return std::nullopt;
   }
-  if (options.command == Command::trace && options.orders.size() > 1) {
-    error = "la traza toma un solo orden";
-    return std::nullopt;
-  }
+  error = check_command(options);
+  if (!error.empty()) return std::nullopt;
   return options;
 }
+
+std::vector<Order> default_orders(Command command) {
+  if (command == Command::table) return {Order::ordered, Order::random, Order::inverse};
+  return {Order::random};
+}
+
+MethodChoice methods_for_size(const Options& options, int n) {
+  MethodChoice choice;
+  if (options.methods_chosen) {
+    choice.methods = options.methods;
+    return choice;
+  }
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    if (n <= ordvect::max_records(info)) {
+      choice.methods.push_back(&info);
+    } else {
+      choice.notes.push_back(std::string(info.name) + " admite a lo sumo " +
+                             std::to_string(ordvect::max_records(info)) +
+                             " registros; se omite para " + std::to_string(n));
+    }
+  }
+  return choice;
+}
+
+Indice rank_for(const Options& options, int n) {
+  return options.rank ? *options.rank : median_rank(n);
+}
+
+namespace {
+
+std::string order_names(const std::vector<Order>& orders) {
+  std::string names;
+  for (Order order : orders)
+    names += (names.empty() ? "" : ",") + std::string(order_info(order).name);
+  return names;
+}
+
+}  // namespace
 
 std::string usage() {
   std::ostringstream text;
@@ -302,19 +431,35 @@ std::string usage() {
           "\n"
           "Opciones:\n"
           "  -m, --metodos LISTA     métodos, separados por comas (por omisión, todos)\n"
-          "  -n, --talle N[,N...]    registros, de 1 a 13107 y lo que admita el método\n"
-          "                          (tabla: 2048; traza: 10)\n"
+          "  -n, --talle N[,N...]    registros, de 1 a "
+       << ordvect::kMaxSlots
+       << " y lo que admita el método\n"
+          "                          (tabla: "
+       << kDefaultTableSize << "; traza: " << kDefaultTraceSize << ", a lo sumo " << kMaxTextTrace
+       << ")\n"
           "  -o, --ordenes LISTA     órdenes de entrada, separados por comas\n"
-          "                          (tabla: ordenado,aleatorio,inverso; barrido y\n"
-          "                          traza: aleatorio)\n"
-          "  -r, --repeticiones R    ejecuciones cronometradas; se da la mediana (5)\n"
-          "      --hasta N           barrido: el talle mayor, de 16 a 13107 (4096)\n"
+          "                          (tabla: "
+       << order_names(default_orders(Command::table)) << "; barrido y\n"
+       << "                          traza: " << order_names(default_orders(Command::sweep))
+       << ")\n"
+          "  -r, --repeticiones R    ejecuciones cronometradas; se da la mediana ("
+       << kDefaultRuns
+       << ")\n"
+          "      --hasta N           barrido: el talle mayor, de 16 a "
+       << ordvect::kMaxSlots << " (" << kDefaultSweepLimit
+       << ")\n"
           "      --svg ARCHIVO       barrido: dibuja el gráfico en ARCHIVO con gnuplot\n"
           "  -c, --claves LISTA      tabla y traza: las claves, separadas por comas o\n"
           "                          espacios (en lugar de -n y -o)\n"
+          "  -k, --rango K           tabla y traza: el rango que busca Encontrar, de 0\n"
+          "                          a N - 1 (por omisión, la mediana N / 2)\n"
           "      --html ARCHIVO      traza: escribe una página animada en ARCHIVO (hasta\n"
-          "                          dos métodos, lado a lado)\n"
-          "      --semilla S         semilla de las entradas al azar (1)\n"
+          "                          dos métodos, lado a lado, y "
+       << kMaxTracedRecords
+       << " registros)\n"
+          "      --semilla S         semilla de las entradas al azar ("
+       << kDefaultSeed
+       << ")\n"
           "      --csv               tabla y barrido en formato CSV\n"
           "  -h, --help              esta ayuda\n"
           "      --version           la versión del programa\n"

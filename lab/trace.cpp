@@ -14,12 +14,13 @@ std::string place_text(const ordvect::Place& place) {
   return place.is_slot ? std::to_string(place.slot) : std::string(place.name);
 }
 
-Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) {
+Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
+                   std::optional<Indice> rank) {
   const auto n = static_cast<Indice>(keys.size());
   Trace trace{};
   trace.info = &info;
   trace.keys = keys;
-  trace.rank = median_rank(n);
+  trace.rank = rank ? *rank : median_rank(n);
   const Indice extra = ordvect::extra_slots_needed(info, n);
   trace.groups = SlotGroups{info.first_record_slot(), n, info.layout.work_area ? n : 0};
 

@@ -53,8 +53,8 @@ TEST(Demonstration, WritesTheSame667BytesToAPipeAndNothingElse) {
   for (int run_number = 0; run_number < 2; ++run_number) {
     // A UTF-8 locale changes nothing when the output is not a terminal, and
     // arguments are ignored.
-    const lab::ProcessResult run = lab::run_process(
-        ORDVECT_DEMO, {"--help", "unused", "arguments"}, {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
+    const lab::ProcessResult run = lab::run_process(ORDVECT_DEMO, {"--help", "unused", "arguments"},
+                                                    {"LANG=C.UTF-8", "LC_ALL=C.UTF-8"});
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.exit_status, 0);

@@ -14,9 +14,9 @@
 #include "lab/narration.h"
 #include "lab/orders.h"
 #include "lab/page.h"
+#include "lab/process.h"
 #include "lab/sweep.h"
 #include "lab/trace.h"
-#include "lab/process.h"
 #include "support.h"
 
 namespace {
@@ -212,6 +212,11 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
       {{"-n", "x"}, "no es un número"},
       {{"--semilla", "uno"}, "no es un número"},
       {{"traza", "Burbuja", "-c", "1,40000"}, "-32768 .. 32767"},
+      // Encontrar's rank: only where Encontrar runs, and below every size.
+      {{"tabla", "-m", "Rapido", "-n", "16", "-k", "3"}, "-k"},
+      {{"tabla", "-m", "Encontrar", "-n", "16,8", "-k", "8"}, "0 .. 7"},
+      {{"traza", "Encontrar", "-c", "3,1,2", "-k", "x"}, "no es un número"},
+      {{"barrido", "-k", "3"}, "-k"},
   };
   for (const BadInput& bad : cases) {
     const auto run = lab_run(bad.arguments);
@@ -222,6 +227,25 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
     EXPECT_NE(run.err.find("--help"), std::string::npos) << "the hint to the usage";
   }
+}
+
+// Encontrar looks for the rank asked for, the median by default.
+TEST(Workbench, EncontrarTakesTheRankAskedFor) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, "Resultado: la clave 4 (casilla 2)"},
+      {{"-k", "0"}, "Resultado: la clave 1 (casilla 0)"},
+      {{"-k", "4"}, "Resultado: la clave 8 (casilla 4)"},
+  };
+  for (const auto& [rank, expected] : cases) {
+    std::vector<std::string> arguments = {"traza", "Encontrar", "-c", "5,3,8,1,4"};
+    arguments.insert(arguments.end(), rank.begin(), rank.end());
+    const auto run = lab_run(arguments);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+  }
+  const auto table = lab_run({"tabla", "-m", "Encontrar", "-c", "5,3,8,1,4", "-k", "1"});
+  EXPECT_EQ(table.exit_status, 0) << table.err;
+  EXPECT_NE(table.out.find("Encontrar busca el rango 1"), std::string::npos) << table.out;
 }
 
 // A student's own keys in the table, every method that can take three.

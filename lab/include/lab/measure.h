@@ -35,7 +35,9 @@ inline Indice median_rank(int n) {
   return static_cast<Indice>(n / 2);
 }
 
-Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs);
+// rank is Encontrar's k, unused by the other methods.
+Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs,
+                    Indice rank);
 
 }  // namespace lab
 

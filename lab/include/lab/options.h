@@ -1,4 +1,5 @@
-// The workbench's command line.
+// The workbench's command line: the options, their defaults, and the checks
+// that a command's options fit together, all made before anything runs.
 #ifndef ORDVECT_LAB_OPTIONS_H
 #define ORDVECT_LAB_OPTIONS_H
 
@@ -13,24 +14,48 @@ namespace lab {
 
 enum class Command { table, sweep, trace, help, version };
 
+// The defaults, for the commands and their help text alike.
+constexpr int kDefaultRuns = 5;
+constexpr int kDefaultSweepLimit = 4096;
+constexpr int kDefaultTableSize = 2048;
+constexpr int kDefaultTraceSize = 10;
+constexpr unsigned kDefaultSeed = 1;
+// The most records that a trace shows as text, and in a page.
+constexpr int kMaxTextTrace = 30;
+constexpr int kMaxTracedRecords = 60;
+std::vector<Order> default_orders(Command command);
+
 struct Options {
   Command command = Command::table;
-  std::vector<const ordvect::MethodInfo*> methods;  // empty: all of them
+  std::vector<const ordvect::MethodInfo*> methods;  // as named; empty: all of them
   bool methods_chosen = false;
-  std::vector<int> sizes;     // table: the sizes; trace: one size
-  std::vector<Order> orders;  // empty: the command's default
-  int runs = 5;
-  int sweep_limit = 4096;
+  std::vector<int> sizes;     // table: the sizes; trace: one size; empty with keys
+  std::vector<Order> orders;  // the command's default when none is named
+  int runs = kDefaultRuns;
+  int sweep_limit = kDefaultSweepLimit;
   std::string svg_path;
-  std::optional<std::vector<Clave>> keys;  // trace
-  unsigned seed = 1;
+  std::optional<std::vector<Clave>> keys;  // table and trace, in place of sizes and orders
+  std::optional<Indice> rank;              // Encontrar's k; the median when none
+  unsigned seed = kDefaultSeed;
   bool csv = false;
   std::string page_path;  // trace: write an HTML page here
 };
 
-// Parses the arguments; on a bad one returns nothing and sets error to a
-// one-line message naming the offending value.
+// Parses the arguments and checks that they fit the command; on a bad one
+// returns nothing and sets error to a one-line message naming the offending
+// value.  Sizes and orders left out get the command's defaults.
 std::optional<Options> parse_options(const std::vector<std::string>& arguments, std::string& error);
+
+// The methods that run on n records: the ones named, or else all that can
+// take n, with a note for each one left out.
+struct MethodChoice {
+  std::vector<const ordvect::MethodInfo*> methods;
+  std::vector<std::string> notes;
+};
+MethodChoice methods_for_size(const Options& options, int n);
+
+// The rank that Encontrar is asked for on n records.
+Indice rank_for(const Options& options, int n);
 
 const ordvect::MethodInfo* find_method_any_case(const std::string& name);
 // The keys of a list separated by commas or spaces; for a bad list, nothing,

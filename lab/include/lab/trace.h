@@ -4,6 +4,7 @@
 #define ORDVECT_LAB_TRACE_H
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,9 @@ struct Trace {
   Item result;
 };
 
-// The largest vector that a trace shows.
-constexpr int kMaxTracedRecords = 60;
-
-Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys);
+// rank is Encontrar's k (the median when none), unused by the other methods.
+Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
+                   std::optional<Indice> rank = std::nullopt);
 
 // A slot by its number, a local record by its name.
 std::string place_text(const ordvect::Place& place);

@@ -1,0 +1,169 @@
+#include "lab/report.h"
+
+#include <unistd.h>
+
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace lab {
+namespace {
+
+// Text padded to a width in characters (the texts are UTF-8).
+std::string pad(const std::string& text, int width, bool right = false) {
+  int characters = 0;
+  for (char c : text)
+    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  const std::string fill(width > characters ? static_cast<std::size_t>(width - characters) : 0,
+                         ' ');
+  return right ? fill + text : text + fill;
+}
+
+std::string fixed(double value, int decimals) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(decimals) << value;
+  return text.str();
+}
+
+enum class Align { left, right, after_two_spaces };
+
+struct Column {
+  const char* heading;      // in the text form; nullptr: not shown there
+  const char* csv_heading;  // nullptr: not in the CSV
+  int width;
+  Align align;
+  std::string (*value)(const Row& row, Format format);
+};
+
+std::string method_name(const Row& row, Format) {
+  return row.info->name;
+}
+std::string order_name(const Row& row, Format) {
+  return row.order;
+}
+std::string records(const Row& row, Format) {
+  return std::to_string(row.n);
+}
+std::string comparisons(const Row& row, Format) {
+  return std::to_string(row.measurement->counts.comparisons);
+}
+std::string copies(const Row& row, Format) {
+  return std::to_string(row.measurement->counts.copies);
+}
+std::string time(const Row& row, Format) {
+  return fixed(row.measurement->median_microseconds, 1);
+}
+std::string verified(const Row& row, Format format) {
+  const std::string& fault = row.measurement->fault;
+  if (format == Format::csv) return fault.empty() ? "si" : "no";
+  return fault.empty() ? "✓" : "✗ " + fault;
+}
+
+const Column kMethod{"método", "metodo", 12, Align::left, method_name};
+const Column kOrder{"orden", "orden", 11, Align::left, order_name};
+const Column kOrderInCsvOnly{nullptr, "orden", 0, Align::left, order_name};
+const Column kRecords{"registros", "registros", 10, Align::right, records};
+const Column kComparisons{"comparaciones", "comparaciones", 15, Align::right, comparisons};
+const Column kCopies{"copias", "copias", 12, Align::right, copies};
+const Column kTime{"tiempo (µs)", "tiempo_us", 13, Align::right, time};
+const Column kVerified{"verificado", "verificado", 0, Align::after_two_spaces, verified};
+
+const std::vector<Column> kTableColumns = {kMethod, kOrder, kRecords, kComparisons,
+                                           kCopies, kTime,  kVerified};
+const std::vector<Column> kSweepColumns = {kMethod,      kOrderInCsvOnly, kRecords,
+                                           kComparisons, kCopies,         kTime};
+
+std::string cell(const Column& column, const std::string& text) {
+  switch (column.align) {
+    case Align::left: return pad(text, column.width);
+    case Align::right: return pad(text, column.width, true);
+    case Align::after_two_spaces: return "  " + text;
+  }
+  return text;
+}
+
+void print_header(std::ostream& out, Format format, const std::vector<Column>& columns) {
+  std::string line;
+  for (const Column& column : columns) {
+    if (format == Format::csv && column.csv_heading != nullptr) {
+      line += (line.empty() ? "" : ",") + std::string(column.csv_heading);
+    } else if (format == Format::text && column.heading != nullptr) {
+      line += cell(column, column.heading);
+    }
+  }
+  out << line << '\n';
+}
+
+void print_row(std::ostream& out, Format format, const std::vector<Column>& columns,
+               const Row& row) {
+  std::string line;
+  bool first = true;
+  for (const Column& column : columns) {
+    if (format == Format::csv && column.csv_heading != nullptr) {
+      line += (first ? "" : ",") + column.value(row, format);
+      first = false;
+    } else if (format == Format::text && column.heading != nullptr) {
+      line += cell(column, column.value(row, format));
+    }
+  }
+  out << line << '\n';
+}
+
+void print_exponents(std::ostream& out, const std::vector<SweepSeries>& all_series) {
+  out << "\nExponente de crecimiento (pendiente en escala log-log)\n"
+      << pad("método", 12) << pad("comparaciones", 15, true) << pad("copias", 12, true)
+      << pad("tiempo", 13, true) << "\n";
+  for (const auto& series : all_series) {
+    out << pad(series.info->name, 12)
+        << pad(fixed(exponent_of(series, Quantity::comparisons), 2), 15, true)
+        << pad(fixed(exponent_of(series, Quantity::copies), 2), 12, true)
+        << pad(fixed(exponent_of(series, Quantity::time), 2), 13, true) << "\n";
+  }
+  out << "\n";
+}
+
+}  // namespace
+
+void print_table_header(std::ostream& out, Format format, int runs, const std::string& rank_text) {
+  if (format == Format::text) {
+    out << "Métodos de OrdVect; tiempo: mediana de " << runs << " ejecuciones; Encontrar busca "
+        << rank_text << "\n\n";
+  }
+  print_header(out, format, kTableColumns);
+}
+
+void print_table_row(std::ostream& out, Format format, const Row& row) {
+  print_row(out, format, kTableColumns, row);
+}
+
+void print_sweep_csv_header(std::ostream& out) {
+  print_header(out, Format::csv, kSweepColumns);
+}
+
+void print_sweep(std::ostream& out, Format format, int runs, const char* order,
+                 const std::vector<SweepSeries>& all_series) {
+  if (format == Format::text) {
+    out << "Barrido sobre el orden " << order << "; tiempo: mediana de " << runs
+        << " ejecuciones\n\n";
+    print_header(out, format, kSweepColumns);
+  }
+  for (const auto& series : all_series) {
+    for (const auto& point : series.points)
+      print_row(out, format, kSweepColumns, Row{series.info, order, point.n, &point.measurement});
+  }
+  if (format == Format::text) print_exponents(out, all_series);
+}
+
+Progress::Progress() : shown_(isatty(STDERR_FILENO) != 0) {}
+
+Progress::~Progress() {
+  if (shown_ && used_) std::cerr << "\r" << std::string(70, ' ') << "\r" << std::flush;
+}
+
+void Progress::show(const std::string& what) {
+  if (!shown_) return;
+  used_ = true;
+  std::cerr << "\r" << pad(what, 70) << std::flush;
+}
+
+}  // namespace lab
