@@ -301,7 +301,7 @@ std::string check_table(Options& options) {
   }
   if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTableSize};
   for (int n : sizes_to_run(options)) {
-    const std::string problem = check_named_methods_take(options, n, "talle");
+    std::string problem = check_named_methods_take(options, n, "talle");
     if (!problem.empty()) return problem;
   }
   return check_rank(options);
