@@ -1,0 +1,77 @@
+#!/bin/sh
+# The library as others get it.  Usage:
+#   check_package.sh MODE BUILD_DIR SOURCE_DIR WORK_DIR CXX CXXFLAGS
+# MODE install:    cmake --install into a fresh prefix, then a separate project
+#                  finds it with find_package, and a program built with the
+#                  flags of pkg-config; both must sort with Rapido.
+# MODE subproject: the same project with the sources added by add_subdirectory,
+#                  GoogleTest made unfindable: no tests, no programs built.
+# MODE deb:        cpack's Debian package holds the expected files.
+# Exits 77 (skipped) when a tool that the mode needs is missing.
+set -eu
+mode=$1 build=$2 source=$3 work=$4 cxx=$5 cxxflags=$6
+consumer=$source/tests/package/consumer
+expected='-32768 -3 0 1 4 5 8 32767'
+rm -rf "$work"
+mkdir -p "$work"
+
+configure_consumer() {
+  cmake -S "$consumer" -B "$1" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags" "$@" \
+    > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+}
+
+sorts() {
+  got=$("$1")
+  [ "$got" = "$expected" ] || { echo "$1 printed '$got', not '$expected'"; exit 1; }
+}
+
+case $mode in
+install)
+  command -v pkg-config > /dev/null || { echo "no pkg-config (Debian package pkgconf)"; exit 77; }
+  cmake --install "$build" --prefix "$work/prefix" > /dev/null
+  configure_consumer "$work/consumer" -DCMAKE_PREFIX_PATH="$work/prefix"
+  cmake --build "$work/consumer" > /dev/null
+  sorts "$work/consumer/consumer"
+  pc_dir=$(dirname "$(find "$work/prefix" -name ordvect.pc)")
+  flags=$(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs ordvect)
+  # shellcheck disable=SC2086 # the flags are words
+  "$cxx" -std=c++17 $cxxflags "$consumer/main.cpp" $flags -o "$work/with-pkg-config"
+  sorts "$work/with-pkg-config"
+  ;;
+subproject)
+  configure_consumer "$work/consumer" -DORDVECT_SOURCE_DIR="$source" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+  cmake --build "$work/consumer" > /dev/null
+  sorts "$work/consumer/consumer"
+  for folder in tests app lab fuzz; do
+    [ ! -e "$work/consumer/ordvect/$folder" ] || { echo "a subproject built $folder/"; exit 1; }
+  done
+  ;;
+deb)
+  command -v dpkg-deb > /dev/null || { echo "no dpkg-deb"; exit 77; }
+  (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB > cpack.log 2>&1) ||
+    { cat "$work/cpack.log"; exit 1; }
+  package=$(find "$work" -maxdepth 1 -name 'ordvect_*.deb')
+  [ -n "$package" ] || { echo "cpack made no .deb"; exit 1; }
+  dpkg-deb -x "$package" "$work/root"
+  expected_files="usr/bin/ordvect-demo usr/bin/ordvect-lab usr/include/ordvect/ordvect.h
+    usr/include/ordvect/counting.h usr/share/man/man1/ordvect-demo.1"
+  if command -v help2man > /dev/null; then
+    expected_files="$expected_files usr/share/man/man1/ordvect-lab.1"
+  fi
+  for file in $expected_files; do
+    [ -e "$work/root/$file" ] || { echo "the package lacks $file"; exit 1; }
+  done
+  for name in libordvect.a libordvect-counting.a libordvect-checking.a ordvectConfig.cmake \
+    ordvectConfigVersion.cmake ordvectTargets.cmake ordvect.pc; do
+    [ -n "$(find "$work/root/usr/lib" -name "$name")" ] || { echo "the package lacks $name"; exit 1; }
+  done
+  dpkg-deb -f "$package" Depends | grep -q libc6 || { echo "the package depends on no libc6"; exit 1; }
+  "$work/root/usr/bin/ordvect-demo" | cmp -s - "$source/tests/data/demo-expected.txt" ||
+    { echo "the packaged demo writes other bytes"; exit 1; }
+  ;;
+*)
+  echo "unknown mode $mode"
+  exit 2
+  ;;
+esac
