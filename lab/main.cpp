@@ -2,8 +2,10 @@
 // the record vector, on inputs laid out as each method needs them.  This file
 // runs the commands; the options are checked in options.cpp, what is printed
 // is in report.cpp.
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lab/measure.h"
@@ -145,6 +147,15 @@ int run_sweep(const Options& options) {
   return all_verified && !chart_failed ? 0 : 1;
 }
 
+// Writes text to a file; "" or the message.
+std::string write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return out ? "" : "no se pudo escribir " + path;
+}
+
+// The trace as text, or into the page and the data file asked for.
 int run_trace(const Options& options) {
   const std::vector<Clave> keys =
       options.keys ? *options.keys
@@ -152,16 +163,21 @@ int run_trace(const Options& options) {
   std::vector<lab::Trace> traces;
   for (const MethodInfo* info : options.methods)
     traces.push_back(lab::record_trace(*info, keys, options.rank));
-  if (options.page_path.empty()) {
-    lab::print_trace(std::cout, traces.front());
+  if (options.page_path.empty() && options.json_path.empty()) {
+    lab::print_trace(std::cout, traces.front(), options.show_comparisons);
     return 0;
   }
-  const std::string problem = lab::write_page(traces, options.page_path);
-  if (!problem.empty()) {
-    print_notes({problem});
-    return 1;
+  for (const auto& [path, written, what] :
+       {std::tuple{options.page_path, lab::page_html(traces), "Página"},
+        std::tuple{options.json_path, lab::trace_data_json(traces), "Traza en JSON"}}) {
+    if (path.empty()) continue;
+    const std::string problem = write_file(path, written);
+    if (!problem.empty()) {
+      print_notes({problem});
+      return 1;
+    }
+    std::cout << what << " escrita en " << path << "\n";
   }
-  std::cout << "Página escrita en " << options.page_path << "\n";
   return 0;
 }
 

@@ -28,7 +28,7 @@ std::vector<Item> records_for(const std::vector<Clave>& keys) {
   std::vector<Item> records;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     records.push_back(
-        Item{keys[i], static_cast<std::int16_t>(i), static_cast<signed char>(i % 128)});
+        Item{keys[i], static_cast<std::int16_t>(i + 1), static_cast<signed char>(i % 128)});
   }
   return records;
 }

@@ -161,6 +161,21 @@ std::string take_page(const std::string& value, Options& options) {
   return "";
 }
 
+std::string take_json(const std::string& value, Options& options) {
+  options.json_path = value;
+  return "";
+}
+
+std::string take_csv(const std::string&, Options& options) {
+  options.csv = true;
+  return "";
+}
+
+std::string take_comparisons(const std::string&, Options& options) {
+  options.show_comparisons = true;
+  return "";
+}
+
 std::string take_keys(const std::string& value, Options& options) {
   std::string problem;
   options.keys = parse_keys(value, problem);
@@ -205,8 +220,9 @@ const char* command_word(Command command) {
 
 struct OptionRule {
   std::vector<std::string> names;  // the first is the one that messages use
-  ValueHandler handler;            // nullptr: a flag without a value
+  ValueHandler handler;
   unsigned commands;
+  bool takes_value = true;
 };
 
 const std::vector<OptionRule>& option_table() {
@@ -221,7 +237,9 @@ const std::vector<OptionRule>& option_table() {
       {{"-c", "--claves"}, take_keys, kTable | kTrace},
       {{"-k", "--rango"}, take_rank, kTable | kTrace},
       {{"--semilla"}, take_seed, kTable | kSweep | kTrace},
-      {{"--csv"}, nullptr, kTable | kSweep},
+      {{"--json"}, take_json, kTrace},
+      {{"--comparaciones"}, take_comparisons, kTrace, false},
+      {{"--csv"}, take_csv, kTable | kSweep, false},
   };
   return table;
 }
@@ -249,10 +267,7 @@ std::string take_option(const OptionRule& rule, const std::string& flag,
   }
   if (contains(seen, &rule)) return "opción repetida: " + flag;
   seen.push_back(&rule);
-  if (rule.handler == nullptr) {
-    options.csv = true;
-    return "";
-  }
+  if (!rule.takes_value) return rule.handler("", options);
   if (at + 1 >= arguments.size()) return "falta el valor de " + flag;
   const std::string& value = arguments[++at];
   if (value.empty()) return "valor vacío para " + flag;
@@ -312,16 +327,20 @@ std::string check_sweep(const Options& options) {
 }
 
 std::string check_trace(Options& options) {
-  const bool page = !options.page_path.empty();
-  if (options.methods.empty() || options.methods.size() > (page ? 2u : 1u)) {
-    return page ? "la traza pide uno o dos métodos" : "la traza pide un método";
+  // A page or the data may hold two methods side by side; the text, one.
+  const bool to_file = !options.page_path.empty() || !options.json_path.empty();
+  if (options.methods.empty() || options.methods.size() > (to_file ? 2u : 1u)) {
+    return to_file ? "la traza pide uno o dos métodos" : "la traza pide un método";
+  }
+  if (to_file && options.show_comparisons) {
+    return "la opción --comparaciones es de la traza en texto, no de --html ni --json";
   }
   if (options.orders.size() > 1) return "la traza toma un solo orden";
   if (options.keys && !options.sizes.empty()) return "la traza toma -c o -n, no ambos";
   if (options.sizes.size() > 1) return "la traza toma un solo talle";
   if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTraceSize};
   const int n = sizes_to_run(options).front();
-  const int most_records = page ? kMaxTracedRecords : kMaxTextTrace;
+  const int most_records = to_file ? kMaxTracedRecords : kMaxTextTrace;
   if (n > most_records) {
     return "la traza admite a lo sumo " + std::to_string(most_records) +
            " registros: " + std::to_string(n);
@@ -457,6 +476,9 @@ std::string usage() {
           "                          dos métodos, lado a lado, y "
        << kMaxTracedRecords
        << " registros)\n"
+          "      --json ARCHIVO      traza: escribe la traza como datos JSON en ARCHIVO\n"
+          "                          (sucesos, casillas y cuentas; hasta dos métodos)\n"
+          "      --comparaciones     traza en texto: también un paso por cada comparación\n"
           "      --semilla S         semilla de las entradas al azar ("
        << kDefaultSeed
        << ")\n"

@@ -1,43 +1,12 @@
 #include "lab/page.h"
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 
+#include "lab/json.h"
 #include "lab/narration.h"
 
 namespace lab {
 namespace {
-
-// A JSON string; '<' is escaped too, so that the data can stand inside a
-// script element whatever it holds.
-std::string json_string(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-template <class Numbers>
-std::string json_numbers(const Numbers& numbers) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (i > 0) out += ',';
-    out += std::to_string(numbers[i]);
-  }
-  return out + "]";
-}
 
 // A place as a number: the slot, or -1 - i for the i-th temporary name.
 int place_code(const ordvect::Place& place, std::vector<std::string>& temporaries) {
@@ -61,7 +30,7 @@ std::string one_trace_json(const Trace& trace) {
     events << '[' << (event.is_copy ? 1 : 0) << ',' << place_code(event.first, temporaries) << ','
            << place_code(event.second, temporaries) << ',' << (event.is_copy ? event.second.key : 0)
            << ',' << event.counts.comparisons << ',' << event.counts.copies << ','
-           << texts.size() - 1 << ']';
+           << texts.size() - 1 << ',' << trace.copied_records[e] << ']';
   }
   std::ostringstream json;
   json << "{\"nombre\":" << json_string(trace.info->name)
@@ -69,7 +38,7 @@ std::string one_trace_json(const Trace& trace) {
        << ",\"estable\":" << (trace.info->is_stable() ? "true" : "false")
        << ",\"centinelas\":" << trace.groups.sentinels << ",\"registros\":" << trace.groups.records
        << ",\"zona\":" << trace.groups.work_area << ",\"inicial\":" << json_numbers(trace.initial)
-       << ",\"rango\":";
+       << ",\"registros_iniciales\":" << json_numbers(trace.initial_records) << ",\"rango\":";
   if (trace.info->selects()) {
     json << trace.rank;
   } else {
@@ -79,6 +48,9 @@ std::string one_trace_json(const Trace& trace) {
   for (std::size_t i = 0; i < temporaries.size(); ++i) {
     json << (i > 0 ? "," : "") << json_string(temporaries[i]);
   }
+  json << "],\"etiquetas\":[";
+  for (std::size_t i = 0; i < trace.tags.size(); ++i)
+    json << (i > 0 ? "," : "") << json_string(trace.tags[i]);
   json << "],\"textos\":[";
   for (std::size_t i = 0; i < texts.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(texts[i]);
@@ -160,13 +132,13 @@ let temporizador = null;
 
 function prepararPanel(traza, indice) {
   // Replays the events once to know, for every copy, what its destination
-  // held before, so that a step back can restore it.
-  const casillas = traza.inicial.slice();
+  // held before (key and record), so that a step back can restore it.
+  const casillas = traza.inicial.map((clave, s) => [clave, traza.registros_iniciales[s]]);
   const temporales = new Map();
-  const anteriores = traza.sucesos.map(([tipo, a, b, clave]) => {
+  const anteriores = traza.sucesos.map(([tipo, a, b, clave, , , , registro]) => {
     if (tipo !== 1) return null;
     const antes = a >= 0 ? casillas[a] : temporales.get(a);
-    if (a >= 0) casillas[a] = clave; else temporales.set(a, clave);
+    if (a >= 0) casillas[a] = [clave, registro]; else temporales.set(a, [clave, registro]);
     return antes;
   });
   const claves = traza.inicial.concat(traza.sucesos.filter(s => s[0] === 1).map(s => s[3]));
@@ -216,16 +188,18 @@ function prepararPanel(traza, indice) {
   }
   document.getElementById("metodos").appendChild(caja);
   return { traza, indice, caja, barras, anteriores, menor, mayor,
-           casillas: traza.inicial.slice(), temporales: new Map(), hecho: 0 };
+           casillas: traza.inicial.map((clave, s) => [clave, traza.registros_iniciales[s]]),
+           temporales: new Map(), hecho: 0 };
 }
 
 function aplicar(panel, hasta) {
   const sucesos = panel.traza.sucesos;
   hasta = Math.min(hasta, sucesos.length);
   while (panel.hecho < hasta) {
-    const [tipo, a, , clave] = sucesos[panel.hecho++];
+    const [tipo, a, , clave, , , , registro] = sucesos[panel.hecho++];
     if (tipo === 1) {
-      if (a >= 0) panel.casillas[a] = clave; else panel.temporales.set(a, clave);
+      if (a >= 0) panel.casillas[a] = [clave, registro];
+      else panel.temporales.set(a, [clave, registro]);
     }
   }
   while (panel.hecho > hasta) {
@@ -243,9 +217,11 @@ function dibujar(panel) {
   const { traza, barras, casillas, menor, mayor } = panel;
   const suceso = panel.hecho > 0 ? traza.sucesos[panel.hecho - 1] : null;
   const alto = v => 8 + 92 * (mayor === menor ? 1 : (v - menor) / (mayor - menor));
+  // Equal keys carry a letter by their order in the input: 3a, 3b.
+  const rotulo = ([clave, registro]) => String(clave) + (traza.etiquetas[registro] || "");
   barras.forEach((barra, s) => {
-    barra.style.height = alto(casillas[s]) + "%";
-    barra.dataset.clave = casillas[s];
+    barra.style.height = alto(casillas[s][0]) + "%";
+    barra.dataset.clave = rotulo(casillas[s]);
     barra.className = "barra";
     if (!suceso) return;
     const [tipo, a, b] = suceso;
@@ -264,7 +240,7 @@ function dibujar(panel) {
     if (suceso && suceso[0] === 0 && (suceso[1] === codigo || suceso[2] === codigo)) {
       item.classList.add("comparada");
     }
-    item.textContent = nombre + " = " + panel.temporales.get(codigo) + "   ";
+    item.textContent = nombre + " = " + rotulo(panel.temporales.get(codigo)) + "   ";
     temporales.appendChild(item);
   });
   document.getElementById("comparaciones-" + panel.indice).textContent = suceso ? suceso[4] : 0;
@@ -345,12 +321,8 @@ std::string trace_json(const std::vector<Trace>& traces) {
   return json + "]";
 }
 
-std::string write_page(const std::vector<Trace>& traces, const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  out << kPageHead << trace_json(traces) << kPageTail;
-  out.close();
-  if (!out) return "no se pudo escribir " + path;
-  return "";
+std::string page_html(const std::vector<Trace>& traces) {
+  return kPageHead + trace_json(traces) + kPageTail;
 }
 
 }  // namespace lab

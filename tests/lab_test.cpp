@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <numeric>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lab/narration.h"
@@ -104,6 +107,87 @@ TEST(Workbench, BubbleTracePassesThroughTheWorkedExample) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_NE(run.out.find("(1)[5] 3  8  4 "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("10 comparaciones y 18 copias"), std::string::npos);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+// The last line of slots of a text trace, without brackets and parentheses.
+std::string final_slots(const std::string& trace_text) {
+  const std::vector<std::string> lines = split(trace_text, '\n');
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+    return line.find("<-") != std::string::npos;
+  });
+  if (last == lines.rend()) return "";
+  std::string slots = last->substr(last->find("<-") + 8);
+  std::string words;
+  std::istringstream in(std::regex_replace(slots, std::regex("[\\[\\]()]"), " "));
+  for (std::string word; in >> word;)
+    words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
+// Equal keys carry a letter by input order, so that stability shows: a
+// stable method keeps 1a before 1b, straight selection may not.
+TEST(Workbench, TextTraceTagsEqualKeys) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+      {"Burbuja", "3,1,3,2,1", "1a 1b 2 3a 3b"},
+      {"InsBinaria", "2,2,1,2", "1 2a 2b 2c"},
+      {"SelDirecta", "2,2,1", "1 2b 2a"},
+  };
+  for (const auto& [method, keys, expected] : cases) {
+    const auto run = lab_run({"traza", method, "-c", keys});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(final_slots(run.out), expected) << method << "\n" << run.out;
+    EXPECT_NE(run.out.find("(3a, 3b ...)"), std::string::npos) << "the tags are explained";
+  }
+  const auto distinct = lab_run({"traza", "Burbuja", "-c", "3,1,2"});
+  EXPECT_EQ(final_slots(distinct.out), "1 2 3") << "no tag where no key repeats";
+}
+
+// With --comparaciones every comparison is a step too, even one that moves
+// nothing.
+TEST(Workbench, TraceShowsComparisonsWhenAsked) {
+  const auto plain = lab_run({"traza", "Burbuja", "-c", "1,2,3,4"});
+  const auto with = lab_run({"traza", "Burbuja", "-c", "1,2,3,4", "--comparaciones"});
+  ASSERT_EQ(with.exit_status, 0) << with.err;
+  EXPECT_EQ(occurrences(plain.out, "compara "), 0u);
+  EXPECT_EQ(occurrences(with.out, "compara "), 6u) << with.out;
+  EXPECT_NE(with.out.find("    6       6       0  compara 2 y 3      1  2 (3)(4)"),
+            std::string::npos)
+      << with.out;
+}
+
+// The data file holds every event with the running counts and the slots
+// after it, as the library recorded them.
+TEST(Workbench, TraceAsJson) {
+  char folder[] = "/tmp/ordvect-json-test-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/traza.json";
+  const auto run = lab_run({"traza", "Burbuja", "-c", "5,3,8,1,4", "--json", path});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.out, "Traza en JSON escrita en " + path + "\n");
+  const std::string json = lab::read_file(path);
+  std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+
+  const lab::Trace trace =
+      lab::record_trace(ordvect::method_info(ordvect::Method::Burbuja), {5, 3, 8, 1, 4});
+  EXPECT_EQ(json.rfind("[{\"metodo\":\"Burbuja\",\"estable\":true,\"claves\":[5,3,8,1,4],", 0), 0u)
+      << json;
+  EXPECT_EQ(occurrences(json, "\"tipo\":\"comparacion\""), 10u);
+  EXPECT_EQ(occurrences(json, "\"tipo\":\"copia\""), 18u);
+  EXPECT_EQ(occurrences(json, "\"tipo\""), trace.events.size());
+  EXPECT_NE(json.find("\"casillas\":[1,3,4,5,8]}],\"comparaciones\":10,\"copias\":18,"),
+            std::string::npos)
+      << "the last event's slots, then the totals";
+  EXPECT_NE(json.find("{\"tipo\":\"copia\",\"destino\":{\"local\":\"aux\"},\"origen\":{"
+                      "\"casilla\":2},\"clave\":8,\"registro\":3,"),
+            std::string::npos)
+      << "a copy into aux names the record it moved";
 }
 
 TEST(Workbench, MergeTraceShowsTheWorkAreaApart) {
@@ -217,6 +301,12 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
       {{"tabla", "-m", "Encontrar", "-n", "16,8", "-k", "8"}, "0 .. 7"},
       {{"traza", "Encontrar", "-c", "3,1,2", "-k", "x"}, "no es un número"},
       {{"barrido", "-k", "3"}, "-k"},
+      // Options of the text trace and of its files.
+      {{"tabla", "--comparaciones"}, "--comparaciones"},
+      {{"traza", "Burbuja", "--comparaciones", "--html", "x.html"}, "--comparaciones"},
+      {{"tabla", "--json", "x.json"}, "--json"},
+      {{"traza", "Burbuja", "--json", ""}, "--json"},
+      {{"traza", "Burbuja", "Rapido"}, "un método"},
   };
   for (const BadInput& bad : cases) {
     const auto run = lab_run(bad.arguments);
@@ -324,10 +414,12 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
       json,
       "[{\"nombre\":\"Burbuja\",\"descripcion\":\"burbuja: pasadas de arriba abajo que bajan "
       "la clave menor\",\"estable\":true,\"centinelas\":0,\"registros\":2,\"zona\":0,"
-      "\"inicial\":[2,1],\"rango\":null,\"temporales\":[\"aux\"],\"textos\":[\"pasada 1: "
+      "\"inicial\":[2,1],\"registros_iniciales\":[1,2],\"rango\":null,\"temporales\":[\"aux\"],"
+      "\"etiquetas\":[\"\",\"\",\"\"],\"textos\":[\"pasada 1: "
       "compara la casilla 0 con la casilla 1\",\"pasada 1: copia la casilla 0 en aux\","
       "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
-      "1\"],\"sucesos\":[[0,0,1,0,1,0,0],[1,-1,0,2,1,1,1],[1,0,1,1,1,2,2],[1,1,-1,2,1,3,3]]}]");
+      "1\"],\"sucesos\":[[0,0,1,0,1,0,0,0],[1,-1,0,2,1,1,1,1],[1,0,1,1,1,2,2,2],[1,1,-1,2,1,3,3,1]]"
+      "}]");
 
   const std::string page = lab::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
   EXPECT_NE(page.find(json), std::string::npos);
@@ -377,16 +469,24 @@ std::string find_chromium() {
   return "";
 }
 
-// The keys of the bars of one group of a panel, as the browser left them.
-std::vector<int> bar_keys(const std::string& dom, const std::string& group_id) {
-  std::vector<int> keys;
+// The labels of the bars of one group of a panel, as the browser left them
+// ("3", "3a"), and their keys.
+std::vector<std::string> bar_labels(const std::string& dom, const std::string& group_id) {
+  std::vector<std::string> labels;
   const auto start = dom.find("id=\"" + group_id + "\"");
-  if (start == std::string::npos) return keys;
+  if (start == std::string::npos) return labels;
   const auto end = dom.find("class=\"nombre\"", start);
   for (auto at = dom.find("data-clave=\"", start); at < end; at = dom.find("data-clave=\"", at)) {
     at += 12;
-    keys.push_back(std::stoi(dom.substr(at, dom.find('"', at) - at)));
+    labels.push_back(dom.substr(at, dom.find('"', at) - at));
   }
+  return labels;
+}
+
+std::vector<int> bar_keys(const std::string& dom, const std::string& group_id) {
+  std::vector<int> keys;
+  for (const std::string& label : bar_labels(dom, group_id))
+    keys.push_back(std::stoi(label));
   return keys;
 }
 
@@ -432,6 +532,17 @@ TEST_F(PageTest, PlaysToTheEndInChromium) {
     std::vector<int> sorted(keys.begin(), keys.end());
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(shown, sorted) << "panel " << panel;
+    if (trace.info->is_stable()) {
+      // Equal keys are tagged by input order, and a stable sort shows them so.
+      std::vector<int> records(keys.size());
+      std::iota(records.begin(), records.end(), 1);
+      std::stable_sort(records.begin(), records.end(),
+                       [&](int a, int b) { return keys[a - 1] < keys[b - 1]; });
+      std::vector<std::string> expected;
+      for (int r : records)
+        expected.push_back(std::to_string(keys[r - 1]) + trace.tags[r]);
+      EXPECT_EQ(bar_labels(run.out, "registros-" + index), expected);
+    }
     EXPECT_EQ(shown_number(run.out, "comparaciones-" + index),
               trace.events.back().counts.comparisons);
     EXPECT_EQ(shown_number(run.out, "copias-" + index), trace.events.back().counts.copies);

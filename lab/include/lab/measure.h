@@ -11,8 +11,9 @@
 
 namespace lab {
 
-// The records of an input: the given keys, valor numbering them from 0, so
-// that a check sees whether equal keys kept their order.
+// The records of an input: the given keys, valor numbering them from 1, so
+// that a check sees whether equal keys kept their order and a trace can tell
+// each record from the zeroed slots around them.
 std::vector<Item> records_for(const std::vector<Clave>& keys);
 
 // A vector laid out for the method: the records in its record slots, zeroed

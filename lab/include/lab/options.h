@@ -38,7 +38,9 @@ struct Options {
   std::optional<Indice> rank;              // Encontrar's k; the median when none
   unsigned seed = kDefaultSeed;
   bool csv = false;
-  std::string page_path;  // trace: write an HTML page here
+  std::string page_path;          // trace: write an HTML page here
+  std::string json_path;          // trace: write the trace as JSON here
+  bool show_comparisons = false;  // trace: a line for every comparison too
 };
 
 // Parses the arguments and checks that they fit the command; on a bad one

@@ -12,9 +12,8 @@ namespace lab {
 // The traces' events as JSON, as the page embeds them.
 std::string trace_json(const std::vector<Trace>& traces);
 
-// Writes a single self-contained HTML file that plays the traces.  Returns ""
-// on success, else a message for the user.
-std::string write_page(const std::vector<Trace>& traces, const std::string& path);
+// A single self-contained HTML page that plays the traces.
+std::string page_html(const std::vector<Trace>& traces);
 
 }  // namespace lab
 

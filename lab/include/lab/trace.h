@@ -23,13 +23,21 @@ struct SlotGroups {
   int work_area;  // the slots after them
 };
 
+// The records are told apart by their place in the input: record r (from 1)
+// is the one that came r-th; 0 stands for no record (a zeroed slot).
 struct Trace {
   const ordvect::MethodInfo* info;
-  std::vector<Clave> keys;     // the records' keys before the call
-  std::vector<Clave> initial;  // every slot's key before the call
+  std::vector<Clave> keys;           // the records' keys before the call
+  std::vector<Clave> initial;        // every slot's key before the call
+  std::vector<int> initial_records;  // every slot's record before the call
   SlotGroups groups;
   Indice rank;  // Encontrar's k
   std::vector<TraceEvent> events;
+  // For each event, the record it copied (0 for a comparison).
+  std::vector<int> copied_records;
+  // For each record, its tag: "a", "b", ... by input order among the records
+  // whose key appears more than once, "" for a key that appears once.
+  std::vector<std::string> tags;
   Item result;
 };
 
@@ -37,14 +45,29 @@ struct Trace {
 Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
                    std::optional<Indice> rank = std::nullopt);
 
+// The record that each event copied, replaying the events from the slots'
+// initial records (0 for a comparison).
+std::vector<int> follow_records(const Trace& trace);
+// The tag of each record of an input (index 0 stands for no record).
+std::vector<std::string> tags_by_input_order(const std::vector<Clave>& keys);
+
 // A slot by its number, a local record by its name.
 std::string place_text(const ordvect::Place& place);
 
-// The trace as text: the slots after every copy into the storage, the slot
-// just written in brackets and the slots of the last comparison in
-// parentheses, with the running counts; sentinel slots and the work area set
-// apart by bars.
-void print_trace(std::ostream& out, const Trace& trace);
+// The trace as text: the slots after every copy into the storage (and with
+// comparisons, after every comparison too), the slot just written in
+// brackets and the slots of the last comparison in parentheses, with the
+// running counts; sentinel slots and the work area set apart by bars, equal
+// keys tagged by input order (3a, 3b).
+void print_trace(std::ostream& out, const Trace& trace, bool comparisons = false);
+
+// The traces as JSON, for people who plot or check them themselves: for each
+// method its layout, the slots' keys and records before the call, every event
+// with the places involved (a slot's number or a local record's name), the
+// key and record it copied or the keys it compared, the running counts and
+// every slot's key after it, and the totals.  Records are numbered by their
+// place in the input, from 1 (0: no record).
+std::string trace_data_json(const std::vector<Trace>& traces);
 
 }  // namespace lab
 
