@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <numeric>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -533,14 +532,15 @@ TEST_F(PageTest, PlaysToTheEndInChromium) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(shown, sorted) << "panel " << panel;
     if (trace.info->is_stable()) {
-      // Equal keys are tagged by input order, and a stable sort shows them so.
-      std::vector<int> records(keys.size());
-      std::iota(records.begin(), records.end(), 1);
-      std::stable_sort(records.begin(), records.end(),
-                       [&](int a, int b) { return keys[a - 1] < keys[b - 1]; });
+      // A stable sort leaves equal keys in input order, so their tags read
+      // a, b, c ... along the sorted slots.
       std::vector<std::string> expected;
-      for (int r : records)
-        expected.push_back(std::to_string(keys[r - 1]) + trace.tags[r]);
+      for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const auto repeats = std::count(sorted.begin(), sorted.end(), sorted[i]);
+        const auto before = std::count(sorted.begin(), sorted.begin() + i, sorted[i]);
+        const std::string tag = repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : "";
+        expected.push_back(std::to_string(sorted[i]) + tag);
+      }
       EXPECT_EQ(bar_labels(run.out, "registros-" + index), expected);
     }
     EXPECT_EQ(shown_number(run.out, "comparaciones-" + index),
