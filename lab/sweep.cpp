@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "lab/process.h"
@@ -42,19 +44,20 @@ double growth_exponent(const std::vector<double>& x, const std::vector<double>& 
   return denominator == 0 ? 0 : (count * sxy - sx * sy) / denominator;
 }
 
+double value_of(const SweepPoint& point, Quantity quantity) {
+  switch (quantity) {
+    case Quantity::comparisons: return static_cast<double>(point.measurement.counts.comparisons);
+    case Quantity::copies: return static_cast<double>(point.measurement.counts.copies);
+    case Quantity::time: return point.measurement.median_microseconds;
+  }
+  return 0;
+}
+
 double exponent_of(const SweepSeries& series, Quantity quantity) {
   std::vector<double> x, y;
   for (const SweepPoint& point : series.points) {
     x.push_back(point.n);
-    switch (quantity) {
-      case Quantity::comparisons:
-        y.push_back(static_cast<double>(point.measurement.counts.comparisons));
-        break;
-      case Quantity::copies:
-        y.push_back(static_cast<double>(point.measurement.counts.copies));
-        break;
-      case Quantity::time: y.push_back(point.measurement.median_microseconds); break;
-    }
+    y.push_back(value_of(point, quantity));
   }
   return growth_exponent(x, y);
 }
@@ -89,28 +92,108 @@ class TemporaryFile {
   int fd_ = -1;
 };
 
-// The gnuplot script: reads the data file that we wrote and writes the SVG
-// to its standard output, so that the user's file name never enters it.
-std::string gnuplot_script(const std::vector<SweepSeries>& series, const std::string& data_path,
-                           const std::string& order_name) {
-  std::ostringstream script;
-  script << "set terminal svg size 900,600 dynamic enhanced font 'sans,12'\n"
-         << "set title 'Crecimiento del costo (orden " << order_name << ")'\n"
-         << "set xlabel 'registros (N)'\nset ylabel 'operaciones'\n"
-         << "set logscale xy\nset key left top\nset grid\n";
-  script << "plot ";
-  for (std::size_t s = 0; s < series.size(); ++s) {
-    const std::string name = series[s].info->name;
-    if (s > 0) script << ", \\\n     ";
-    script << "'" << data_path << "' index " << s << " using 1:2 with linespoints title '" << name
-           << " comparaciones', '" << data_path << "' index " << s
-           << " using 1:3 with linespoints dashtype 2 title '" << name << " copias'";
+// One panel per quantity, side by side, the legend to the right of the
+// last: twelve methods stay legible.
+struct Panel {
+  Quantity quantity;
+  int column;  // in the data file
+  const char* title;
+};
+const Panel kPanels[] = {{Quantity::comparisons, 2, "comparaciones de claves"},
+                         {Quantity::copies, 3, "copias de registros"},
+                         {Quantity::time, 4, "tiempo (µs, mediana)"}};
+
+// Twelve colours that tell the methods apart, one per method in table order.
+const char* const kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b",
+                                "#e377c2", "#17becf", "#7f7f7f", "#bcbd22", "#000080", "#006400"};
+
+struct Range {
+  double low = 0, high = 0;
+};
+
+// The smallest and largest positive value of a quantity, and of N.
+Range range_of(const std::vector<SweepSeries>& all_series, Quantity quantity) {
+  Range range{1e300, 0};
+  for (const SweepSeries& series : all_series) {
+    for (const SweepPoint& point : series.points) {
+      const double y = value_of(point, quantity);
+      if (y <= 0) continue;
+      range.low = std::min(range.low, y);
+      range.high = std::max(range.high, y);
+    }
   }
-  script << "\n";
-  return script.str();
+  if (range.high <= 0) return Range{0.1, 1};
+  return range;
+}
+
+Range sizes_of(const std::vector<SweepSeries>& all_series) {
+  Range range{1e300, 0};
+  for (const SweepSeries& series : all_series) {
+    for (const SweepPoint& point : series.points) {
+      range.low = std::min(range.low, static_cast<double>(point.n));
+      range.high = std::max(range.high, static_cast<double>(point.n));
+    }
+  }
+  return range;
+}
+
+// Where the reference curves start: the geometric mean of the methods'
+// values at the smallest N, so that they run through the middle of the data.
+double anchor_of(const std::vector<SweepSeries>& all_series, Quantity quantity) {
+  double log_sum = 0;
+  int count = 0;
+  for (const SweepSeries& series : all_series) {
+    if (series.points.empty()) continue;
+    const double y = value_of(series.points.front(), quantity);
+    if (y <= 0) continue;
+    log_sum += std::log(y);
+    ++count;
+  }
+  return count == 0 ? 1 : std::exp(log_sum / count);
 }
 
 }  // namespace
+
+std::string chart_script(const std::vector<SweepSeries>& all_series, const std::string& data_path,
+                         const std::string& order_name) {
+  const Range sizes = sizes_of(all_series);
+  std::ostringstream script;
+  script.precision(10);
+  script << "set terminal svg size 1500,560 dynamic enhanced font 'sans,12'\n"
+         << "set multiplot title 'Crecimiento del costo con N (orden " << order_name
+         << "; escalas logarítmicas)'\n"
+         << "set logscale xy\nset grid\nset xlabel 'registros (N)'\n"
+         << "set xrange [" << sizes.low << ':' << sizes.high << "]\n"
+         << "set tmargin at screen 0.86\nset bmargin at screen 0.12\n";
+  for (std::size_t p = 0; p < std::size(kPanels); ++p) {
+    const Panel& panel = kPanels[p];
+    const Range values = range_of(all_series, panel.quantity);
+    const double anchor = anchor_of(all_series, panel.quantity);
+    const double n0 = sizes.low;
+    script << "set lmargin at screen " << 0.05 + 0.29 * static_cast<double>(p)
+           << "\nset rmargin at screen " << 0.29 + 0.29 * static_cast<double>(p) << "\n"
+           << "set title '" << panel.title << "'\n"
+           << "set yrange [" << values.low / 1.5 << ':' << values.high * 1.5 << "]\n";
+    if (p + 1 < std::size(kPanels)) {
+      script << "unset key\n";
+    } else {
+      script << "set key at screen 0.995,0.86 right top vertical Left reverse\n";
+    }
+    script << "plot ";
+    for (std::size_t s = 0; s < all_series.size(); ++s) {
+      script << "'" << data_path << "' index " << s << " using 1:" << panel.column
+             << " with linespoints pointtype " << 1 + s % 12 << " linecolor rgb '"
+             << kColours[s % std::size(kColours)] << "' title '" << all_series[s].info->name
+             << "', \\\n     ";
+    }
+    script << anchor / (n0 * n0) << " * x**2 with lines dashtype 2 linecolor rgb '#999999' "
+           << "title 'N^2', \\\n     " << anchor / (n0 * std::log2(n0))
+           << " * x * log(x) / log(2) with lines dashtype 3 linecolor rgb '#555555' "
+           << "title 'N log_2 N'\n";
+  }
+  script << "unset multiplot\n";
+  return script.str();
+}
 
 std::string draw_svg(const std::vector<SweepSeries>& series, const std::string& order_name,
                      const std::string& svg_path) {
@@ -122,11 +205,12 @@ std::string draw_svg(const std::vector<SweepSeries>& series, const std::string& 
     for (const SweepSeries& one : series) {
       for (const SweepPoint& point : one.points) {
         out << point.n << ' ' << point.measurement.counts.comparisons << ' '
-            << point.measurement.counts.copies << '\n';
+            << point.measurement.counts.copies << ' ' << point.measurement.median_microseconds
+            << '\n';
       }
       out << "\n\n";
     }
-    std::ofstream(script.path()) << gnuplot_script(series, data.path(), order_name);
+    std::ofstream(script.path()) << chart_script(series, data.path(), order_name);
   }
   const ProcessResult gnuplot = run_process("gnuplot", {script.path()});
   if (gnuplot.exit_status == 127) {

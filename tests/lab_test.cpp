@@ -211,16 +211,35 @@ TEST(Workbench, SweepCsvAndSvgChart) {
   EXPECT_EQ(lines.back().rfind("Rapido,aleatorio,256,", 0), 0u);
   if (have_gnuplot) {
     EXPECT_EQ(run.exit_status, 0) << run.err;
-    std::ifstream chart(svg);
-    std::string head(200, '\0');
-    chart.read(head.data(), 200);
-    EXPECT_NE(head.find("<svg"), std::string::npos);
+    const std::string chart = lab::read_file(svg);
+    EXPECT_EQ(chart.find("<svg"), chart.find('<', chart.find("?>") + 1)) << "an SVG document";
+    // One panel per quantity, each method and both reference curves in the
+    // legend once.
+    for (const char* text : {"comparaciones de claves", "copias de registros", "tiempo (µs",
+                             ">InsBinaria</tspan>", ">Rapido</tspan>"}) {
+      EXPECT_EQ(occurrences(chart, text), 1u) << text;
+    }
+    EXPECT_NE(chart.find(">N<"), std::string::npos) << "the reference curves' legend";
   } else {
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_NE(run.err.find("gnuplot-nox"), std::string::npos);
   }
   std::remove(svg.c_str());
   rmdir(folder);
+}
+
+// The chart's axes end where the data ends, and its reference curves start
+// amid the values of the smallest size.
+TEST(Workbench, ChartAxesFitTheData) {
+  const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
+  lab::SweepSeries series{&bubble, {}};
+  for (int n : {16, 32, 100})
+    series.points.push_back({n, lab::Measurement{{n * (n - 1) / 2, 0}, 2.0 * n, ""}});
+  const std::string script = lab::chart_script({series}, "/tmp/datos", "aleatorio");
+  EXPECT_NE(script.find("set xrange [16:100]"), std::string::npos) << script;
+  EXPECT_NE(script.find("set yrange [80:7425]"), std::string::npos) << "120 / 1.5 .. 4950 * 1.5";
+  EXPECT_NE(script.find("0.46875 * x**2"), std::string::npos) << "N^2 through 120 at N = 16";
+  EXPECT_NE(script.find("1.875 * x * log(x) / log(2)"), std::string::npos) << script;
 }
 
 TEST(Workbench, GrowthExponentIsTheLogLogSlope) {

@@ -29,9 +29,19 @@ std::vector<int> sweep_sizes(int limit, int largest);
 double growth_exponent(const std::vector<double>& x, const std::vector<double>& y);
 
 enum class Quantity { comparisons, copies, time };
+double value_of(const SweepPoint& point, Quantity quantity);
 double exponent_of(const SweepSeries& series, Quantity quantity);
 
-// Draws comparisons and copies against N, on log-log axes, into an SVG file.
+// The gnuplot script of the chart: reads the data file (N, comparisons,
+// copies and time, one block per series) and writes the SVG to its standard
+// output, so that the user's file name never enters it.
+std::string chart_script(const std::vector<SweepSeries>& series, const std::string& data_path,
+                         const std::string& order_name);
+
+// Draws comparisons, copies and time against N into an SVG file: one panel
+// each, on log-log axes fitted to the data, with N^2 and N log2 N reference
+// curves through the middle of the smallest size's values and the legend
+// beside the panels.
 // Returns "" on success, else a message for the user.
 std::string draw_svg(const std::vector<SweepSeries>& series, const std::string& order_name,
                      const std::string& svg_path);
