@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lab/json.h"
 #include "lab/narration.h"
 #include "lab/orders.h"
 #include "lab/page.h"
@@ -444,14 +445,21 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
   EXPECT_EQ(page.find("http"), std::string::npos) << "nothing from the network";
   EXPECT_EQ(page.find("src="), std::string::npos) << "no external files";
 
-  const auto& shaker = ordvect::method_info(ordvect::Method::Sacudida);
-  const auto& merge = ordvect::method_info(ordvect::Method::MezclaDir);
-  const std::vector<Clave> keys = lab::make_keys(lab::Order::random, 16, 1);
+  // Two methods: both traces, in the order named, on the same keys, the
+  // merge's work area laid out behind its records.
   const std::string two =
       lab::read_file(make_page({"traza", "Sacudida", "MezclaDir", "-n", "16"}, folder_));
-  EXPECT_NE(
-      two.find(lab::trace_json({lab::record_trace(shaker, keys), lab::record_trace(merge, keys)})),
-      std::string::npos);
+  const auto shaker = two.find("{\"nombre\":\"Sacudida\"");
+  const auto merge = two.find("{\"nombre\":\"MezclaDir\"");
+  ASSERT_NE(shaker, std::string::npos);
+  ASSERT_NE(merge, std::string::npos);
+  EXPECT_LT(shaker, merge);
+  std::vector<Clave> slots = lab::make_keys(lab::Order::random, 16, 1);
+  EXPECT_NE(two.find("\"registros\":16,\"zona\":0,\"inicial\":" + lab::json_numbers(slots), shaker),
+            std::string::npos);
+  slots.resize(32, 0);
+  EXPECT_NE(two.find("\"registros\":16,\"zona\":16,\"inicial\":" + lab::json_numbers(slots), merge),
+            std::string::npos);
 }
 
 TEST_F(PageTest, NarratesPassesGapsAndBounds) {
