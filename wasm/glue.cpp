@@ -1,0 +1,155 @@
+// The lab page's WebAssembly module: the library's own methods, counting
+// vector, observer, method table, contract check and input orders, compiled
+// with em++.  This file only hands their results to JavaScript, each as one
+// JSON text that stays valid until the next call.
+#include <emscripten/emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lab/json.h"
+#include "lab/measure.h"
+#include "lab/narration.h"
+#include "lab/orders.h"
+#include "lab/page.h"
+#include "lab/trace.h"
+#include "ordvect/contract.h"
+#include "ordvect/methods.h"
+#include "ordvect/orders.h"
+
+namespace {
+
+std::string reply;
+
+const char* answer(std::string text) {
+  reply = std::move(text);
+  return reply.c_str();
+}
+
+std::vector<Clave> keys_from(const std::int16_t* keys, int n) {
+  return std::vector<Clave>(keys, keys + (n > 0 ? n : 0));
+}
+
+const ordvect::MethodInfo* method_at(int index) {
+  const auto& methods = ordvect::all_methods();
+  if (index < 0 || index >= static_cast<int>(methods.size())) return nullptr;
+  return &methods[static_cast<std::size_t>(index)];
+}
+
+bool fits(const ordvect::MethodInfo& info, int n, int rank) {
+  if (n < 0 || n > ordvect::max_records(info)) return false;
+  return !info.selects() || (rank >= 0 && rank < n);
+}
+
+// One call on the plain vector, laid out as the workbench lays it out: the
+// slots it leaves, and Encontrar's result.
+std::string final_slots(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
+                        Indice rank, Item& result) {
+  const auto n = static_cast<Indice>(keys.size());
+  OrdVect v(n, ordvect::extra_slots_needed(info, n));
+  lab::load(v, info, lab::records_for(keys));
+  result = ordvect::run(v, info.method, rank);
+  std::vector<Clave> slots;
+  for (const Item& item : ordvect::read_slots(v))
+    slots.push_back(item.clave);
+  return lab::json_numbers(slots);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The method table: name, description, stability, layout and largest N.
+EMSCRIPTEN_KEEPALIVE const char* ov_metodos() {
+  std::ostringstream json;
+  json << '[';
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    json << (&info == &ordvect::all_methods().front() ? "" : ",")
+         << "{\"nombre\":" << lab::json_string(info.name)
+         << ",\"descripcion\":" << lab::json_string(lab::description_of(info.method))
+         << ",\"estable\":" << (info.is_stable() ? "true" : "false")
+         << ",\"cuadratico\":" << (info.is_quadratic() ? "true" : "false")
+         << ",\"selecciona\":" << (info.selects() ? "true" : "false")
+         << ",\"centinelas\":" << info.layout.sentinels
+         << ",\"zona\":" << (info.layout.work_area ? "true" : "false")
+         << ",\"maximo\":" << ordvect::max_records(info) << '}';
+  }
+  json << ']';
+  return answer(json.str());
+}
+
+// The workbench's input orders, by their command-line names.
+EMSCRIPTEN_KEEPALIVE const char* ov_ordenes() {
+  std::ostringstream json;
+  json << '[';
+  for (const lab::OrderInfo& order : lab::all_orders()) {
+    json << (&order == &lab::all_orders().front() ? "" : ",")
+         << "{\"nombre\":" << lab::json_string(order.name)
+         << ",\"descripcion\":" << lab::json_string(order.description) << '}';
+  }
+  json << ']';
+  return answer(json.str());
+}
+
+// The keys of an order, as the workbench draws them.
+EMSCRIPTEN_KEEPALIVE const char* ov_claves(int order, int n, unsigned seed) {
+  const auto& orders = lab::all_orders();
+  if (order < 0 || order >= static_cast<int>(orders.size()) || n < 0 || n > ordvect::kMaxSlots)
+    return answer("null");
+  return answer(lab::json_numbers(
+      ordvect::make_keys(orders[static_cast<std::size_t>(order)].order, n, seed)));
+}
+
+// Every comparison and copy of one call, as the animated player reads them.
+EMSCRIPTEN_KEEPALIVE const char* ov_traza(int method, const std::int16_t* keys, int n, int rank) {
+  const ordvect::MethodInfo* info = method_at(method);
+  if (info == nullptr || !fits(*info, n, rank)) return answer("null");
+  return answer(lab::trace_json({lab::record_trace(*info, keys_from(keys, n),
+                                                   static_cast<Indice>(rank))}));
+}
+
+// Counts (counting vector), median time (plain vector), the contract check,
+// and the slots the plain vector leaves.
+EMSCRIPTEN_KEEPALIVE const char* ov_medir(int method, const std::int16_t* keys, int n, int rank,
+                                          int runs) {
+  const ordvect::MethodInfo* info = method_at(method);
+  if (info == nullptr || !fits(*info, n, rank) || runs < 1) return answer("null");
+  const std::vector<Clave> input = keys_from(keys, n);
+  const lab::Measurement m = lab::measure(*info, input, runs, static_cast<Indice>(rank));
+  Item result{};
+  const std::string slots = final_slots(*info, input, static_cast<Indice>(rank), result);
+  std::ostringstream json;
+  json << "{\"comparaciones\":" << m.counts.comparisons << ",\"copias\":" << m.counts.copies
+       << ",\"tiempo_us\":" << m.median_microseconds
+       << ",\"verificado\":" << (m.fault.empty() ? "true" : "false")
+       << ",\"fallo\":" << lab::json_string(m.fault) << ",\"casillas\":" << slots
+       << ",\"resultado\":" << (info->selects() ? std::to_string(result.clave) : "null") << '}';
+  return answer(json.str());
+}
+
+// Comparisons and copies for N doubling from 16 up to limit (at most the
+// method's largest N), on one order.
+EMSCRIPTEN_KEEPALIVE const char* ov_crecimiento(int method, int order, unsigned seed, int limit) {
+  const ordvect::MethodInfo* info = method_at(method);
+  const auto& orders = lab::all_orders();
+  if (info == nullptr || order < 0 || order >= static_cast<int>(orders.size()))
+    return answer("null");
+  std::ostringstream json;
+  json << '[';
+  bool first = true;
+  for (int n = 16;; n = std::min(2 * n, std::min(limit, ordvect::max_records(*info)))) {
+    const auto keys = ordvect::make_keys(orders[static_cast<std::size_t>(order)].order, n, seed);
+    const lab::Measurement m = lab::measure(*info, keys, 1, lab::median_rank(n));
+    json << (first ? "" : ",") << "{\"n\":" << n << ",\"comparaciones\":" << m.counts.comparisons
+         << ",\"copias\":" << m.counts.copies << '}';
+    first = false;
+    if (n >= limit || n >= ordvect::max_records(*info)) break;
+  }
+  json << ']';
+  return answer(json.str());
+}
+
+}  // extern "C"
