@@ -4,7 +4,7 @@
 // JSON text that stays valid until the next call.
 #include <emscripten/emscripten.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -137,16 +137,17 @@ EMSCRIPTEN_KEEPALIVE const char* ov_crecimiento(int method, int order, unsigned 
   const auto& orders = lab::all_orders();
   if (info == nullptr || order < 0 || order >= static_cast<int>(orders.size()))
     return answer("null");
+  const int largest = std::min(limit, static_cast<int>(ordvect::max_records(*info)));
   std::ostringstream json;
   json << '[';
   bool first = true;
-  for (int n = 16;; n = std::min(2 * n, std::min(limit, ordvect::max_records(*info)))) {
+  for (int n = std::min(16, largest); n >= 1; n = std::min(2 * n, largest)) {
     const auto keys = ordvect::make_keys(orders[static_cast<std::size_t>(order)].order, n, seed);
     const lab::Measurement m = lab::measure(*info, keys, 1, lab::median_rank(n));
     json << (first ? "" : ",") << "{\"n\":" << n << ",\"comparaciones\":" << m.counts.comparisons
          << ",\"copias\":" << m.counts.copies << '}';
     first = false;
-    if (n >= limit || n >= ordvect::max_records(*info)) break;
+    if (n >= largest) break;
   }
   json << ']';
   return answer(json.str());

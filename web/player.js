@@ -203,7 +203,8 @@ const OrdVectPlayer = (() => {
 
   // Builds the controls and one panel per trace inside root; all panels
   // share the position in their event lists.  options.onEvent(panel, event)
-  // is called for every event played forward (the lab page's sound).
+  // is called for every event played forward (the lab page's sound),
+  // options.onMove(position, stopped) after every move.
   function create(root, traces, options = {}) {
     const controls = element("div", "controles");
     const buttons = {
@@ -246,7 +247,7 @@ const OrdVectPlayer = (() => {
       position.textContent = "suceso " + at + " de " + total;
       document.body.dataset.terminado = at === total ? "si" : "no";
       if (at === total) pause();
-      if (options.onMove) options.onMove(at);
+      if (options.onMove) options.onMove(at, stopped);
     }
     function pause() {
       clearTimeout(timer);

@@ -1,0 +1,380 @@
+"use strict";
+// The lab page.  Everything it shows comes from the library's WebAssembly
+// module: the method table, the orders' keys, traces, counts, times and the
+// contract check.  The address holds the state (methods, keys or order, size
+// and seed, Encontrar's rank, the step), so that a link shows a precise
+// moment; since links are shared, the address is outside input: it is
+// checked like the form, and no text of it or of the form is ever inserted
+// as HTML.
+(() => {
+  const MOST_ANIMATED = 500;  // records; above, the table still runs every method
+  const $ = id => document.getElementById(id);
+  let module = null, methods = [], orders = [], player = null, audio = null;
+  let current = null;  // the last input that ran: {keys, order, seed, rank, methods, step}
+
+  // --- the module's answers -------------------------------------------------
+  function answer(pointer) {
+    return JSON.parse(module.UTF8ToString(pointer));
+  }
+  function withKeys(keys, call) {
+    const pointer = module._malloc(Math.max(2, 2 * keys.length));
+    try {
+      module.HEAP16.set(keys, pointer >> 1);
+      return call(pointer);
+    } finally {
+      module._free(pointer);
+    }
+  }
+  const methodIndex = name => methods.findIndex(m => m.nombre === name);
+  const orderIndex = name => orders.findIndex(o => o.nombre === name);
+
+  // --- input, from the form or the address ----------------------------------
+  class InputError extends Error {}
+  const quoted = text => "«" + (text.length > 40 ? text.slice(0, 40) + "…" : text) + "»";
+
+  function integer(text, what, low, high) {
+    if (!/^-?\d+$/.test(text)) throw new InputError(what + " no es un número entero: " + quoted(text));
+    const value = Number(text);
+    if (value < low || value > high) {
+      throw new InputError(what + " está fuera de " + low + " .. " + high + ": " + quoted(text));
+    }
+    return value;
+  }
+
+  function parseKeys(text) {
+    const words = text.split(/[\s,]+/).filter(w => w !== "");
+    if (!words.length) throw new InputError("la lista de claves está vacía");
+    return words.map(w => integer(w, "la clave", -32768, 32767));
+  }
+
+  function parseMethods(text) {
+    const names = text.split(",").filter(n => n !== "");
+    if (!names.length || names.length > 2) {
+      throw new InputError("pida uno o dos métodos: " + quoted(text));
+    }
+    for (const name of names) {
+      if (methodIndex(name) < 0) throw new InputError("método desconocido: " + quoted(name));
+    }
+    if (names.length === 2 && names[0] === names[1]) {
+      throw new InputError("método repetido: " + quoted(names[0]));
+    }
+    return names;
+  }
+
+  // The state as text fields (the address's parameters), checked.
+  function readState(fields) {
+    const state = { methods: parseMethods(fields.metodo || "") };
+    if (fields.claves !== undefined) {
+      state.keys = parseKeys(fields.claves);
+    } else {
+      const order = fields.orden || "aleatorio";
+      if (orderIndex(order) < 0) throw new InputError("orden desconocido: " + quoted(order));
+      state.order = order;
+      state.size = integer(fields.talle || "20", "el talle", 1, 13107);
+      state.seed = integer(fields.semilla || "1", "la semilla", 0, 2147483647);
+      state.keys = answer(module._ov_claves(orderIndex(order), state.size, state.seed));
+    }
+    const n = state.keys.length;
+    for (const name of state.methods) {
+      const most = methods[methodIndex(name)].maximo;
+      if (n > most) {
+        throw new InputError(name + " admite a lo sumo " + most + " registros: " + n);
+      }
+    }
+    if (fields.k !== undefined && fields.k !== "") {
+      state.rank = integer(fields.k, "el rango k", 0, n - 1);
+    }
+    if (fields.paso !== undefined && fields.paso !== "fin") {
+      state.step = integer(fields.paso, "el paso", 0, 1e9);
+    } else if (fields.paso === "fin") {
+      state.step = "fin";
+    }
+    return state;
+  }
+
+  function formFields() {
+    const fields = { metodo: [$("metodo1").value, $("metodo2").value].filter(v => v).join(",") };
+    if ($("fuente-claves").checked) {
+      fields.claves = $("claves").value;
+    } else {
+      fields.orden = $("orden").value;
+      fields.talle = $("talle").value.trim();
+      fields.semilla = $("semilla").value.trim();
+    }
+    if ($("rango").value.trim() !== "") fields.k = $("rango").value.trim();
+    return fields;
+  }
+
+  function addressFields() {
+    const fields = {};
+    const asked = new URLSearchParams(location.search);
+    for (const name of ["metodo", "claves", "orden", "talle", "semilla", "k", "paso"]) {
+      if (asked.has(name)) fields[name] = asked.get(name);
+    }
+    return fields;
+  }
+
+  // The form shows the state; every value goes in as a value, never as markup.
+  function showInForm(state) {
+    $("metodo1").value = state.methods[0];
+    $("metodo2").value = state.methods[1] || "";
+    $("fuente-claves").checked = state.order === undefined;
+    $("fuente-orden").checked = state.order !== undefined;
+    if (state.order === undefined) $("claves").value = state.keys.join(", ");
+    else {
+      $("orden").value = state.order;
+      $("talle").value = state.size;
+      $("semilla").value = state.seed;
+    }
+    $("rango").value = state.rank === undefined ? "" : state.rank;
+  }
+
+  function writeAddress(state, step) {
+    const asked = new URLSearchParams();
+    asked.set("metodo", state.methods.join(","));
+    if (state.order === undefined) asked.set("claves", state.keys.join(","));
+    else {
+      asked.set("orden", state.order);
+      asked.set("talle", state.size);
+      asked.set("semilla", state.seed);
+    }
+    if (state.rank !== undefined) asked.set("k", state.rank);
+    if (step) asked.set("paso", step);
+    history.replaceState(null, "", "?" + asked.toString());
+  }
+
+  function showMessage(text) {
+    $("mensaje").textContent = text;
+    $("mensaje").hidden = !text;
+  }
+
+  // --- running ----------------------------------------------------------------
+  const rankFor = (state, n) => (state.rank !== undefined ? state.rank : Math.floor(n / 2));
+
+  function clearResults() {
+    if (player) player.destroy();
+    player = null;
+    $("tabla-cuerpo").textContent = "";
+    $("tabla-nota").textContent = "";
+    $("sin-animacion").hidden = true;
+    $("claves-usadas").dataset.claves = "";
+  }
+
+  function run(state) {
+    clearResults();
+    current = state;
+    const keys = state.keys, n = keys.length;
+    $("claves-usadas").dataset.claves = JSON.stringify(keys);
+    fillTable(keys, rankFor(state, n));
+    if (n > MOST_ANIMATED) {
+      $("sin-animacion").textContent = "Con más de " + MOST_ANIMATED +
+          " registros no se anima: la tabla da las cuentas, el tiempo y la verificación.";
+      $("sin-animacion").hidden = false;
+      writeAddress(state);
+      return;
+    }
+    const traces = state.methods.map(name =>
+        withKeys(keys, p => answer(module._ov_traza(methodIndex(name), p, n, rankFor(state, n))))[0]);
+    player = OrdVectPlayer.create($("reproductor"), traces, {
+      onEvent: (panel, event) => sound(panel, event),
+      // The address follows the step whenever the player stops.
+      onMove: (at, stopped) => { if (stopped) writeAddress(state, at || undefined); },
+    });
+    if (state.step === "fin") player.go(player.total);
+    else if (state.step !== undefined) {
+      if (state.step > player.total) {
+        clearResults();
+        throw new InputError("el paso " + state.step + " pasa del final (" + player.total + " sucesos)");
+      }
+      player.go(state.step);
+    }
+  }
+
+  // --- the table ----------------------------------------------------------------
+  function inversions(keys) {
+    let count = 0;
+    for (let i = 0; i < keys.length; ++i)
+      for (let j = i + 1; j < keys.length; ++j) if (keys[i] > keys[j]) ++count;
+    return count;
+  }
+
+  // The closed forms that hold exactly, from N and the inversions I of the
+  // input: [comparisons, copies], each [text, value] or null.
+  function closedForms(name, n, keys) {
+    const steps = Math.max(0, n - 1);
+    const pairs = n * (n - 1) / 2;
+    const I = () => inversions(keys);
+    switch (name) {
+      case "Burbuja": return [["N(N−1)/2", pairs], ["3·I (a lo sumo 3N(N−1)/2)", 3 * I()]];
+      case "Sacudida": return [null, ["3·I (a lo sumo 3N(N−1)/2)", 3 * I()]];
+      case "SelDirecta": return [["N(N−1)/2", pairs], null];
+      case "InsDirecta": return [["I + N − 1", I() + steps], ["I + 3(N − 1)", I() + 3 * steps]];
+      case "InsDirecta2": return [["I + N − 1", I() + steps], ["I + 2(N − 1)", I() + 2 * steps]];
+      case "InsBinaria": return [null, ["I + 2(N − 1)", I() + 2 * steps]];
+      default: return [null, null];
+    }
+  }
+
+  function cell(row, text, formula) {
+    const td = document.createElement("td");
+    td.textContent = text;
+    if (formula) {
+      const note = document.createElement("div");
+      note.className = "formula";
+      note.textContent = "= " + formula[0] + (formula[1] === Number(text) ? " ✓" : " ✗ " + formula[1]);
+      td.append(note);
+    }
+    row.append(td);
+    return td;
+  }
+
+  function fillTable(keys, rank) {
+    const n = keys.length;
+    const heavy = n > 4096;
+    $("tabla-nota").textContent = "N = " + n + (n > 1 ? ", I = " + (n <= 4096 ? inversions(keys) : "…") : "") +
+        " (inversiones); Encontrar busca el rango " + rank + "; tiempo: mediana de " +
+        (heavy ? 1 : 5) + " ejecuciones.";
+    for (const method of methods) {
+      const row = document.createElement("tr");
+      row.dataset.metodo = method.nombre;
+      cell(row, method.nombre);
+      if (n > method.maximo) {
+        const td = cell(row, "admite a lo sumo " + method.maximo + " registros");
+        td.colSpan = 4;
+        $("tabla-cuerpo").append(row);
+        continue;
+      }
+      const m = withKeys(keys, p => answer(module._ov_medir(methods.indexOf(method), p, n, rank,
+                                                          heavy ? 1 : 5)));
+      const forms = n <= 4096 ? closedForms(method.nombre, n, keys) : [null, null];
+      cell(row, String(m.comparaciones), forms[0]);
+      cell(row, String(m.copias), forms[1]);
+      cell(row, m.tiempo_us.toFixed(1));
+      const verified = cell(row, m.verificado ? "✓" : "✗ " + m.fallo);
+      if (!m.verificado) verified.className = "falla";
+      Object.assign(row.dataset, {
+        comparaciones: m.comparaciones, copias: m.copias, verificado: m.verificado ? "si" : "no",
+        casillas: JSON.stringify(m.casillas), tiempo: m.tiempo_us,
+      });
+      if (m.resultado !== null) row.dataset.resultado = m.resultado;
+      $("tabla-cuerpo").append(row);
+    }
+  }
+
+  // --- the growth chart -------------------------------------------------------
+  let growth = [];
+  function drawGrowth() {
+    const order = current && current.order !== undefined ? current.order : "aleatorio";
+    const seed = current && current.seed !== undefined ? current.seed : 1;
+    const limit = Number($("hasta").value);
+    growth = methods.map((m, i) => ({
+      name: m.nombre, colour: i, shown: growth[i] ? growth[i].shown : true,
+      points: answer(module._ov_crecimiento(i, orderIndex(order), seed, limit)),
+    }));
+    redrawGrowth();
+    const legend = $("leyenda-crecimiento");
+    legend.textContent = "";
+    growth.forEach(series => {
+      const item = document.createElement("li");
+      const label = document.createElement("label");
+      const box = document.createElement("input");
+      box.type = "checkbox";
+      box.checked = series.shown;
+      box.onchange = () => { series.shown = box.checked; redrawGrowth(); };
+      const swatch = document.createElement("span");
+      swatch.className = "muestra";
+      swatch.style.background = OrdVectChart.COLOURS[series.colour % OrdVectChart.COLOURS.length];
+      const c = OrdVectChart.exponent(series.points, "comparaciones").toFixed(2);
+      const k = OrdVectChart.exponent(series.points, "copias").toFixed(2);
+      label.append(box, swatch, series.name + " (exponente " + c + " / " + k + ")");
+      item.dataset.metodo = series.name;
+      item.append(label);
+      legend.append(item);
+    });
+    const references = document.createElement("li");
+    references.className = "nota";
+    references.textContent = "- - N²   ··· N log₂ N   (exponente: comparaciones / copias)";
+    legend.append(references);
+  }
+  function redrawGrowth() {
+    OrdVectChart.draw($("grafico-comparaciones"), growth, "comparaciones", "comparaciones de claves");
+    OrdVectChart.draw($("grafico-copias"), growth, "copias", "copias de registros");
+  }
+
+  // --- sound: a short tone per comparison and write, pitched by the key ------
+  function sound(panel, event) {
+    if (!$("sonido").checked) return;
+    if (!audio) audio = new (window.AudioContext || window.webkitAudioContext)();
+    const [kind, , , key] = event;
+    const shown = kind === 1 ? key : panel.slots[Math.max(0, event[1])][0];
+    const span = panel.highest - panel.lowest || 1;
+    const pitch = 220 + 660 * (shown - panel.lowest) / span;
+    const perSecond = Math.pow(10, (Number($("velocidad").value) - 1) / 99 * 2.6);
+    const length = Math.min(0.1, 0.8 / perSecond);
+    const tone = audio.createOscillator(), gain = audio.createGain();
+    tone.type = kind === 1 ? "triangle" : "sine";
+    tone.frequency.value = pitch;
+    gain.gain.setValueAtTime(0.05, audio.currentTime);
+    gain.gain.exponentialRampToValueAtTime(0.0001, audio.currentTime + length);
+    tone.connect(gain).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + length);
+  }
+
+  // --- start --------------------------------------------------------------------
+  function attempt(fields, fromAddress) {
+    try {
+      showMessage("");
+      const state = readState(fields);
+      showInForm(state);
+      run(state);
+      return true;
+    } catch (error) {
+      if (!(error instanceof InputError)) throw error;
+      clearResults();
+      showMessage(error.message);
+      if (fromAddress) document.body.dataset.direccion = "rechazada";
+      return false;
+    }
+  }
+
+  function fillSelects() {
+    for (const select of [$("metodo1"), $("metodo2")]) {
+      for (const m of methods) {
+        const option = document.createElement("option");
+        option.value = option.textContent = m.nombre;
+        select.append(option);
+      }
+    }
+    for (const o of orders) {
+      const option = document.createElement("option");
+      option.value = o.nombre;
+      option.textContent = o.nombre + ": " + o.descripcion;
+      $("orden").append(option);
+    }
+    $("orden").value = "aleatorio";
+  }
+
+  crearModuloOrdVect().then(loaded => {
+    module = loaded;
+    methods = answer(module._ov_metodos());
+    orders = answer(module._ov_ordenes());
+    fillSelects();
+    $("entrada").addEventListener("submit", e => { e.preventDefault(); attempt(formFields(), false); });
+    $("claves").addEventListener("input", () => { $("fuente-claves").checked = true; });
+    for (const id of ["orden", "talle", "semilla"]) {
+      $(id).addEventListener("input", () => { $("fuente-orden").checked = true; });
+    }
+    $("dibujar").addEventListener("click", drawGrowth);
+    const fields = addressFields();
+    if (Object.keys(fields).length) {
+      if (fields.metodo === undefined) fields.metodo = "Burbuja";
+      attempt(fields, true);
+    } else {
+      attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" }, false);
+    }
+    if (new URLSearchParams(location.search).has("crecimiento")) drawGrowth();
+    $("estado").textContent = "listo";
+    document.body.dataset.listo = "si";
+  });
+})();
