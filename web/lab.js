@@ -182,9 +182,10 @@
     });
     if (state.step === "fin") player.go(player.total);
     else if (state.step !== undefined) {
-      if (state.step > player.total) {
+      const total = player.total;
+      if (state.step > total) {
         clearResults();
-        throw new InputError("el paso " + state.step + " pasa del final (" + player.total + " sucesos)");
+        throw new InputError("el paso " + state.step + " pasa del final (" + total + " sucesos)");
       }
       player.go(state.step);
     }
@@ -355,7 +356,9 @@
     $("orden").value = "aleatorio";
   }
 
-  crearModuloOrdVect().then(loaded => {
+  // The module is compiled as the page loads (it is small), so that the page
+  // is usable as soon as it is shown.
+  Promise.resolve(crearModuloOrdVect()).then(loaded => {
     module = loaded;
     methods = answer(module._ov_metodos());
     orders = answer(module._ov_ordenes());
@@ -366,6 +369,8 @@
       $(id).addEventListener("input", () => { $("fuente-orden").checked = true; });
     }
     $("dibujar").addEventListener("click", drawGrowth);
+    // Read before anything runs: running writes the state into the address.
+    const asked = new URLSearchParams(location.search);
     const fields = addressFields();
     if (Object.keys(fields).length) {
       if (fields.metodo === undefined) fields.metodo = "Burbuja";
@@ -373,8 +378,17 @@
     } else {
       attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" }, false);
     }
-    if (new URLSearchParams(location.search).has("crecimiento")) drawGrowth();
+    if (asked.has("crecimiento")) drawGrowth();
+    // A test hook: types its text into the keys box and presses the button.
+    if (asked.has("probar_claves")) {
+      $("claves").value = asked.get("probar_claves");
+      $("fuente-claves").checked = true;
+      $("ejecutar").click();
+    }
     $("estado").textContent = "listo";
     document.body.dataset.listo = "si";
+    // Whether the page is wider than the window (it must not be, down to 375 px).
+    document.body.dataset.desborde =
+        document.documentElement.scrollWidth > window.innerWidth ? "si" : "no";
   });
 })();
