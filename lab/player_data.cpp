@@ -70,5 +70,4 @@ std::string trace_json(const std::vector<Trace>& traces) {
   return json + "]";
 }
 
-
 }  // namespace lab

@@ -48,15 +48,22 @@ class LabPage : public testing::Test {
   // from disk; `what` is --dump-dom or --screenshot=FILE.
   lab::ProcessResult open(const std::string& query, const std::string& what,
                           const std::string& size = "1280,1000") {
-    std::vector<std::string> arguments = {"120", chromium_, "--headless", "--disable-gpu",
-                                          "--disable-quic", "--no-first-run",
+    std::vector<std::string> arguments = {"120",
+                                          chromium_,
+                                          "--headless",
+                                          "--disable-gpu",
+                                          "--disable-quic",
+                                          "--no-first-run",
                                           "--disable-background-networking",
-                                          "--disable-component-update", "--disable-sync",
+                                          "--disable-component-update",
+                                          "--disable-sync",
                                           "--proxy-server=127.0.0.1:9",
                                           "--host-resolver-rules=MAP * ~NOTFOUND",
                                           "--user-data-dir=" + folder_ + "/perfil",
-                                          "--window-size=" + size, "--hide-scrollbars",
-                                          "--virtual-time-budget=20000", what,
+                                          "--window-size=" + size,
+                                          "--hide-scrollbars",
+                                          "--virtual-time-budget=20000",
+                                          what,
                                           std::string("file://") + ORDVECT_LAB_PAGE + query};
     // Chromium will not start as root with its sandbox on.
     if (geteuid() == 0) arguments.insert(arguments.begin() + 3, "--no-sandbox");
@@ -133,9 +140,8 @@ TEST_F(LabPage, EveryMethodOnEveryOrderAsTheNativeLibrary) {
   for (const char* order : {"aleatorio", "inverso", "pocos"}) {
     for (int n : {20, 300}) {
       SCOPED_TRACE(std::string(order) + ", " + std::to_string(n));
-      const std::string page =
-          dom("?metodo=Rapido&orden=" + std::string(order) + "&talle=" + std::to_string(n) +
-              "&semilla=3");
+      const std::string page = dom("?metodo=Rapido&orden=" + std::string(order) +
+                                   "&talle=" + std::to_string(n) + "&semilla=3");
       const std::vector<Clave> keys = lab::make_keys(lab::find_order(order)->order, n, 3);
       EXPECT_EQ(keys_shown(page), lab::json_numbers(keys)) << "the workbench's keys";
       expect_every_method_as_native(page, keys);
@@ -149,6 +155,22 @@ TEST_F(LabPage, TypedKeysWithEqualKeysAsTheNativeLibrary) {
   EXPECT_EQ(keys_shown(page), lab::json_numbers(keys));
   expect_every_method_as_native(page, keys);
   EXPECT_NE(page.find("id=\"comparaciones-1\""), std::string::npos) << "two panels";
+  // The closed forms beside the counts agree with them.
+  EXPECT_NE(page.find("= N(N−1)/2 ✓"), std::string::npos);
+  EXPECT_NE(page.find("= I + 3(N − 1) ✓"), std::string::npos);
+  const auto table = page.find("<tbody id=\"tabla-cuerpo\">");
+  const std::string rows = page.substr(table, page.find("</tbody>", table) - table);
+  EXPECT_EQ(rows.find("✗"), std::string::npos) << "no formula disagrees, no check fails";
+}
+
+TEST_F(LabPage, GrowthChartHasEveryMethodInItsLegend) {
+  const std::string page = dom("?metodo=Burbuja&claves=3,1&crecimiento");
+  std::size_t methods = 0;
+  for (auto at = page.find("<li data-metodo="); at != std::string::npos;
+       at = page.find("<li data-metodo=", at + 1))
+    ++methods;
+  EXPECT_EQ(methods, ordvect::all_methods().size());
+  EXPECT_NE(page.find("Burbuja (exponente 2.0"), std::string::npos) << "its fitted exponent";
 }
 
 std::string many_keys(int n) {
@@ -215,7 +237,8 @@ TEST_F(LabPage, OneFileThatFitsAPhoneAndADesk) {
   EXPECT_EQ(file.find("src="), std::string::npos) << "no other file";
   for (const std::string size : {"1280,1000", "375,800"}) {
     SCOPED_TRACE(size);
-    const std::string page = dom("?metodo=Burbuja,Sacudida&claves=5,3,8,1,4,3,9,2,7,3&paso=40", size);
+    const std::string page =
+        dom("?metodo=Burbuja,Sacudida&claves=5,3,8,1,4,3,9,2,7,3&paso=40", size);
     EXPECT_NE(page.find("data-desborde=\"no\""), std::string::npos) << "no sideways scrolling";
     const std::string width = size.substr(0, size.find(','));
     const std::string shot = std::string(ORDVECT_SCREENSHOTS) + "/lab-" + width + ".png";

@@ -84,6 +84,7 @@
     if (fields.k !== undefined && fields.k !== "") {
       state.rank = integer(fields.k, "el rango k", 0, n - 1);
     }
+    if (fields.tiempos !== undefined) state.runs = integer(fields.tiempos, "tiempos", 1, 101);
     if (fields.paso !== undefined && fields.paso !== "fin") {
       state.step = integer(fields.paso, "el paso", 0, 1e9);
     } else if (fields.paso === "fin") {
@@ -108,7 +109,7 @@
   function addressFields() {
     const fields = {};
     const asked = new URLSearchParams(location.search);
-    for (const name of ["metodo", "claves", "orden", "talle", "semilla", "k", "paso"]) {
+    for (const name of ["metodo", "claves", "orden", "talle", "semilla", "k", "paso", "tiempos"]) {
       if (asked.has(name)) fields[name] = asked.get(name);
     }
     return fields;
@@ -139,6 +140,7 @@
       asked.set("semilla", state.seed);
     }
     if (state.rank !== undefined) asked.set("k", state.rank);
+    if (state.runs !== undefined) asked.set("tiempos", state.runs);
     if (step) asked.set("paso", step);
     history.replaceState(null, "", "?" + asked.toString());
   }
@@ -165,7 +167,7 @@
     current = state;
     const keys = state.keys, n = keys.length;
     $("claves-usadas").dataset.claves = JSON.stringify(keys);
-    fillTable(keys, rankFor(state, n));
+    fillTable(keys, rankFor(state, n), state.runs);
     if (n > MOST_ANIMATED) {
       $("sin-animacion").textContent = "Con más de " + MOST_ANIMATED +
           " registros no se anima: la tabla da las cuentas, el tiempo y la verificación.";
@@ -229,12 +231,15 @@
     return td;
   }
 
-  function fillTable(keys, rank) {
+  // runs: how many timed runs give the median (by default 5, and 1 above
+  // 4096 records, where the quadratic methods take long).
+  function fillTable(keys, rank, asked) {
     const n = keys.length;
     const heavy = n > 4096;
+    const runs = asked || (heavy ? 1 : 5);
     $("tabla-nota").textContent = "N = " + n + (n > 1 ? ", I = " + (n <= 4096 ? inversions(keys) : "…") : "") +
         " (inversiones); Encontrar busca el rango " + rank + "; tiempo: mediana de " +
-        (heavy ? 1 : 5) + " ejecuciones.";
+        runs + (runs === 1 ? " ejecución." : " ejecuciones.");
     for (const method of methods) {
       const row = document.createElement("tr");
       row.dataset.metodo = method.nombre;
@@ -246,7 +251,7 @@
         continue;
       }
       const m = withKeys(keys, p => answer(module._ov_medir(methods.indexOf(method), p, n, rank,
-                                                          heavy ? 1 : 5)));
+                                                          runs)));
       const forms = n <= 4096 ? closedForms(method.nombre, n, keys) : [null, null];
       cell(row, String(m.comparaciones), forms[0]);
       cell(row, String(m.copias), forms[1]);
@@ -387,6 +392,8 @@
     }
     $("estado").textContent = "listo";
     document.body.dataset.listo = "si";
+    // From the start of the page's loading to here, for the README's figures.
+    document.body.dataset.cargaMs = Math.round(performance.now());
     // Whether the page is wider than the window (it must not be, down to 375 px).
     document.body.dataset.desborde =
         document.documentElement.scrollWidth > window.innerWidth ? "si" : "no";
