@@ -163,6 +163,20 @@ TEST_F(LabPage, TypedKeysWithEqualKeysAsTheNativeLibrary) {
   EXPECT_EQ(rows.find("✗"), std::string::npos) << "no formula disagrees, no check fails";
 }
 
+// 500 records are still animated: a quadratic method's trace then has some
+// 300,000 events.
+TEST_F(LabPage, AnimatesFiveHundredRecords) {
+  const std::string page = dom("?metodo=Burbuja&orden=aleatorio&talle=500&semilla=1&paso=fin");
+  const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
+  const lab::Measurement m =
+      lab::measure(bubble, lab::make_keys(lab::Order::random, 500, 1), 1, 250);
+  EXPECT_NE(page.find("id=\"comparaciones-0\">" + std::to_string(m.counts.comparisons) + "<"),
+            std::string::npos)
+      << "played to the end";
+  EXPECT_NE(page.find("id=\"copias-0\">" + std::to_string(m.counts.copies) + "<"),
+            std::string::npos);
+}
+
 TEST_F(LabPage, GrowthChartHasEveryMethodInItsLegend) {
   const std::string page = dom("?metodo=Burbuja&claves=3,1&crecimiento");
   std::size_t methods = 0;

@@ -47,9 +47,16 @@ const OrdVectPlayer = (() => {
       this.slots = trace.inicial.map((key, s) => [key, trace.registros_iniciales[s]]);
       this.locals = new Map();
       this.done = 0;
-      const keys = trace.inicial.concat(trace.sucesos.filter(e => e[0] === 1).map(e => e[3]));
-      this.lowest = Math.min(...keys);
-      this.highest = Math.max(...keys);
+      // The bars' scale: every key that a slot ever holds (a loop, since a
+      // trace may have hundreds of thousands of events).
+      this.lowest = Infinity;
+      this.highest = -Infinity;
+      const see = key => {
+        if (key < this.lowest) this.lowest = key;
+        if (key > this.highest) this.highest = key;
+      };
+      trace.inicial.forEach(see);
+      for (const e of trace.sucesos) if (e[0] === 1) see(e[3]);
       this.build(box);
     }
 
@@ -232,7 +239,7 @@ const OrdVectPlayer = (() => {
       row.append(box);
       return new Panel(trace, i, box);
     });
-    const total = Math.max(0, ...panels.map(p => p.trace.sucesos.length));
+    const total = panels.reduce((most, p) => Math.max(most, p.trace.sucesos.length), 0);
     let at = 0;
     let timer = null;
 
