@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lab/exercises.h"
 #include "lab/measure.h"
 #include "lab/options.h"
 #include "lab/orders.h"
@@ -181,6 +182,30 @@ int run_trace(const Options& options) {
   return 0;
 }
 
+// The sheet on standard output; its solutions in their file, or after it.
+int run_exercises(const Options& options) {
+  lab::SheetRequest request;
+  request.seed = options.seed;
+  request.count = options.exercise_count;
+  request.methods = options.methods;
+  const auto exercises = lab::make_exercises(request);
+  const lab::SheetFormat format = options.sheet_format == "html"  ? lab::SheetFormat::html
+                                  : options.sheet_format == "tex" ? lab::SheetFormat::latex
+                                                                  : lab::SheetFormat::markdown;
+  if (options.solutions_path.empty()) {
+    std::cout << lab::sheet_with_solutions(exercises, request, format);
+    return 0;
+  }
+  const std::string problem =
+      write_file(options.solutions_path, lab::sheet_text(exercises, request, format, true));
+  if (!problem.empty()) {
+    print_notes({problem});
+    return 1;
+  }
+  std::cout << lab::sheet_text(exercises, request, format, false);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +221,7 @@ int main(int argc, char** argv) {
     case lab::Command::table: return with_output_checked(run_table(*options));
     case lab::Command::sweep: return with_output_checked(run_sweep(*options));
     case lab::Command::trace: return with_output_checked(run_trace(*options));
+    case lab::Command::exercises: return with_output_checked(run_exercises(*options));
   }
   return 0;
 }

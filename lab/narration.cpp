@@ -180,6 +180,14 @@ class Narrator {
 
 }  // namespace
 
+std::vector<std::string> contexts(const Trace& trace) {
+  std::vector<std::string> all;
+  Narrator narrator(trace);
+  for (std::size_t e = 0; e < trace.events.size(); ++e)
+    all.push_back(narrator.context(e));
+  return all;
+}
+
 std::vector<std::string> narrate(const Trace& trace) {
   std::vector<std::string> lines;
   Narrator narrator(trace);

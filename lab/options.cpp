@@ -166,6 +166,26 @@ std::string take_json(const std::string& value, Options& options) {
   return "";
 }
 
+std::string take_exercise_count(const std::string& value, Options& options) {
+  const auto count = parse_integer(value, 1, 100);
+  if (!count) return integer_problem("la cantidad de ejercicios", value, 1, 100);
+  options.exercise_count = static_cast<int>(*count);
+  return "";
+}
+
+std::string take_sheet_format(const std::string& value, Options& options) {
+  if (value != "md" && value != "html" && value != "tex") {
+    return "formato desconocido: '" + value + "' (md, html o tex)";
+  }
+  options.sheet_format = value;
+  return "";
+}
+
+std::string take_solutions(const std::string& value, Options& options) {
+  options.solutions_path = value;
+  return "";
+}
+
 std::string take_csv(const std::string&, Options& options) {
   options.csv = true;
   return "";
@@ -198,13 +218,14 @@ std::string take_seed(const std::string& value, Options& options) {
 }
 
 // Which commands an option belongs to.
-constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4;
+constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8;
 
 unsigned command_bit(Command command) {
   switch (command) {
     case Command::table: return kTable;
     case Command::sweep: return kSweep;
     case Command::trace: return kTrace;
+    case Command::exercises: return kExercises;
     default: return 0;
   }
 }
@@ -214,6 +235,7 @@ const char* command_word(Command command) {
     case Command::table: return "tabla";
     case Command::sweep: return "barrido";
     case Command::trace: return "traza";
+    case Command::exercises: return "ejercicio";
     default: return "";
   }
 }
@@ -227,7 +249,7 @@ struct OptionRule {
 
 const std::vector<OptionRule>& option_table() {
   static const std::vector<OptionRule> table = {
-      {{"-m", "--metodos"}, take_methods, kTable | kSweep | kTrace},
+      {{"-m", "--metodos"}, take_methods, kTable | kSweep | kTrace | kExercises},
       {{"-n", "--talle"}, take_sizes, kTable | kTrace},
       {{"-o", "--ordenes"}, take_orders, kTable | kSweep | kTrace},
       {{"-r", "--repeticiones"}, take_runs, kTable | kSweep},
@@ -236,7 +258,10 @@ const std::vector<OptionRule>& option_table() {
       {{"--html"}, take_page, kTrace},
       {{"-c", "--claves"}, take_keys, kTable | kTrace},
       {{"-k", "--rango"}, take_rank, kTable | kTrace},
-      {{"--semilla"}, take_seed, kTable | kSweep | kTrace},
+      {{"--semilla"}, take_seed, kTable | kSweep | kTrace | kExercises},
+      {{"--cantidad"}, take_exercise_count, kExercises},
+      {{"--formato"}, take_sheet_format, kExercises},
+      {{"--soluciones"}, take_solutions, kExercises},
       {{"--json"}, take_json, kTrace},
       {{"--comparaciones"}, take_comparisons, kTrace, false},
       {{"--csv"}, take_csv, kTable | kSweep, false},
@@ -255,6 +280,7 @@ std::optional<Command> command_named(const std::string& word) {
   if (word == "tabla") return Command::table;
   if (word == "barrido") return Command::sweep;
   if (word == "traza") return Command::trace;
+  if (word == "ejercicio") return Command::exercises;
   return std::nullopt;
 }
 
@@ -437,7 +463,7 @@ std::string order_names(const std::vector<Order>& orders) {
 
 std::string usage() {
   std::ostringstream text;
-  text << "Uso: ordvect-lab [tabla | barrido | traza MÉTODO] [opciones]\n"
+  text << "Uso: ordvect-lab [tabla | barrido | traza MÉTODO | ejercicio] [opciones]\n"
           "\n"
           "Banco de trabajo de los métodos de ordenamiento de la clase OrdVect.\n"
           "\n"
@@ -447,6 +473,9 @@ std::string usage() {
           "            crecimiento de cada método (la pendiente en escala log-log)\n"
           "  traza     un método paso a paso sobre un vector pequeño: las casillas tras\n"
           "            cada copia de un registro\n"
+          "  ejercicio una hoja de ejercicios con sus soluciones, sacadas de la ejecución\n"
+          "            de los métodos: casillas tras un paso, cuentas, estabilidad, los\n"
+          "            ciclos de Encontrar\n"
           "\n"
           "Opciones:\n"
           "  -m, --metodos LISTA     métodos, separados por comas (por omisión, todos)\n"
@@ -483,6 +512,12 @@ std::string usage() {
        << kDefaultSeed
        << ")\n"
           "      --csv               tabla y barrido en formato CSV\n"
+          "      --cantidad K        ejercicio: cuántos ejercicios, de 1 a 100 ("
+       << kDefaultExercises
+       << ")\n"
+          "      --formato F         ejercicio: md, html o tex (md)\n"
+          "      --soluciones ARCHIVO  ejercicio: las soluciones en ARCHIVO; sin ella,\n"
+          "                          van tras un salto de página\n"
           "  -h, --help              esta ayuda\n"
           "      --version           la versión del programa\n"
           "\n"

@@ -89,6 +89,17 @@ std::vector<int> follow_records(const Trace& trace) {
   return copied;
 }
 
+std::vector<int> records_after(const Trace& trace, std::size_t events) {
+  RecordPlaces places(trace);
+  for (std::size_t e = 0; e < events && e < trace.events.size(); ++e) {
+    if (trace.events[e].is_copy) places.copy(trace.events[e]);
+  }
+  std::vector<int> records;
+  for (std::size_t s = 0; s < trace.initial.size(); ++s)
+    records.push_back(places.slot(static_cast<int>(s)));
+  return records;
+}
+
 std::vector<std::string> tags_by_input_order(const std::vector<Clave>& keys) {
   std::map<Clave, int> seen, total;
   for (Clave key : keys)

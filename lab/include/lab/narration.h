@@ -15,6 +15,10 @@ namespace lab {
 // What the method does, in one line, for the page's heading.
 const char* description_of(ordvect::Method method);
 
+// The step that each event belongs to, as the narration names it ("pasada
+// 2", "inserta el registro de la casilla 3" ...; "" before the first).
+std::vector<std::string> contexts(const Trace& trace);
+
 // One line per event of the trace.
 std::vector<std::string> narrate(const Trace& trace);
 

@@ -12,7 +12,7 @@
 
 namespace lab {
 
-enum class Command { table, sweep, trace, help, version };
+enum class Command { table, sweep, trace, exercises, help, version };
 
 // The defaults, for the commands and their help text alike.
 constexpr int kDefaultRuns = 5;
@@ -20,6 +20,7 @@ constexpr int kDefaultSweepLimit = 4096;
 constexpr int kDefaultTableSize = 2048;
 constexpr int kDefaultTraceSize = 10;
 constexpr unsigned kDefaultSeed = 1;
+constexpr int kDefaultExercises = 6;
 // The most records that a trace shows as text, and in a page.
 constexpr int kMaxTextTrace = 30;
 constexpr int kMaxTracedRecords = 60;
@@ -38,9 +39,12 @@ struct Options {
   std::optional<Indice> rank;              // Encontrar's k; the median when none
   unsigned seed = kDefaultSeed;
   bool csv = false;
-  std::string page_path;          // trace: write an HTML page here
-  std::string json_path;          // trace: write the trace as JSON here
-  bool show_comparisons = false;  // trace: a line for every comparison too
+  std::string page_path;                   // trace: write an HTML page here
+  std::string json_path;                   // trace: write the trace as JSON here
+  bool show_comparisons = false;           // trace: a line for every comparison too
+  int exercise_count = kDefaultExercises;  // exercises: how many
+  std::string sheet_format = "md";         // exercises: md, html or tex
+  std::string solutions_path;              // exercises: the solutions go here
 };
 
 // Parses the arguments and checks that they fit the command; on a bad one

@@ -48,6 +48,8 @@ Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
 // The record that each event copied, replaying the events from the slots'
 // initial records (0 for a comparison).
 std::vector<int> follow_records(const Trace& trace);
+// Which record each slot holds after the first `events` events.
+std::vector<int> records_after(const Trace& trace, std::size_t events);
 // The tag of each record of an input (index 0 stands for no record).
 std::vector<std::string> tags_by_input_order(const std::vector<Clave>& keys);
 
