@@ -114,7 +114,7 @@ Row native_row(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) 
   ordvect::run(v, info.method, lab::median_rank(n));
   std::vector<Clave> slots;
   for (const Item& item : ordvect::read_slots(v))
-    slots.push_back(item.clave);
+    slots.push_back(static_cast<Clave>(item.clave));  // a copy: the field is packed
   return {std::to_string(m.counts.comparisons), std::to_string(m.counts.copies),
           lab::json_numbers(slots), "si"};
 }

@@ -54,7 +54,7 @@ std::string final_slots(const ordvect::MethodInfo& info, const std::vector<Clave
   result = ordvect::run(v, info.method, rank);
   std::vector<Clave> slots;
   for (const Item& item : ordvect::read_slots(v))
-    slots.push_back(item.clave);
+    slots.push_back(static_cast<Clave>(item.clave));  // a copy: the field is packed
   return lab::json_numbers(slots);
 }
 

@@ -1,0 +1,279 @@
+// The exercise sheets: every solution is the library's own result for the
+// same keys, checked here against the library directly (not through the code
+// that writes the sheet), every kind of question appears for every method it
+// applies to, a seed gives one sheet, and the three formats are documents.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lab/exercises.h"
+#include "lab/measure.h"
+#include "lab/process.h"
+#include "ordvect/contract.h"
+
+namespace {
+
+using lab::Exercise;
+using lab::Question;
+using ordvect::Method;
+
+// The keys of labels such as "3a", "12".
+std::vector<Clave> keys_of(const std::vector<std::string>& labels) {
+  std::vector<Clave> keys;
+  for (const std::string& label : labels)
+    keys.push_back(static_cast<Clave>(std::stoi(label)));
+  return keys;
+}
+
+// One plain call, laid out as the workbench lays it out: every slot after it
+// and Encontrar's result.
+std::pair<std::vector<Item>, Item> native_run(const ordvect::MethodInfo& info,
+                                              const std::vector<Clave>& keys, Indice rank) {
+  const auto n = static_cast<Indice>(keys.size());
+  OrdVect v(n, ordvect::extra_slots_needed(info, n));
+  lab::load(v, info, lab::records_for(keys));
+  const Item result = ordvect::run(v, info.method, rank);
+  return {ordvect::read_slots(v), result};
+}
+
+// The slots a solution lists: the records', and MezclaDir's work area too.
+std::vector<Clave> listed_keys(const ordvect::MethodInfo& info, const std::vector<Item>& slots,
+                               int n) {
+  const int first = info.first_record_slot();
+  const int end = info.layout.work_area ? 2 * n : first + n;
+  std::vector<Clave> keys;
+  for (int s = first; s < end; ++s)
+    keys.push_back(static_cast<Clave>(slots[static_cast<std::size_t>(s)].clave));
+  return keys;
+}
+
+// k passes of bubble sort and k steps of straight selection, written out
+// here on (key, input position) pairs.
+std::vector<std::pair<int, int>> numbered(const std::vector<Clave>& keys) {
+  std::vector<std::pair<int, int>> records;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    records.emplace_back(keys[i], static_cast<int>(i));
+  return records;
+}
+std::vector<std::pair<int, int>> bubble_passes(const std::vector<Clave>& keys, int k) {
+  auto a = numbered(keys);
+  const int n = static_cast<int>(a.size());
+  for (int i = 1; i <= k; ++i) {
+    for (int j = n - 1; j >= i; --j) {
+      if (a[j - 1].first > a[j].first) std::swap(a[j - 1], a[j]);
+    }
+  }
+  return a;
+}
+std::vector<std::pair<int, int>> selection_steps(const std::vector<Clave>& keys, int k) {
+  auto a = numbered(keys);
+  const int n = static_cast<int>(a.size());
+  for (int i = 0; i < k; ++i) {
+    int least = i;
+    for (int j = i + 1; j < n; ++j) {
+      if (a[j].first < a[least].first) least = j;
+    }
+    std::swap(a[i], a[least]);
+  }
+  return a;
+}
+// As labels: the key, and a letter by input order where the key repeats.
+std::vector<std::string> labelled(const std::vector<std::pair<int, int>>& records,
+                                  const std::vector<Clave>& input) {
+  std::vector<std::string> labels;
+  for (const auto& [key, position] : records) {
+    int repeats = 0, before = 0;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+      if (input[i] != key) continue;
+      ++repeats;
+      if (static_cast<int>(i) < position) ++before;
+    }
+    labels.push_back(std::to_string(key) +
+                     (repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : ""));
+  }
+  return labels;
+}
+
+void expect_solution_is_the_librarys(const Exercise& x) {
+  SCOPED_TRACE("ejercicio " + std::to_string(x.number) + ", " + x.info->name);
+  const int n = static_cast<int>(x.keys.size());
+  ASSERT_GE(n, 5);
+  ASSERT_LE(n, 12);
+  const auto [slots, result] = native_run(*x.info, x.keys, x.rank);
+  const lab::Measurement m = lab::measure(*x.info, x.keys, 1, x.rank);
+  EXPECT_EQ(keys_of(x.final_slots), listed_keys(*x.info, slots, n));
+  switch (x.question) {
+    case Question::counts:
+      EXPECT_EQ(x.counts.comparisons, m.counts.comparisons);
+      EXPECT_EQ(x.counts.copies, m.counts.copies);
+      break;
+    case Question::stability: {
+      // Where the two records end, by the valor that numbers them from 1.
+      const int first = x.info->first_record_slot();
+      int where_first = -1, where_second = -1, seen = 0;
+      const Clave key = static_cast<Clave>(std::stoi(x.first_equal));
+      int first_valor = 0, second_valor = 0;
+      for (int i = 0; i < n; ++i) {
+        if (x.keys[static_cast<std::size_t>(i)] != key) continue;
+        if (seen == 0) first_valor = i + 1;
+        if (seen == 1) second_valor = i + 1;
+        ++seen;
+      }
+      for (int s = first; s < first + n; ++s) {
+        if (slots[static_cast<std::size_t>(s)].valor == first_valor) where_first = s;
+        if (slots[static_cast<std::size_t>(s)].valor == second_valor) where_second = s;
+      }
+      EXPECT_EQ(x.kept_order, where_first < where_second);
+      EXPECT_EQ(x.first_equal, std::to_string(key) + "a");
+      EXPECT_EQ(x.second_equal, std::to_string(key) + "b");
+      break;
+    }
+    case Question::rank_cycles:
+      ASSERT_FALSE(x.cycles.empty());
+      EXPECT_EQ(keys_of(x.cycles.back()), listed_keys(*x.info, slots, n));
+      EXPECT_EQ(std::stoi(x.returned), result.clave);
+      EXPECT_EQ(x.returned, x.final_slots[static_cast<std::size_t>(x.rank)]);
+      break;
+    case Question::slots_after_step:
+      if (x.info->method == Method::Burbuja) {
+        EXPECT_EQ(x.slots, labelled(bubble_passes(x.keys, x.step), x.keys));
+      } else if (x.info->method == Method::SelDirecta) {
+        EXPECT_EQ(x.slots, labelled(selection_steps(x.keys, x.step), x.keys));
+      }
+      break;
+  }
+}
+
+TEST(Exercises, SolutionsAreTheLibrarysResults) {
+  std::set<std::pair<std::string, Question>> seen;
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    for (unsigned seed : {1u, 2u, 7u}) {
+      lab::SheetRequest request;
+      request.seed = seed;
+      request.count = 12;
+      request.methods = {&info};
+      for (const Exercise& x : lab::make_exercises(request)) {
+        expect_solution_is_the_librarys(x);
+        seen.insert({info.name, x.question});
+      }
+    }
+  }
+  // Every kind of question on every method it applies to.
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    const std::vector<Question> kinds =
+        info.selects() ? std::vector<Question>{Question::counts, Question::rank_cycles}
+                       : std::vector<Question>{Question::slots_after_step, Question::counts,
+                                               Question::stability};
+    for (Question kind : kinds) {
+      EXPECT_EQ(seen.count({info.name, kind}), 1u)
+          << info.name << ", question " << static_cast<int>(kind);
+    }
+  }
+}
+
+// Every step of every method, from a trace: Burbuja's N - 1 passes, the
+// N - 1 insertions and selections, one pass per increment below N for
+// Shell, merge passes for MezclaDir; the slots after the last step are the
+// final ones.
+TEST(Exercises, StepsAsTheMethodsCountThem) {
+  const std::vector<Clave> keys = {5, 2, 9, 2, 7, 1, 8, 3, 6, 4, 2};
+  const int n = static_cast<int>(keys.size());
+  const std::vector<std::pair<Method, int>> expected = {
+      {Method::Burbuja, n - 1},
+      {Method::InsDirecta, n - 1},
+      {Method::InsDirecta2, n - 1},
+      {Method::InsBinaria, n - 1},
+      {Method::SelDirecta, n - 1},
+      {Method::Shell, 4},
+      {Method::Monticulo, n / 2 + n - 1},
+      {Method::MezclaDir, ordvect::merge_passes(n) + (ordvect::merge_passes(n) % 2)},
+  };
+  for (const auto& [method, steps] : expected) {
+    const lab::Trace trace = lab::record_trace(ordvect::method_info(method), keys);
+    const auto all = lab::steps_of(trace);
+    EXPECT_EQ(static_cast<int>(all.size()), steps) << ordvect::method_info(method).name;
+    EXPECT_EQ(all.back().end_event, trace.events.size());
+  }
+}
+
+TEST(Exercises, ASeedGivesOneSheet) {
+  lab::SheetRequest request;
+  request.seed = 11;
+  const auto text = [&] {
+    return lab::sheet_with_solutions(lab::make_exercises(request), request,
+                                     lab::SheetFormat::markdown);
+  };
+  const std::string once = text();
+  EXPECT_EQ(once, text());
+  request.seed = 12;
+  EXPECT_NE(once, text());
+}
+
+lab::ProcessResult lab_run(const std::vector<std::string>& arguments) {
+  return lab::run_process(ORDVECT_LAB, arguments);
+}
+
+// The sheet on standard output, the solutions in their file or after a page
+// break, in each format; LaTeX compiles where pdflatex is installed.
+TEST(Exercises, SheetsInThreeFormats) {
+  char folder[] = "/tmp/ordvect-exercises-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string solutions = std::string(folder) + "/soluciones";
+  const std::vector<std::pair<std::string, std::string>> formats = {
+      {"md", "# Ejercicios de ordenamiento interno (semilla 4)"},
+      {"html", "<!DOCTYPE html>"},
+      {"tex", "\\documentclass"}};
+  for (const auto& [format, opening] : formats) {
+    SCOPED_TRACE(format);
+    const auto both = lab_run({"ejercicio", "--semilla", "4", "--formato", format});
+    ASSERT_EQ(both.exit_status, 0) << both.err;
+    EXPECT_EQ(both.out.rfind(opening, 0), 0u);
+    EXPECT_NE(both.out.find("Soluciones de ordenamiento interno"), std::string::npos);
+    const auto apart =
+        lab_run({"ejercicio", "--semilla", "4", "--formato", format, "--soluciones", solutions});
+    ASSERT_EQ(apart.exit_status, 0) << apart.err;
+    EXPECT_EQ(apart.out.find("Soluciones"), std::string::npos) << "the sheet alone";
+    EXPECT_NE(lab::read_file(solutions).find("Soluciones"), std::string::npos);
+  }
+  EXPECT_NE(lab_run({"ejercicio", "--formato", "html"}).out.find("class=\"nueva-pagina\""),
+            std::string::npos);
+  EXPECT_NE(lab_run({"ejercicio", "--formato", "tex"}).out.find("\\newpage"), std::string::npos);
+  if (std::system("command -v pdflatex >/dev/null 2>&1") != 0) {
+    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+    GTEST_SKIP() << "no pdflatex (Debian package texlive-latex-base): the LaTeX is not compiled";
+  }
+  const std::string tex = std::string(folder) + "/hoja.tex";
+  const auto sheet = lab_run({"ejercicio", "--semilla", "4", "--formato", "tex"});
+  {
+    std::FILE* out = std::fopen(tex.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(sheet.out.c_str(), out);
+    std::fclose(out);
+  }
+  const auto latex = lab::run_process(
+      "/bin/sh",
+      {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex", folder});
+  EXPECT_EQ(latex.exit_status, 0) << latex.out;
+  std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+}
+
+TEST(Exercises, BadOptionsAreRefused) {
+  for (const auto& [arguments, named] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"ejercicio", "--formato", "pdf"}, "pdf"},
+           {{"ejercicio", "--cantidad", "0"}, "'0'"},
+           {{"ejercicio", "--soluciones", ""}, "--soluciones"},
+           {{"ejercicio", "-n", "8"}, "-n"},
+           {{"tabla", "--cantidad", "3"}, "--cantidad"}}) {
+    const auto run = lab_run(arguments);
+    EXPECT_EQ(run.exit_status, 2) << arguments.back();
+    EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
