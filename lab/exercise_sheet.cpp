@@ -78,11 +78,14 @@ Block question_of(const Exercise& x) {
   block.paragraphs.push_back({joined(x.input), true});
   switch (x.question) {
     case Question::slots_after_step:
-      block.paragraphs.push_back({"Escriba las claves de " + slots_named(x) +
-                                      " al terminar el paso " + std::to_string(x.step) +
-                                      " (un paso de " + x.info->name + " es " +
-                                      step_is(x.info->method) + ").",
-                                  false});
+      // Shell's increments below N make no step, so its step is named.
+      block.paragraphs.push_back(
+          {"Escriba las claves de " + slots_named(x) +
+               (x.info->method == Method::Shell
+                    ? " al terminar la pasada con " + x.step_name + "."
+                    : " al terminar el paso " + std::to_string(x.step) + " (un paso de " +
+                          x.info->name + " es " + step_is(x.info->method) + ")."),
+           false});
       break;
     case Question::counts:
       block.paragraphs.push_back(
