@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "lab/exercises.h"
 #include "lab/json.h"
 #include "lab/measure.h"
 #include "lab/orders.h"
@@ -261,6 +263,46 @@ TEST_F(LabPage, OneFileThatFitsAPhoneAndADesk) {
     EXPECT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(access(shot.c_str(), R_OK), 0) << shot;
   }
+}
+
+// The practice mode: a right answer is marked right, a wrong one wrong with
+// its wrong slots, and the trace plays up to the exercise's moment.
+TEST_F(LabPage, PracticeChecksTheAnswer) {
+  unsigned slots_seed = 0, counts_seed = 0;
+  for (unsigned seed = 1; slots_seed == 0 || counts_seed == 0; ++seed) {
+    const lab::Exercise x = lab::practice_exercise(seed);
+    if (x.question == lab::Question::slots_after_step && slots_seed == 0) slots_seed = seed;
+    if (x.question == lab::Question::counts && counts_seed == 0) counts_seed = seed;
+  }
+  const lab::Exercise slots = lab::practice_exercise(slots_seed);
+  std::string right, wrong;
+  for (std::size_t i = 0; i < slots.slots.size(); ++i) {
+    right += (i ? "%20" : "") + slots.slots[i];
+    wrong += (i ? "%20" : "") + (i == 0 ? std::string("99") : slots.slots[i]);
+  }
+  const lab::Exercise counts = lab::practice_exercise(counts_seed);
+  const std::string c = std::to_string(counts.counts.comparisons);
+  const std::string k = std::to_string(counts.counts.copies);
+  const std::string plus_one = std::to_string(counts.counts.comparisons + 1);
+  const std::vector<std::tuple<unsigned, std::string, std::string>> cases = {
+      {slots_seed, right, "correcta"},
+      {slots_seed, wrong, "incorrecta"},
+      {counts_seed, c + "," + k, "correcta"},
+      {counts_seed, plus_one + "," + k, "incorrecta"},
+  };
+  for (const auto& [seed, given, verdict] : cases) {
+    SCOPED_TRACE(given);
+    const std::string page =
+        dom("?practica=" + std::to_string(seed) + "&probar_respuesta=" + given);
+    EXPECT_NE(page.find("data-practica=\"" + verdict + "\""), std::string::npos);
+    if (given == wrong) {
+      EXPECT_NE(page.find("data-incorrectas=\"1\""), std::string::npos) << "one slot marked";
+    }
+  }
+  const std::string played = dom("?practica=" + std::to_string(slots_seed) + "&probar_traza");
+  EXPECT_NE(played.find("suceso " + std::to_string(slots.step_end_event) + " de "),
+            std::string::npos)
+      << "the trace stands where the exercise asks";
 }
 
 }  // namespace

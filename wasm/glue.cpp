@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/exercises.h"
 #include "lab/json.h"
 #include "lab/measure.h"
 #include "lab/narration.h"
@@ -150,6 +151,26 @@ EMSCRIPTEN_KEEPALIVE const char* ov_crecimiento(int method, int order, unsigned 
     if (n >= largest) break;
   }
   json << ']';
+  return answer(json.str());
+}
+
+// An exercise for the practice mode: slots after a step, or the counts, of
+// one sort on small keys, with the answer.
+EMSCRIPTEN_KEEPALIVE const char* ov_practica(unsigned seed) {
+  const lab::Exercise x = lab::practice_exercise(seed);
+  std::ostringstream json;
+  std::string input, slots;
+  for (const std::string& label : x.input)
+    input += (input.empty() ? "" : ",") + lab::json_string(label);
+  for (const std::string& label : x.slots)
+    slots += (slots.empty() ? "" : ",") + lab::json_string(label);
+  json << "{\"metodo\":" << lab::json_string(x.info->name)
+       << ",\"pregunta\":" << static_cast<int>(x.question)
+       << ",\"claves\":" << lab::json_numbers(x.keys) << ",\"entrada\":[" << input
+       << "],\"paso\":" << x.step << ",\"nombre_paso\":" << lab::json_string(x.step_name)
+       << ",\"fin_paso\":" << x.step_end_event << ",\"casillas\":[" << slots
+       << "],\"primera_casilla\":" << x.info->layout.sentinels
+       << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies << '}';
   return answer(json.str());
 }
 

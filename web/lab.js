@@ -141,6 +141,7 @@
     }
     if (state.rank !== undefined) asked.set("k", state.rank);
     if (state.runs !== undefined) asked.set("tiempos", state.runs);
+    if (practiceSeed !== null) asked.set("practica", practiceSeed);
     if (step) asked.set("paso", step);
     history.replaceState(null, "", "?" + asked.toString());
   }
@@ -327,7 +328,72 @@
     tone.stop(audio.currentTime + length);
   }
 
-  // --- start --------------------------------------------------------------------
+  // --- practice: an exercise from a seed, the answer checked ----------------
+  // Kind 1 asks for the slots after a step, kind 2 for the counts of the run.
+  let exercise = null, practiceSeed = null;
+  function practise(seed) {
+    practiceSeed = seed;
+    exercise = answer(module._ov_practica(seed));
+    $("seccion-practica").hidden = false;
+    const x = exercise;
+    const n = x.claves.length;
+    const slots = "las casillas " + x.primera_casilla + " .. " +
+        (x.metodo === "MezclaDir" ? 2 * n - 1 : x.primera_casilla + n - 1);
+    $("practica-pregunta").textContent = "Método " + x.metodo + " sobre estas claves (las " +
+        "repetidas llevan una letra por su orden). " + (x.pregunta === 1
+            ? "Escriba las claves de " + slots + " al terminar el paso " + x.paso + " («" +
+                  x.nombre_paso + "»)."
+            : "¿Cuántas comparaciones de claves y cuántas copias de registros hace en total?");
+    $("practica-claves").textContent = x.entrada.join("  ");
+    $("practica-casillas-fila").hidden = x.pregunta !== 1;
+    $("practica-cuentas-fila").hidden = x.pregunta !== 2;
+    $("otro-ejercicio").href = "?practica=" + (seed + 1);
+    $("practica-resultado").textContent = "";
+    $("practica-respuesta").textContent = "";
+  }
+
+  // The slots typed: a label with its letter must match the letter too; a
+  // bare key matches the key.
+  function checkAnswer() {
+    const x = exercise;
+    const result = $("practica-resultado");
+    const shown = $("practica-respuesta");
+    shown.textContent = "";
+    let right;
+    if (x.pregunta === 1) {
+      const typed = $("practica-casillas").value.split(/[\s,]+/).filter(w => w !== "");
+      let wrong = 0;
+      x.casillas.forEach((label, i) => {
+        const given = typed[i] === undefined ? "" : typed[i];
+        const ok = /[a-z]$/.test(given) ? given === label : given === String(parseInt(label, 10));
+        const chip = document.createElement("span");
+        chip.textContent = given === "" ? "?" : given;
+        chip.className = ok ? "bien" : "mal";
+        chip.title = "casilla " + (x.primera_casilla + i);
+        shown.append(chip);
+        if (!ok) ++wrong;
+      });
+      right = wrong === 0 && typed.length === x.casillas.length;
+      shown.dataset.incorrectas = wrong + Math.max(0, typed.length - x.casillas.length);
+    } else {
+      const c = $("practica-comparaciones").value.trim(), k = $("practica-copias").value.trim();
+      right = c === String(x.comparaciones) && k === String(x.copias);
+    }
+    result.textContent = right ? "¡Correcto!" : "No es correcto: revise las casillas en rojo " +
+        "o vea la traza hasta ese momento.";
+    result.className = right ? "bien" : "mal";
+    document.body.dataset.practica = right ? "correcta" : "incorrecta";
+  }
+
+  function traceUpToExercise() {
+    const x = exercise;
+    const state = { methods: [x.metodo], keys: x.claves,
+                    step: x.pregunta === 1 ? x.fin_paso : "fin" };
+    showInForm(state);
+    run(state);
+  }
+
+    // --- start --------------------------------------------------------------------
   function attempt(fields, fromAddress) {
     try {
       showMessage("");
@@ -374,16 +440,36 @@
       $(id).addEventListener("input", () => { $("fuente-orden").checked = true; });
     }
     $("dibujar").addEventListener("click", drawGrowth);
+    $("practica-forma").addEventListener("submit", e => { e.preventDefault(); checkAnswer(); });
+    $("ver-traza").addEventListener("click", traceUpToExercise);
     // Read before anything runs: running writes the state into the address.
     const asked = new URLSearchParams(location.search);
     const fields = addressFields();
     if (Object.keys(fields).length) {
       if (fields.metodo === undefined) fields.metodo = "Burbuja";
       attempt(fields, true);
+    } else if (asked.has("practica")) {
+      // The exercise alone: its trace comes when the student asks for it.
     } else {
       attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" }, false);
     }
     if (asked.has("crecimiento")) drawGrowth();
+    if (asked.has("practica")) {
+      try {
+        practise(integer(asked.get("practica"), "la práctica", 0, 2147483647));
+      } catch (error) {
+        if (!(error instanceof InputError)) throw error;
+        showMessage(error.message);
+      }
+    }
+    // A test hook: answers the practice and presses the button.
+    if (exercise && asked.has("probar_respuesta")) {
+      const given = asked.get("probar_respuesta");
+      if (exercise.pregunta === 1) $("practica-casillas").value = given;
+      else [$("practica-comparaciones").value, $("practica-copias").value] = given.split(",");
+      $("comprobar").click();
+    }
+    if (exercise && asked.has("probar_traza")) $("ver-traza").click();
     // A test hook: types its text into the keys box and presses the button.
     if (asked.has("probar_claves")) {
       $("claves").value = asked.get("probar_claves");
