@@ -98,9 +98,9 @@ namespace {
 std::vector<Clave> exercise_keys(Draw& draw) {
   const int n = 5 + draw.below(8);
   const int values = std::max(3, 2 * n / 3);
-  std::vector<Clave> keys;
-  for (int i = 0; i < n; ++i)
-    keys.push_back(static_cast<Clave>(1 + draw.below(values)));
+  std::vector<Clave> keys(static_cast<std::size_t>(n));
+  for (Clave& key : keys)
+    key = static_cast<Clave>(1 + draw.below(values));
   return keys;
 }
 
