@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "browser.h"
 #include "lab/json.h"
 #include "lab/narration.h"
 #include "lab/orders.h"
@@ -483,18 +484,6 @@ TEST_F(PageTest, NarratesPassesGapsAndBounds) {
             "ciclo 2, pasada hacia abajo (iz = 2, de = 3): compara la casilla 1 con la casilla 2");
 }
 
-std::string find_chromium() {
-  if (const char* configured = std::getenv("ORDVECT_CHROMIUM")) return configured;
-  const char* path = std::getenv("PATH");
-  for (const std::string& folder : split(path != nullptr ? path : "", ':')) {
-    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
-      const std::string candidate = folder + "/" + name;
-      if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-  }
-  return "";
-}
-
 // The labels of the bars of one group of a panel, as the browser left them
 // ("3", "3a"), and their keys.
 std::vector<std::string> bar_labels(const std::string& dom, const std::string& group_id) {
@@ -526,26 +515,13 @@ long shown_number(const std::string& dom, const std::string& id) {
 // Played to the end in headless Chromium, both panels show their records in
 // order and the workbench's counts.
 TEST_F(PageTest, PlaysToTheEndInChromium) {
-  const std::string chromium = find_chromium();
+  const std::string chromium = test::find_chromium();
   if (chromium.empty()) GTEST_SKIP() << "no chromium on PATH (Debian package chromium)";
   const std::string page =
       make_page({"traza", "Burbuja", "Shell", "-n", "40", "-o", "aleatorio"}, folder_);
-  std::vector<std::string> arguments = {"--headless",
-                                        "--disable-gpu",
-                                        "--disable-quic",
-                                        "--no-first-run",
-                                        "--disable-background-networking",
-                                        "--disable-component-update",
-                                        "--disable-sync",
-                                        "--user-data-dir=" + folder_ + "/perfil",
-                                        "--virtual-time-budget=5000",
-                                        "--dump-dom",
-                                        "file://" + page + "?auto"};
-  // Chromium will not start as root with its sandbox on.
-  if (geteuid() == 0) arguments.insert(arguments.begin(), "--no-sandbox");
-  // A browser that hangs must not hold the test run up for long.
-  arguments.insert(arguments.begin(), {"120", chromium});
-  const auto run = lab::run_process("/usr/bin/timeout", arguments);
+  const auto run =
+      test::run_chromium(chromium, folder_ + "/perfil",
+                         {"--virtual-time-budget=5000", "--dump-dom"}, "file://" + page + "?auto");
   ASSERT_EQ(run.exit_status, 0) << run.err;
   ASSERT_NE(run.out.find("data-terminado=\"si\""), std::string::npos) << "played to the end";
 

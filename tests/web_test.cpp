@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "browser.h"
 #include "lab/exercises.h"
 #include "lab/json.h"
 #include "lab/measure.h"
@@ -22,18 +23,10 @@
 
 namespace {
 
-std::string find_chromium() {
-  if (const char* configured = std::getenv("ORDVECT_CHROMIUM")) return configured;
-  for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser"}) {
-    if (access(candidate, X_OK) == 0) return candidate;
-  }
-  return "";
-}
-
 class LabPage : public testing::Test {
  protected:
   void SetUp() override {
-    chromium_ = find_chromium();
+    chromium_ = test::find_chromium();
     if (chromium_.empty()) GTEST_SKIP() << "no chromium (Debian package chromium)";
     if (access(ORDVECT_LAB_PAGE, R_OK) != 0) {
       GTEST_SKIP() << "no lab page: it is built when em++ is found (Debian package emscripten)";
@@ -50,26 +43,10 @@ class LabPage : public testing::Test {
   // from disk; `what` is --dump-dom or --screenshot=FILE.
   lab::ProcessResult open(const std::string& query, const std::string& what,
                           const std::string& size = "1280,1000") {
-    std::vector<std::string> arguments = {"120",
-                                          chromium_,
-                                          "--headless",
-                                          "--disable-gpu",
-                                          "--disable-quic",
-                                          "--no-first-run",
-                                          "--disable-background-networking",
-                                          "--disable-component-update",
-                                          "--disable-sync",
-                                          "--proxy-server=127.0.0.1:9",
-                                          "--host-resolver-rules=MAP * ~NOTFOUND",
-                                          "--user-data-dir=" + folder_ + "/perfil",
-                                          "--window-size=" + size,
-                                          "--hide-scrollbars",
-                                          "--virtual-time-budget=20000",
-                                          what,
-                                          std::string("file://") + ORDVECT_LAB_PAGE + query};
-    // Chromium will not start as root with its sandbox on.
-    if (geteuid() == 0) arguments.insert(arguments.begin() + 3, "--no-sandbox");
-    return lab::run_process("/usr/bin/timeout", arguments);
+    return test::run_chromium(
+        chromium_, folder_ + "/perfil",
+        {"--window-size=" + size, "--hide-scrollbars", "--virtual-time-budget=20000", what},
+        std::string("file://") + ORDVECT_LAB_PAGE + query);
   }
   std::string dom(const std::string& query, const std::string& size = "1280,1000") {
     const auto run = open(query, "--dump-dom", size);
