@@ -189,20 +189,17 @@ int run_exercises(const Options& options) {
   request.count = options.exercise_count;
   request.methods = options.methods;
   const auto exercises = lab::make_exercises(request);
-  const lab::SheetFormat format = options.sheet_format == "html"  ? lab::SheetFormat::html
-                                  : options.sheet_format == "tex" ? lab::SheetFormat::latex
-                                                                  : lab::SheetFormat::markdown;
   if (options.solutions_path.empty()) {
-    std::cout << lab::sheet_with_solutions(exercises, request, format);
+    std::cout << lab::sheet_with_solutions(exercises, request, options.sheet_format);
     return 0;
   }
-  const std::string problem =
-      write_file(options.solutions_path, lab::sheet_text(exercises, request, format, true));
+  const std::string problem = write_file(
+      options.solutions_path, lab::sheet_text(exercises, request, options.sheet_format, true));
   if (!problem.empty()) {
     print_notes({problem});
     return 1;
   }
-  std::cout << lab::sheet_text(exercises, request, format, false);
+  std::cout << lab::sheet_text(exercises, request, options.sheet_format, false);
   return 0;
 }
 

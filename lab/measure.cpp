@@ -33,6 +33,22 @@ std::vector<Item> records_for(const std::vector<Clave>& keys) {
   return records;
 }
 
+PlainRun plain_run(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, Indice rank) {
+  const auto n = static_cast<Indice>(keys.size());
+  OrdVect v(n, ordvect::extra_slots_needed(info, n));
+  load(v, info, records_for(keys));
+  const Item result = ordvect::run(v, info.method, rank);
+  return {ordvect::read_slots(v), result};
+}
+
+std::vector<Clave> keys_of(const std::vector<Item>& records) {
+  std::vector<Clave> keys;
+  keys.reserve(records.size());
+  for (const Item& record : records)
+    keys.push_back(static_cast<Clave>(record.clave));  // a copy: the field is packed
+  return keys;
+}
+
 Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs,
                     Indice rank) {
   const auto n = static_cast<Indice>(keys.size());

@@ -149,20 +149,17 @@ std::string take_sweep_limit(const std::string& value, Options& options) {
   return "";
 }
 
-std::string take_svg(const std::string& value, Options& options) {
-  if (value.empty()) return "nombre de archivo vacío para --svg";
-  options.svg_path = value;
+// A file name, kept as given (an empty one is refused before).
+template <std::string Options::*path>
+std::string take_path(const std::string& value, Options& options) {
+  options.*path = value;
   return "";
 }
 
-std::string take_page(const std::string& value, Options& options) {
-  if (value.empty()) return "nombre de archivo vacío para --html";
-  options.page_path = value;
-  return "";
-}
-
-std::string take_json(const std::string& value, Options& options) {
-  options.json_path = value;
+// An option without a value.
+template <bool Options::*flag>
+std::string take_flag(const std::string&, Options& options) {
+  options.*flag = true;
   return "";
 }
 
@@ -174,25 +171,14 @@ std::string take_exercise_count(const std::string& value, Options& options) {
 }
 
 std::string take_sheet_format(const std::string& value, Options& options) {
-  if (value != "md" && value != "html" && value != "tex") {
+  if (value == "md")
+    options.sheet_format = SheetFormat::markdown;
+  else if (value == "html")
+    options.sheet_format = SheetFormat::html;
+  else if (value == "tex")
+    options.sheet_format = SheetFormat::latex;
+  else
     return "formato desconocido: '" + value + "' (md, html o tex)";
-  }
-  options.sheet_format = value;
-  return "";
-}
-
-std::string take_solutions(const std::string& value, Options& options) {
-  options.solutions_path = value;
-  return "";
-}
-
-std::string take_csv(const std::string&, Options& options) {
-  options.csv = true;
-  return "";
-}
-
-std::string take_comparisons(const std::string&, Options& options) {
-  options.show_comparisons = true;
   return "";
 }
 
@@ -254,17 +240,17 @@ const std::vector<OptionRule>& option_table() {
       {{"-o", "--ordenes"}, take_orders, kTable | kSweep | kTrace},
       {{"-r", "--repeticiones"}, take_runs, kTable | kSweep},
       {{"--hasta"}, take_sweep_limit, kSweep},
-      {{"--svg"}, take_svg, kSweep},
-      {{"--html"}, take_page, kTrace},
+      {{"--svg"}, take_path<&Options::svg_path>, kSweep},
+      {{"--html"}, take_path<&Options::page_path>, kTrace},
       {{"-c", "--claves"}, take_keys, kTable | kTrace},
       {{"-k", "--rango"}, take_rank, kTable | kTrace},
       {{"--semilla"}, take_seed, kTable | kSweep | kTrace | kExercises},
       {{"--cantidad"}, take_exercise_count, kExercises},
       {{"--formato"}, take_sheet_format, kExercises},
-      {{"--soluciones"}, take_solutions, kExercises},
-      {{"--json"}, take_json, kTrace},
-      {{"--comparaciones"}, take_comparisons, kTrace, false},
-      {{"--csv"}, take_csv, kTable | kSweep, false},
+      {{"--soluciones"}, take_path<&Options::solutions_path>, kExercises},
+      {{"--json"}, take_path<&Options::json_path>, kTrace},
+      {{"--comparaciones"}, take_flag<&Options::show_comparisons>, kTrace, false},
+      {{"--csv"}, take_flag<&Options::csv>, kTable | kSweep, false},
   };
   return table;
 }

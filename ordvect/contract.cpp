@@ -16,16 +16,8 @@ Records slice(const Records& slots, int first, int count) {
   return Records(slots.begin() + first, slots.begin() + first + count);
 }
 
-bool same_record(const Item& a, const Item& b) {
-  return a == b;
-}
-
 bool key_less(const Item& a, const Item& b) {
   return a.clave < b.clave;
-}
-
-bool same_records(const Records& a, const Records& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_record);
 }
 
 // A record's three fields in one integer: equal records, equal integers.
@@ -47,8 +39,7 @@ bool same_multiset(const Records& a, const Records& b) {
 }
 
 bool contains(const Records& records, const Item& wanted) {
-  return std::any_of(records.begin(), records.end(),
-                     [&](const Item& r) { return same_record(r, wanted); });
+  return std::any_of(records.begin(), records.end(), [&](const Item& r) { return r == wanted; });
 }
 
 std::string slot_text(int slot) {
@@ -64,7 +55,7 @@ std::string check_sorted_block(const MethodInfo& info, const Records& before, co
   if (info.is_stable()) {
     Records expected = was;
     std::stable_sort(expected.begin(), expected.end(), key_less);
-    if (!same_records(expected, now)) return "equal keys lost their earlier order";
+    if (expected != now) return "equal keys lost their earlier order";
   }
   return "";
 }
@@ -83,7 +74,7 @@ std::string check_shell_sentinels(const Records& before, const Records& after, i
   const int sentinel_slots = std::min(kSentinels, static_cast<int>(before.size()));
   for (int s = 0; s < sentinel_slots; ++s) {
     if (!used[s]) {
-      if (!same_record(before[s], after[s])) return "unused sentinel " + slot_text(s) + " changed";
+      if (before[s] != after[s]) return "unused sentinel " + slot_text(s) + " changed";
     } else if (!contains(records, after[s])) {
       return "sentinel " + slot_text(s) + " holds no copy of a record";
     }
@@ -97,7 +88,7 @@ std::string check_sentinels(const MethodInfo& info, const Records& before, const
   if (info.layout.sentinels == 1 && !before.empty()) {
     // With two records or more, slot 0 ends holding the record inserted last.
     const Item& expected = n >= 2 ? before[n] : before[0];
-    if (!same_record(after[0], expected)) return "sentinel slot 0 does not hold its record";
+    if (after[0] != expected) return "sentinel slot 0 does not hold its record";
   }
   return "";
 }
@@ -105,7 +96,7 @@ std::string check_sentinels(const MethodInfo& info, const Records& before, const
 std::string check_work_area(const Records& before, const Records& after, int n) {
   const Records upper = slice(after, n, n);
   if (merge_passes(n) % 2 == 1) {
-    if (!same_records(upper, slice(after, 0, n))) return "work area differs from the result";
+    if (upper != slice(after, 0, n)) return "work area differs from the result";
   } else if (!same_multiset(upper, slice(before, 0, n))) {
     return "work area holds other records than the vector's";
   }
@@ -126,7 +117,7 @@ std::string check_rank(const Records& before, const Records& after, int n, int k
       return slot_text(s) + " on the wrong side of slot k";
     }
   }
-  if (!same_record(result, now[k])) return "the result is not the record in slot k";
+  if (result != now[k]) return "the result is not the record in slot k";
   return "";
 }
 
@@ -156,8 +147,8 @@ std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const 
   const int slot_count = static_cast<int>(before.size());
   if (after.size() != before.size()) return "the number of slots changed";
   if (!within_limits(info, n, slot_count, rank)) {
-    if (!same_records(before, after)) return "a call outside the limits changed a slot";
-    if (info.selects() && !same_record(result, Item{})) {
+    if (before != after) return "a call outside the limits changed a slot";
+    if (info.selects() && result != Item{}) {
       return "a call outside the limits returned a record";
     }
     return "";
@@ -165,13 +156,12 @@ std::string check_contract(const MethodInfo& info, Indice n, Indice rank, const 
   const int first = info.first_record_slot();
   if (first + n > slot_count) {
     // One record or none, with no room for the slots below it: nothing to do.
-    if (!same_records(before, after)) return "a call with nothing to sort changed a slot";
+    if (before != after) return "a call with nothing to sort changed a slot";
     return "";
   }
   const int end_of_used = info.layout.work_area ? 2 * n : first + n;
   for (int s = end_of_used; s < slot_count; ++s) {
-    if (!same_record(before[s], after[s]))
-      return slot_text(s) + ", outside the method's slots, changed";
+    if (before[s] != after[s]) return slot_text(s) + ", outside the method's slots, changed";
   }
   if (info.selects()) return check_rank(before, after, n, rank, result);
   std::string fault = check_sorted_block(info, before, after, first, n);

@@ -30,17 +30,6 @@ std::vector<Clave> keys_of(const std::vector<std::string>& labels) {
   return keys;
 }
 
-// One plain call, laid out as the workbench lays it out: every slot after it
-// and Encontrar's result.
-std::pair<std::vector<Item>, Item> native_run(const ordvect::MethodInfo& info,
-                                              const std::vector<Clave>& keys, Indice rank) {
-  const auto n = static_cast<Indice>(keys.size());
-  OrdVect v(n, ordvect::extra_slots_needed(info, n));
-  lab::load(v, info, lab::records_for(keys));
-  const Item result = ordvect::run(v, info.method, rank);
-  return {ordvect::read_slots(v), result};
-}
-
 // The slots a solution lists: the records', and MezclaDir's work area too.
 std::vector<Clave> listed_keys(const ordvect::MethodInfo& info, const std::vector<Item>& slots,
                                int n) {
@@ -104,8 +93,8 @@ void expect_solution_is_the_librarys(const Exercise& x) {
   const int n = static_cast<int>(x.keys.size());
   ASSERT_GE(n, 5);
   ASSERT_LE(n, 12);
-  const auto [slots, result] = native_run(*x.info, x.keys, x.rank);
-  const lab::Measurement m = lab::measure(*x.info, x.keys, 1, x.rank);
+  const auto [slots, result] = lab::plain_run(*x.info, x.keys, x.rank);
+  const lab::Measurement m = lab::measure(*x.info, x.keys, 0, x.rank);
   EXPECT_EQ(keys_of(x.final_slots), listed_keys(*x.info, slots, n));
   switch (x.question) {
     case Question::counts:

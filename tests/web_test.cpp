@@ -86,16 +86,10 @@ Row row_of(const std::string& dom, const std::string& method) {
 // What the native library gives for the method on the keys, laid out as the
 // page lays them out.
 Row native_row(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) {
-  const auto n = static_cast<Indice>(keys.size());
-  const lab::Measurement m = lab::measure(info, keys, 1, lab::median_rank(n));
-  OrdVect v(n, ordvect::extra_slots_needed(info, n));
-  lab::load(v, info, lab::records_for(keys));
-  ordvect::run(v, info.method, lab::median_rank(n));
-  std::vector<Clave> slots;
-  for (const Item& item : ordvect::read_slots(v))
-    slots.push_back(static_cast<Clave>(item.clave));  // a copy: the field is packed
+  const auto rank = lab::median_rank(static_cast<int>(keys.size()));
+  const lab::Measurement m = lab::measure(info, keys, 0, rank);
   return {std::to_string(m.counts.comparisons), std::to_string(m.counts.copies),
-          lab::json_numbers(slots), "si"};
+          lab::json_numbers(lab::keys_of(lab::plain_run(info, keys, rank).slots)), "si"};
 }
 
 void expect_every_method_as_native(const std::string& dom, const std::vector<Clave>& keys) {
@@ -148,7 +142,7 @@ TEST_F(LabPage, AnimatesFiveHundredRecords) {
   const std::string page = dom("?metodo=Burbuja&orden=aleatorio&talle=500&semilla=1&paso=fin");
   const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
   const lab::Measurement m =
-      lab::measure(bubble, lab::make_keys(lab::Order::random, 500, 1), 1, 250);
+      lab::measure(bubble, lab::make_keys(lab::Order::random, 500, 1), 0, 250);
   EXPECT_NE(page.find("id=\"comparaciones-0\">" + std::to_string(m.counts.comparisons) + "<"),
             std::string::npos)
       << "played to the end";

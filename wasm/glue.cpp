@@ -45,20 +45,6 @@ bool fits(const ordvect::MethodInfo& info, int n, int rank) {
   return !info.selects() || (rank >= 0 && rank < n);
 }
 
-// One call on the plain vector, laid out as the workbench lays it out: the
-// slots it leaves, and Encontrar's result.
-std::string final_slots(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
-                        Indice rank, Item& result) {
-  const auto n = static_cast<Indice>(keys.size());
-  OrdVect v(n, ordvect::extra_slots_needed(info, n));
-  lab::load(v, info, lab::records_for(keys));
-  result = ordvect::run(v, info.method, rank);
-  std::vector<Clave> slots;
-  for (const Item& item : ordvect::read_slots(v))
-    slots.push_back(static_cast<Clave>(item.clave));  // a copy: the field is packed
-  return lab::json_numbers(slots);
-}
-
 }  // namespace
 
 extern "C" {
@@ -120,14 +106,15 @@ EMSCRIPTEN_KEEPALIVE const char* ov_medir(int method, const std::int16_t* keys, 
   if (info == nullptr || !fits(*info, n, rank) || runs < 1) return answer("null");
   const std::vector<Clave> input = keys_from(keys, n);
   const lab::Measurement m = lab::measure(*info, input, runs, static_cast<Indice>(rank));
-  Item result{};
-  const std::string slots = final_slots(*info, input, static_cast<Indice>(rank), result);
+  const lab::PlainRun plain = lab::plain_run(*info, input, static_cast<Indice>(rank));
   std::ostringstream json;
   json << "{\"comparaciones\":" << m.counts.comparisons << ",\"copias\":" << m.counts.copies
        << ",\"tiempo_us\":" << m.median_microseconds
        << ",\"verificado\":" << (m.fault.empty() ? "true" : "false")
-       << ",\"fallo\":" << lab::json_string(m.fault) << ",\"casillas\":" << slots
-       << ",\"resultado\":" << (info->selects() ? std::to_string(result.clave) : "null") << '}';
+       << ",\"fallo\":" << lab::json_string(m.fault)
+       << ",\"casillas\":" << lab::json_numbers(lab::keys_of(plain.slots))
+       << ",\"resultado\":" << (info->selects() ? std::to_string(plain.result.clave) : "null")
+       << '}';
   return answer(json.str());
 }
 
@@ -144,7 +131,8 @@ EMSCRIPTEN_KEEPALIVE const char* ov_crecimiento(int method, int order, unsigned 
   bool first = true;
   for (int n = std::min(16, largest); n >= 1; n = std::min(2 * n, largest)) {
     const auto keys = ordvect::make_keys(orders[static_cast<std::size_t>(order)].order, n, seed);
-    const lab::Measurement m = lab::measure(*info, keys, 1, lab::median_rank(n));
+    // No timed run: the chart shows counts only.
+    const lab::Measurement m = lab::measure(*info, keys, 0, lab::median_rank(n));
     json << (first ? "" : ",") << "{\"n\":" << n << ",\"comparaciones\":" << m.counts.comparisons
          << ",\"copias\":" << m.counts.copies << '}';
     first = false;

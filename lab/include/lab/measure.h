@@ -25,6 +25,17 @@ void load(Vector& v, const ordvect::MethodInfo& info, const std::vector<Item>& r
   ordvect::place_records(v, info, records);
 }
 
+// One call on the plain vector laid out as above: every slot it leaves,
+// and Encontrar's result (a zeroed record for the sorts).
+struct PlainRun {
+  std::vector<Item> slots;
+  Item result;
+};
+PlainRun plain_run(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, Indice rank);
+
+// The keys of records.
+std::vector<Clave> keys_of(const std::vector<Item>& records);
+
 struct Measurement {
   ordvect::Counts counts;      // from the counting vector
   double median_microseconds;  // of `runs` calls on the plain vector
@@ -36,7 +47,8 @@ inline Indice median_rank(int n) {
   return static_cast<Indice>(n / 2);
 }
 
-// rank is Encontrar's k, unused by the other methods.
+// rank is Encontrar's k, unused by the other methods; with no runs, only the
+// counts and the check.
 Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& keys, int runs,
                     Indice rank);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/exercises.h"
 #include "lab/orders.h"
 #include "ordvect/methods.h"
 
@@ -39,12 +40,12 @@ struct Options {
   std::optional<Indice> rank;              // Encontrar's k; the median when none
   unsigned seed = kDefaultSeed;
   bool csv = false;
-  std::string page_path;                   // trace: write an HTML page here
-  std::string json_path;                   // trace: write the trace as JSON here
-  bool show_comparisons = false;           // trace: a line for every comparison too
-  int exercise_count = kDefaultExercises;  // exercises: how many
-  std::string sheet_format = "md";         // exercises: md, html or tex
-  std::string solutions_path;              // exercises: the solutions go here
+  std::string page_path;                             // trace: write an HTML page here
+  std::string json_path;                             // trace: write the trace as JSON here
+  bool show_comparisons = false;                     // trace: a line for every comparison too
+  int exercise_count = kDefaultExercises;            // exercises: how many
+  SheetFormat sheet_format = SheetFormat::markdown;  // exercises
+  std::string solutions_path;                        // exercises: the solutions go here
 };
 
 // Parses the arguments and checks that they fit the command; on a bad one
