@@ -111,29 +111,20 @@ struct Range {
   double low = 0, high = 0;
 };
 
-// The smallest and largest positive value of a quantity, and of N.
-Range range_of(const std::vector<SweepSeries>& all_series, Quantity quantity) {
+// The smallest and largest positive value that `of` gives for the points
+// (N, or a quantity); 0.1 .. 1 when there is none.
+template <class Value>
+Range range_of(const std::vector<SweepSeries>& all_series, Value of) {
   Range range{1e300, 0};
   for (const SweepSeries& series : all_series) {
     for (const SweepPoint& point : series.points) {
-      const double y = value_of(point, quantity);
+      const double y = of(point);
       if (y <= 0) continue;
       range.low = std::min(range.low, y);
       range.high = std::max(range.high, y);
     }
   }
   if (range.high <= 0) return Range{0.1, 1};
-  return range;
-}
-
-Range sizes_of(const std::vector<SweepSeries>& all_series) {
-  Range range{1e300, 0};
-  for (const SweepSeries& series : all_series) {
-    for (const SweepPoint& point : series.points) {
-      range.low = std::min(range.low, static_cast<double>(point.n));
-      range.high = std::max(range.high, static_cast<double>(point.n));
-    }
-  }
   return range;
 }
 
@@ -156,7 +147,8 @@ double anchor_of(const std::vector<SweepSeries>& all_series, Quantity quantity) 
 
 std::string chart_script(const std::vector<SweepSeries>& all_series, const std::string& data_path,
                          const std::string& order_name) {
-  const Range sizes = sizes_of(all_series);
+  const Range sizes =
+      range_of(all_series, [](const SweepPoint& p) { return static_cast<double>(p.n); });
   std::ostringstream script;
   script.precision(10);
   script << "set terminal svg size 1500,560 dynamic enhanced font 'sans,12'\n"
@@ -167,7 +159,8 @@ std::string chart_script(const std::vector<SweepSeries>& all_series, const std::
          << "set tmargin at screen 0.86\nset bmargin at screen 0.12\n";
   for (std::size_t p = 0; p < std::size(kPanels); ++p) {
     const Panel& panel = kPanels[p];
-    const Range values = range_of(all_series, panel.quantity);
+    const Range values =
+        range_of(all_series, [&](const SweepPoint& p) { return value_of(p, panel.quantity); });
     const double anchor = anchor_of(all_series, panel.quantity);
     const double n0 = sizes.low;
     script << "set lmargin at screen " << 0.05 + 0.29 * static_cast<double>(p)

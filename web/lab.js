@@ -204,17 +204,16 @@
 
   // The closed forms that hold exactly, from N and the inversions I of the
   // input: [comparisons, copies], each [text, value] or null.
-  function closedForms(name, n, keys) {
+  function closedForms(name, n, I) {
     const steps = Math.max(0, n - 1);
     const pairs = n * (n - 1) / 2;
-    const I = () => inversions(keys);
     switch (name) {
-      case "Burbuja": return [["N(N−1)/2", pairs], ["3·I (a lo sumo 3N(N−1)/2)", 3 * I()]];
-      case "Sacudida": return [null, ["3·I (a lo sumo 3N(N−1)/2)", 3 * I()]];
+      case "Burbuja": return [["N(N−1)/2", pairs], ["3·I (a lo sumo 3N(N−1)/2)", 3 * I]];
+      case "Sacudida": return [null, ["3·I (a lo sumo 3N(N−1)/2)", 3 * I]];
       case "SelDirecta": return [["N(N−1)/2", pairs], null];
-      case "InsDirecta": return [["I + N − 1", I() + steps], ["I + 3(N − 1)", I() + 3 * steps]];
-      case "InsDirecta2": return [["I + N − 1", I() + steps], ["I + 2(N − 1)", I() + 2 * steps]];
-      case "InsBinaria": return [null, ["I + 2(N − 1)", I() + 2 * steps]];
+      case "InsDirecta": return [["I + N − 1", I + steps], ["I + 3(N − 1)", I + 3 * steps]];
+      case "InsDirecta2": return [["I + N − 1", I + steps], ["I + 2(N − 1)", I + 2 * steps]];
+      case "InsBinaria": return [null, ["I + 2(N − 1)", I + 2 * steps]];
       default: return [null, null];
     }
   }
@@ -238,7 +237,9 @@
     const n = keys.length;
     const heavy = n > 4096;
     const runs = asked || (heavy ? 1 : 5);
-    $("tabla-nota").textContent = "N = " + n + (n > 1 ? ", I = " + (n <= 4096 ? inversions(keys) : "…") : "") +
+    // Counted once, and only where it is quick: the closed forms need it.
+    const I = heavy ? null : inversions(keys);
+    $("tabla-nota").textContent = "N = " + n + (n > 1 ? ", I = " + (heavy ? "…" : I) : "") +
         " (inversiones); Encontrar busca el rango " + rank + "; tiempo: mediana de " +
         runs + (runs === 1 ? " ejecución." : " ejecuciones.");
     for (const method of methods) {
@@ -253,7 +254,7 @@
       }
       const m = withKeys(keys, p => answer(module._ov_medir(methods.indexOf(method), p, n, rank,
                                                           runs)));
-      const forms = n <= 4096 ? closedForms(method.nombre, n, keys) : [null, null];
+      const forms = heavy ? [null, null] : closedForms(method.nombre, n, I);
       cell(row, String(m.comparaciones), forms[0]);
       cell(row, String(m.copias), forms[1]);
       cell(row, m.tiempo_us.toFixed(1));
