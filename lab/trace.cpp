@@ -17,7 +17,7 @@ std::string place_text(const ordvect::Place& place) {
 }
 
 Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
-                   std::optional<Indice> rank) {
+                   std::optional<Indice> rank, SlotsAfterEvents slots) {
   const auto n = static_cast<Indice>(keys.size());
   Trace trace{};
   trace.info = &info;
@@ -32,7 +32,8 @@ Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
     trace.initial.push_back(v[s].clave.value());
     trace.initial_records.push_back(v[s].valor);  // records_for numbers them from 1
   }
-  ordvect::EventRecorder recorder(v);
+  ordvect::EventRecorder recorder =
+      slots == SlotsAfterEvents::kept ? ordvect::EventRecorder(v) : ordvect::EventRecorder();
   ordvect::Probe probe(&recorder);
   probe.watch(
       v, [&] { trace.result = ordvect::run(v, info.method, trace.rank); }, info.temporaries);

@@ -94,8 +94,8 @@ EMSCRIPTEN_KEEPALIVE const char* ov_claves(int order, int n, unsigned seed) {
 EMSCRIPTEN_KEEPALIVE const char* ov_traza(int method, const std::int16_t* keys, int n, int rank) {
   const ordvect::MethodInfo* info = method_at(method);
   if (info == nullptr || !fits(*info, n, rank)) return answer("null");
-  return answer(
-      lab::trace_json({lab::record_trace(*info, keys_from(keys, n), static_cast<Indice>(rank))}));
+  return answer(lab::trace_json({lab::record_trace(
+      *info, keys_from(keys, n), static_cast<Indice>(rank), lab::SlotsAfterEvents::left_out)}));
 }
 
 // Counts (counting vector), median time (plain vector), the contract check,

@@ -42,8 +42,13 @@ struct Trace {
 };
 
 // rank is Encontrar's k (the median when none), unused by the other methods.
+// With SlotsAfterEvents::left_out the events keep no copy of the slots (the
+// animated player replays them): a quadratic method's trace of 500 records
+// would otherwise hold some 150 million keys.
+enum class SlotsAfterEvents { kept, left_out };
 Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
-                   std::optional<Indice> rank = std::nullopt);
+                   std::optional<Indice> rank = std::nullopt,
+                   SlotsAfterEvents slots = SlotsAfterEvents::kept);
 
 // The record that each event copied, replaying the events from the slots'
 // initial records (0 for a comparison).
