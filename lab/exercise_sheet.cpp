@@ -1,6 +1,7 @@
 // The exercise sheet and its solutions as Markdown, a printable HTML page or
 // LaTeX.  Each exercise is first written as paragraphs of plain text and
 // lines of slots; each format only renders those, escaping what it must.
+#include <algorithm>
 #include <sstream>
 
 #include "lab/exercises.h"
@@ -46,6 +47,33 @@ const char* step_is(Method method) {
   return "";
 }
 
+// Shell's increments of N or more make no step, so its step is named by its
+// increment.  Rapido's order of partitions depends on which part it takes
+// first, so the question says so and gives the bounds of the one asked about.
+std::string step_asked(const Exercise& x) {
+  if (x.info->method == Method::Shell) return "al terminar la pasada con " + x.step_name + ".";
+  std::string text = "al terminar el paso " + std::to_string(x.step) + " (un paso de " +
+                     x.info->name + " es " + step_is(x.info->method) + ").";
+  if (x.info->method == Method::Rapido) {
+    text +=
+        " Rapido parte primero la más corta de las dos partes (la izquierda si son "
+        "iguales) y deja la otra para después; el paso " +
+        std::to_string(x.step) + " parte las casillas " + std::to_string(x.step_mark.iz) + " .. " +
+        std::to_string(x.step_mark.de) + ".";
+  }
+  return text;
+}
+
+// What the counts count, said once on a sheet that asks for them.
+Block counting_rules() {
+  return {"Cómo se cuenta",
+          {{"Una comparación es cada comparación de dos claves. Una copia es cada copia de un "
+            "registro entero: a una casilla (también a una centinela o a la zona de trabajo), "
+            "a un registro auxiliar del método (x, aux o min) y, en Encontrar, la copia del "
+            "registro que devuelve.",
+            false}}};
+}
+
 std::string layout_of(const Exercise& x) {
   const int n = static_cast<int>(x.keys.size());
   const int first = x.info->layout.sentinels;
@@ -78,23 +106,17 @@ Block question_of(const Exercise& x) {
   block.paragraphs.push_back({joined(x.input), true});
   switch (x.question) {
     case Question::slots_after_step:
-      // Shell's increments below N make no step, so its step is named.
       block.paragraphs.push_back(
-          {"Escriba las claves de " + slots_named(x) +
-               (x.info->method == Method::Shell
-                    ? " al terminar la pasada con " + x.step_name + "."
-                    : " al terminar el paso " + std::to_string(x.step) + " (un paso de " +
-                          x.info->name + " es " + step_is(x.info->method) + ")."),
-           false});
+          {"Escriba las claves de " + slots_named(x) + " " + step_asked(x), false});
       break;
     case Question::counts:
       block.paragraphs.push_back(
           {x.info->selects()
                ? "¿Cuántas comparaciones de claves y cuántas copias de registros hace "
                  "Encontrar(k = " +
-                     std::to_string(x.rank) + ")?"
+                     std::to_string(x.rank) + ")? (Véase «Cómo se cuenta».)"
                : "¿Cuántas comparaciones de claves y cuántas copias de registros hace el "
-                 "método en total?",
+                 "método en total? (Véase «Cómo se cuenta».)",
            false});
       break;
     case Question::stability:
@@ -277,6 +299,10 @@ std::string document(const std::vector<Part>& parts, SheetFormat format) {
 
 Part part_of(const std::vector<Exercise>& exercises, const SheetRequest& request, bool solutions) {
   Part part{title_of(request, solutions), {}};
+  const bool counts_asked = std::any_of(exercises.begin(), exercises.end(), [](const Exercise& x) {
+    return x.question == Question::counts;
+  });
+  if (counts_asked && !solutions) part.blocks.push_back(counting_rules());
   for (const Exercise& x : exercises)
     part.blocks.push_back(solutions ? solution_of(x) : question_of(x));
   return part;

@@ -23,61 +23,7 @@ class Draw {
   ordvect::KeyGenerator generator_;
 };
 
-bool copies_slot_into_local(const TraceEvent& e) {
-  return e.is_copy && e.second.is_slot && !e.first.is_slot;
-}
-
-// Monticulo: a sift begins where its x is taken from a slot; in the sort
-// phase the exchange of the root with the heap's last slot comes first (x
-// taken from slot 0, slot 0 at once overwritten from a slot) and belongs to
-// the sift after it.
-std::vector<Step> heap_steps(const Trace& trace) {
-  std::vector<Step> steps;
-  std::string name;
-  int after_exchange = -1;  // the event that begins the sift after an exchange
-  const auto& events = trace.events;
-  for (std::size_t e = 0; e < events.size(); ++e) {
-    if (!copies_slot_into_local(events[e]) || static_cast<int>(e) == after_exchange) continue;
-    if (e > 0) steps.push_back({name, e});
-    const bool exchange = e + 1 < events.size() && events[e + 1].is_copy &&
-                          events[e + 1].first.is_slot_number(0) && events[e + 1].second.is_slot;
-    if (exchange) {
-      name = "intercambio de la raíz con la casilla " + std::to_string(events[e + 1].second.slot) +
-             " y criba";
-      after_exchange = static_cast<int>(e) + 3;
-    } else {
-      name = "criba desde la casilla " + std::to_string(events[e].second.slot);
-    }
-  }
-  if (!events.empty()) steps.push_back({name, events.size()});
-  return steps;
-}
-
-// The part of a narration context that names a step of the method.
-std::string step_key(Method method, const std::string& context) {
-  if (method == Method::Sacudida) return context.substr(0, context.find(','));
-  if (method == Method::Shell) return context.substr(0, context.find(':'));
-  return context;
-}
-
 }  // namespace
-
-std::vector<Step> steps_of(const Trace& trace) {
-  if (trace.info->method == Method::Monticulo) return heap_steps(trace);
-  const std::vector<std::string> all = contexts(trace);
-  std::vector<std::string> keys(all.size());
-  // An event before any named step belongs to the step that follows.
-  std::string next = "fin";
-  for (std::size_t e = all.size(); e-- > 0;) {
-    keys[e] = all[e].empty() ? next : step_key(trace.info->method, all[e]);
-    next = keys[e];
-  }
-  std::vector<Step> steps;
-  for (std::size_t e = 0; e < keys.size(); ++e) {
-    if (e + 1 == keys.size() || keys[e + 1] != keys[e]) steps.push_back({keys[e], e + 1});
-  }
-  return steps;
-}
 
 std::vector<std::string> labels_after(const Trace& trace, std::size_t events) {
   const std::vector<Clave>& keys = events == 0 ? trace.initial : trace.events[events - 1].slots;
@@ -129,9 +75,9 @@ void answer_stability(Exercise& x, const Trace& trace, Draw& draw) {
 }
 
 void answer_rank(Exercise& x, const Trace& trace) {
-  for (const Step& step : steps_of(trace)) {
-    if (step.name.rfind("devuelve", 0) == 0) continue;  // the copy of the result moves nothing
-    x.cycles.push_back(labels_after(trace, step.end_event));
+  for (const TraceStep& step : trace.steps) {
+    if (step.kind() == ordvect::StepKind::rank_cycle)
+      x.cycles.push_back(labels_after(trace, step.end_event));
   }
   x.returned =
       std::to_string(trace.result.clave) + trace.tags[static_cast<std::size_t>(trace.result.valor)];
@@ -151,10 +97,18 @@ Exercise make_one(int number, Question question, const ordvect::MethodInfo& info
   x.final_slots = labels_after(trace, trace.events.size());
   x.counts = trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
   if (question == Question::slots_after_step) {
-    const std::vector<Step> steps = steps_of(trace);
-    x.step = 1 + draw.below(static_cast<int>(steps.size()));
-    x.step_name = steps[static_cast<std::size_t>(x.step - 1)].name;
-    x.step_end_event = steps[static_cast<std::size_t>(x.step - 1)].end_event;
+    // A step with no event (Shell's pass with an increment of N or more)
+    // would be a question with nothing to do.
+    std::vector<const TraceStep*> steps;
+    for (const TraceStep& step : trace.steps) {
+      if (step.end_event > step.first_event) steps.push_back(&step);
+    }
+    const TraceStep& step =
+        *steps[static_cast<std::size_t>(draw.below(static_cast<int>(steps.size())))];
+    x.step = step.number;
+    x.step_name = step_name(trace, step);
+    x.step_mark = step.mark;
+    x.step_end_event = step.end_event;
     x.slots = labels_after(trace, x.step_end_event);
   } else if (question == Question::stability) {
     answer_stability(x, trace, draw);
@@ -164,8 +118,11 @@ Exercise make_one(int number, Question question, const ordvect::MethodInfo& info
   return x;
 }
 
+// A stable method always keeps equal keys in order: asking would give the
+// answer away.
 std::vector<Question> questions_for(const ordvect::MethodInfo& info) {
   if (info.selects()) return {Question::counts, Question::rank_cycles};
+  if (info.is_stable()) return {Question::slots_after_step, Question::counts};
   return {Question::slots_after_step, Question::counts, Question::stability};
 }
 

@@ -1,8 +1,9 @@
 #include "lab/narration.h"
 
-#include "ordvect/contract.h"
-
+#include <sstream>
 #include <string>
+
+#include "lab/json.h"
 
 namespace lab {
 namespace {
@@ -20,181 +21,145 @@ std::string action(const TraceEvent& event) {
   return "compara " + spoken(event.first) + " con " + spoken(event.second);
 }
 
-bool copy_from_slot_into_temporary(const TraceEvent& event) {
-  return event.is_copy && event.second.is_slot && !event.first.is_slot;
+std::string slot_text(int slot) {
+  return "la casilla " + std::to_string(slot);
 }
 
-// Sacudida's passes: each comparison's upper slot j; a downward pass runs
-// j = de, de - 1 ... iz and an upward one j = iz ... de, in turn, the first
-// downward.  A pass ends where j stops moving by one in its direction.
-std::vector<std::string> shaker_context(const Trace& trace) {
-  std::vector<std::string> context(trace.events.size());
-  std::vector<std::size_t> comparisons;
-  for (std::size_t e = 0; e < trace.events.size(); ++e) {
-    if (!trace.events[e].is_copy) comparisons.push_back(e);
-  }
-  bool downward = true;
-  int cycle = 1;
-  std::size_t start = 0;
-  while (start < comparisons.size()) {
-    const int step = downward ? -1 : 1;
-    std::size_t end = start + 1;
-    while (end < comparisons.size() && trace.events[comparisons[end]].second.slot ==
-                                           trace.events[comparisons[end - 1]].second.slot + step) {
-      ++end;
-    }
-    const int first = trace.events[comparisons[start]].second.slot;
-    const int last = trace.events[comparisons[end - 1]].second.slot;
-    const std::string text = "ciclo " + std::to_string(cycle) + ", pasada hacia " +
-                             (downward ? "abajo" : "arriba") +
-                             " (iz = " + std::to_string(downward ? last : first) +
-                             ", de = " + std::to_string(downward ? first : last) + ")";
-    const std::size_t stop = end < comparisons.size() ? comparisons[end] : trace.events.size();
-    for (std::size_t e = comparisons[start]; e < stop; ++e)
-      context[e] = text;
-    if (!downward) ++cycle;
-    downward = !downward;
-    start = end;
-  }
-  return context;
+std::string bounds(const ordvect::StepMark& mark) {
+  return std::to_string(mark.iz) + " .. " + std::to_string(mark.de);
 }
 
-// The context that each event opens or carries on, method by method.
-class Narrator {
- public:
-  explicit Narrator(const Trace& trace) : trace_(trace) {
-    if (trace.info->method == Method::Sacudida) shaker_ = shaker_context(trace);
-  }
+// "de las casillas 0 .. 7 alrededor de la clave 4a (copiada de la casilla 3)".
+std::string partition_text(const Trace& trace, const TraceStep& step) {
+  return "de las casillas " + bounds(step.mark) + " alrededor de la clave " +
+         std::to_string(step.key) + trace.tags[static_cast<std::size_t>(step.record)] +
+         " (copiada de " + slot_text(step.mark.at) + ")";
+}
 
-  std::string context(std::size_t e) {
-    const TraceEvent& event = trace_.events[e];
-    const int n = trace_.groups.records;
-    switch (trace_.info->method) {
-      case Method::Burbuja:
-        if (!event.is_copy && event.second.slot == n - 1) ++pass_;
-        return "pasada " + std::to_string(pass_);
-      case Method::Sacudida: return shaker_[e];
-      case Method::Peinado:
-        if (!event.is_copy && event.first.slot == 0) {
-          ++pass_;
-          gap_ = event.second.slot - event.first.slot;
-        }
-        return "pasada " + std::to_string(pass_) + " con paso " + std::to_string(gap_);
-      case Method::InsDirecta:
-      case Method::InsBinaria:
-        if (copy_from_slot_into_temporary(event))
-          current_ = "inserta el registro de la casilla " + std::to_string(event.second.slot);
-        return current_;
-      case Method::InsDirecta2:
-        if (event.is_copy && event.first.is_slot && event.first.slot == 0) {
-          current_ = "inserta el registro de la casilla " + std::to_string(event.second.slot) +
-                     " (copiado en la centinela)";
-        }
-        return current_;
-      case Method::Shell: return shell_context(e);
-      case Method::SelDirecta:
-        if (copy_from_slot_into_temporary(event) && !selecting_) {
-          selecting_ = true;
-          current_ = "llena la casilla " + std::to_string(event.second.slot) +
-                     " con la clave menor de las restantes";
-        }
-        if (event.is_copy && !event.second.is_slot) selecting_ = false;
-        return current_;
-      case Method::Monticulo: return heap_context(e);
-      case Method::Rapido:
-      case Method::Encontrar:
-        if (copy_from_slot_into_temporary(event) && event.first.is_local("x")) {
-          current_ = "partición alrededor de la clave " + std::to_string(event.second.key) +
-                     " (copiada de la casilla " + std::to_string(event.second.slot) + ")";
-          if (trace_.info->method == Method::Encontrar) {
-            current_ = "busca el rango " + std::to_string(trace_.rank) + ": " + current_;
-          }
-        }
-        if (copy_from_slot_into_temporary(event) && event.first.is_local("resultado")) {
-          current_ = "devuelve el registro de la casilla " + std::to_string(trace_.rank);
-        }
-        return current_;
-      case Method::MezclaDir: return merge_context(event);
-    }
-    return "";
-  }
-
- private:
-  std::string shell_context(std::size_t e) {
-    const TraceEvent& event = trace_.events[e];
-    if (copy_from_slot_into_temporary(event)) {
-      // The step's first comparison is x with slot i - k.
-      int increment = 0;
-      for (std::size_t next = e + 1; next < trace_.events.size(); ++next) {
-        if (!trace_.events[next].is_copy) {
-          increment = event.second.slot - trace_.events[next].second.slot;
-          break;
-        }
-      }
-      current_ = "incremento " + std::to_string(increment) +
-                 ": inserta el registro de la casilla " + std::to_string(event.second.slot);
-    }
-    return current_;
-  }
-
-  // The sort phase begins with the first exchange of slot 0 with the last
-  // slot of the heap: x taken from slot 0 and slot 0 at once overwritten from
-  // another slot, with no comparison between.
-  std::string heap_context(std::size_t e) {
-    const TraceEvent& event = trace_.events[e];
-    if (copy_from_slot_into_temporary(event) && event.second.slot == 0 &&
-        e + 1 < trace_.events.size()) {
-      const TraceEvent& next = trace_.events[e + 1];
-      if (next.is_copy && next.first.is_slot && next.first.slot == 0 && next.second.is_slot) {
-        current_ = "ordena: la raíz pasa a la casilla " + std::to_string(next.second.slot) +
-                   " y el montículo queda en 0 .. " + std::to_string(next.second.slot - 1);
-      }
-    }
-    return current_.empty() ? "construye el montículo" : current_;
-  }
-
-  std::string merge_context(const TraceEvent& event) {
-    const int n = trace_.groups.records;
-    if (!event.is_copy || n == 0) return current_;
-    const int passes = ordvect::merge_passes(n);
-    const int pass = static_cast<int>(event.counts.copies - 1) / n + 1;
-    if (pass > passes) {
-      current_ = "copia el resultado de vuelta a la mitad inferior";
-    } else {
-      const bool upward = pass % 2 == 1;
-      current_ = "pasada " + std::to_string(pass) + ": tramos de " +
-                 std::to_string(1 << (pass - 1)) +
-                 (upward ? ", de la mitad inferior a la superior"
-                         : ", de la mitad superior a la inferior");
-    }
-    return current_;
-  }
-
-  const Trace& trace_;
-  std::vector<std::string> shaker_;
-  std::string current_;
-  int pass_ = 0;
-  int gap_ = 0;
-  bool selecting_ = false;
-};
+// What joins a step's name to the name of its part.
+const char* part_joint(const TraceStep& part) {
+  return part.kind() == ordvect::StepKind::chain_insertion ? ": " : ", ";
+}
 
 }  // namespace
 
+std::string step_name(const Trace& trace, const TraceStep& step) {
+  using ordvect::StepKind;
+  const ordvect::StepMark& m = step.mark;
+  const std::string number = std::to_string(step.number);
+  switch (m.kind) {
+    case StepKind::pass: return "pasada " + std::to_string(m.value);
+    case StepKind::cycle: return "ciclo " + number;
+    case StepKind::sweep_down:
+      return "pasada hacia abajo (iz = " + std::to_string(m.iz) + ", de = " + std::to_string(m.de) +
+             ")";
+    case StepKind::sweep_up:
+      return "pasada hacia arriba (iz = " + std::to_string(m.iz) +
+             ", de = " + std::to_string(m.de) + ")";
+    case StepKind::gap_pass: return "pasada " + number + " con paso " + std::to_string(m.value);
+    case StepKind::insertion:
+      return "inserta el registro de " + slot_text(m.at) +
+             (trace.info->method == Method::InsDirecta2 ? " (copiado en la centinela)" : "");
+    case StepKind::increment_pass: return "incremento " + std::to_string(m.value);
+    case StepKind::chain_insertion: return "inserta el registro de " + slot_text(m.at);
+    case StepKind::selection:
+      return "llena " + slot_text(m.at) + " con la clave menor de las casillas " + bounds(m);
+    case StepKind::build_sift: return "construye el montículo: criba desde " + slot_text(m.at);
+    case StepKind::sort_sift:
+      return "ordena: la raíz pasa a " + slot_text(m.at) + " y el montículo queda en " + bounds(m);
+    case StepKind::partition: return "partición " + number + " " + partition_text(trace, step);
+    case StepKind::rank_cycle:
+      return "busca el rango " + std::to_string(m.at) + ", ciclo " + number + ": partición " +
+             partition_text(trace, step);
+    case StepKind::result: return "devuelve el registro de " + slot_text(m.at);
+    case StepKind::merge_pass:
+      return "pasada " + number + ": tramos de " + std::to_string(m.value) +
+             (m.iz == 0 ? ", de la mitad inferior a la superior"
+                        : ", de la mitad superior a la inferior");
+    case StepKind::copy_back: return "copia el resultado de vuelta a la mitad inferior";
+  }
+  return "";
+}
+
 std::vector<std::string> contexts(const Trace& trace) {
-  std::vector<std::string> all;
-  Narrator narrator(trace);
-  for (std::size_t e = 0; e < trace.events.size(); ++e)
-    all.push_back(narrator.context(e));
+  std::vector<std::string> all(trace.events.size());
+  const auto fill = [&all](std::size_t first, std::size_t end, const std::string& text) {
+    for (std::size_t e = first; e < end; ++e)
+      all[e] = text;
+  };
+  for (const TraceStep& step : trace.steps) {
+    const std::string name = step_name(trace, step);
+    fill(step.first_event, step.end_event, name);
+    for (const TraceStep& part : step.parts)
+      fill(part.first_event, part.end_event, name + part_joint(part) + step_name(trace, part));
+  }
   return all;
 }
 
+const char* step_kind_name(ordvect::StepKind kind) {
+  using ordvect::StepKind;
+  switch (kind) {
+    case StepKind::pass: return "pasada";
+    case StepKind::cycle: return "ciclo";
+    case StepKind::sweep_down: return "pasada_hacia_abajo";
+    case StepKind::sweep_up: return "pasada_hacia_arriba";
+    case StepKind::gap_pass: return "pasada_con_paso";
+    case StepKind::insertion: return "insercion";
+    case StepKind::increment_pass: return "pasada_con_incremento";
+    case StepKind::chain_insertion: return "insercion_en_la_cadena";
+    case StepKind::selection: return "seleccion";
+    case StepKind::build_sift: return "criba_al_construir";
+    case StepKind::sort_sift: return "intercambio_y_criba";
+    case StepKind::partition: return "particion";
+    case StepKind::rank_cycle: return "ciclo_de_busqueda";
+    case StepKind::result: return "resultado";
+    case StepKind::merge_pass: return "pasada_de_mezcla";
+    case StepKind::copy_back: return "copia_de_vuelta";
+  }
+  return "";
+}
+
+namespace {
+void step_json(std::ostream& json, const Trace& trace, const TraceStep& step) {
+  const ordvect::StepMark& m = step.mark;
+  json << "{\"numero\":" << step.number << ",\"tipo\":\"" << step_kind_name(m.kind)
+       << "\",\"nombre\":" << json_string(step_name(trace, step)) << ",\"iz\":" << m.iz
+       << ",\"de\":" << m.de << ",\"casilla\":";
+  if (m.at >= 0) {
+    json << m.at << ",\"clave\":" << step.key << ",\"registro\":" << step.record;
+  } else {
+    json << "null";
+  }
+  if (m.value != 0) json << ",\"valor\":" << m.value;
+  json << ",\"desde\":" << step.first_event << ",\"hasta\":" << step.end_event;
+  if (!step.parts.empty()) {
+    json << ",\"partes\":[";
+    for (std::size_t p = 0; p < step.parts.size(); ++p) {
+      json << (p > 0 ? "," : "");
+      step_json(json, trace, step.parts[p]);
+    }
+    json << ']';
+  }
+  json << '}';
+}
+}  // namespace
+
+std::string steps_json(const Trace& trace) {
+  std::ostringstream json;
+  json << '[';
+  for (std::size_t s = 0; s < trace.steps.size(); ++s) {
+    json << (s > 0 ? ",\n" : "\n");
+    step_json(json, trace, trace.steps[s]);
+  }
+  json << ']';
+  return json.str();
+}
+
 std::vector<std::string> narrate(const Trace& trace) {
-  std::vector<std::string> lines;
-  Narrator narrator(trace);
-  for (std::size_t e = 0; e < trace.events.size(); ++e) {
-    const std::string context = narrator.context(e);
-    lines.push_back(context.empty() ? action(trace.events[e])
-                                    : context + ": " + action(trace.events[e]));
+  std::vector<std::string> lines = contexts(trace);
+  for (std::size_t e = 0; e < lines.size(); ++e) {
+    const std::string what = action(trace.events[e]);
+    lines[e] = lines[e].empty() ? what : lines[e] + ": " + what;
   }
   return lines;
 }

@@ -55,7 +55,7 @@ std::string one_trace_json(const Trace& trace) {
   json << "],\"textos\":[";
   for (std::size_t i = 0; i < texts.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(texts[i]);
-  json << "],\"sucesos\":[" << events.str() << "]}";
+  json << "],\"pasos\":" << steps_json(trace) << ",\"sucesos\":[" << events.str() << "]}";
   return json.str();
 }
 

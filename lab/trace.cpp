@@ -9,38 +9,12 @@
 
 #include "lab/json.h"
 #include "lab/measure.h"
+#include "lab/narration.h"
 
 namespace lab {
 
 std::string place_text(const ordvect::Place& place) {
   return place.is_slot ? std::to_string(place.slot) : std::string(place.name);
-}
-
-Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
-                   std::optional<Indice> rank, SlotsAfterEvents slots) {
-  const auto n = static_cast<Indice>(keys.size());
-  Trace trace{};
-  trace.info = &info;
-  trace.keys = keys;
-  trace.rank = rank ? *rank : median_rank(n);
-  const Indice extra = ordvect::extra_slots_needed(info, n);
-  trace.groups = SlotGroups{info.first_record_slot(), n, info.layout.work_area ? n : 0};
-
-  ordvect::CountingOrdVect v(n, extra);
-  load(v, info, records_for(keys));
-  for (Indice s = 0; s < v.slot_count(); ++s) {
-    trace.initial.push_back(v[s].clave.value());
-    trace.initial_records.push_back(v[s].valor);  // records_for numbers them from 1
-  }
-  ordvect::EventRecorder recorder =
-      slots == SlotsAfterEvents::kept ? ordvect::EventRecorder(v) : ordvect::EventRecorder();
-  ordvect::Probe probe(&recorder);
-  probe.watch(
-      v, [&] { trace.result = ordvect::run(v, info.method, trace.rank); }, info.temporaries);
-  trace.events = std::move(recorder.events);
-  trace.copied_records = follow_records(trace);
-  trace.tags = tags_by_input_order(keys);
-  return trace;
 }
 
 namespace {
@@ -80,7 +54,67 @@ std::string letters(int index) {
   return text;
 }
 
+void close_steps(std::vector<TraceStep>& steps, std::size_t end) {
+  for (std::size_t s = steps.size(); s-- > 0;) {
+    steps[s].end_event = end;
+    close_steps(steps[s].parts, end);
+    end = steps[s].first_event;
+  }
+}
+
+// The marks in the order the method made them, each part put into the step
+// that it belongs to.
+std::vector<TraceStep> steps_from(const std::vector<ordvect::RecordedStep>& marks,
+                                  const Trace& trace) {
+  RecordPlaces places(trace);
+  std::size_t replayed = 0;
+  std::vector<TraceStep> steps;
+  for (const ordvect::RecordedStep& mark : marks) {
+    for (; replayed < mark.first_event; ++replayed) {
+      if (trace.events[replayed].is_copy) places.copy(trace.events[replayed]);
+    }
+    const bool at_a_slot =
+        mark.mark.at >= 0 && mark.mark.at < static_cast<int>(trace.initial.size());
+    TraceStep step{
+        mark.mark, mark.key, at_a_slot ? places.slot(mark.mark.at) : 0, 0, mark.first_event, 0, {}};
+    std::vector<TraceStep>& level =
+        ordvect::is_part_of_a_step(mark.mark.kind) ? steps.back().parts : steps;
+    step.number = static_cast<int>(level.size()) + 1;
+    level.push_back(std::move(step));
+  }
+  close_steps(steps, trace.events.size());
+  return steps;
+}
+
 }  // namespace
+
+Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
+                   std::optional<Indice> rank, SlotsAfterEvents slots) {
+  const auto n = static_cast<Indice>(keys.size());
+  Trace trace{};
+  trace.info = &info;
+  trace.keys = keys;
+  trace.rank = rank ? *rank : median_rank(n);
+  const Indice extra = ordvect::extra_slots_needed(info, n);
+  trace.groups = SlotGroups{info.first_record_slot(), n, info.layout.work_area ? n : 0};
+
+  ordvect::CountingOrdVect v(n, extra);
+  load(v, info, records_for(keys));
+  for (Indice s = 0; s < v.slot_count(); ++s) {
+    trace.initial.push_back(v[s].clave.value());
+    trace.initial_records.push_back(v[s].valor);  // records_for numbers them from 1
+  }
+  ordvect::EventRecorder recorder =
+      slots == SlotsAfterEvents::kept ? ordvect::EventRecorder(v) : ordvect::EventRecorder();
+  ordvect::Probe probe(&recorder);
+  probe.watch(
+      v, [&] { trace.result = ordvect::run(v, info.method, trace.rank); }, info.temporaries);
+  trace.events = std::move(recorder.events);
+  trace.copied_records = follow_records(trace);
+  trace.tags = tags_by_input_order(keys);
+  trace.steps = steps_from(recorder.steps, trace);
+  return trace;
+}
 
 std::vector<int> follow_records(const Trace& trace) {
   RecordPlaces places(trace);
@@ -260,8 +294,8 @@ std::string one_trace_data(const Trace& trace) {
   for (std::size_t e = 0; e < trace.events.size(); ++e) {
     json << (e > 0 ? ",\n" : "\n") << event_json(trace.events[e], trace.copied_records[e]);
   }
-  json << "],\"comparaciones\":" << total.comparisons << ",\"copias\":" << total.copies
-       << ",\"resultado\":";
+  json << "],\"pasos\":" << steps_json(trace) << ",\"comparaciones\":" << total.comparisons
+       << ",\"copias\":" << total.copies << ",\"resultado\":";
   if (trace.info->selects()) {
     json << "{\"clave\":" << trace.result.clave << ",\"registro\":" << trace.result.valor << '}';
   } else {

@@ -84,6 +84,10 @@ void EventRecorder::copied(const Place& to, const Place& from) {
   add(true, to, from);
 }
 
+void EventRecorder::step_began(const StepMark& mark, Clave key) {
+  steps.push_back(RecordedStep{mark, key, events.size()});
+}
+
 void EventRecorder::add(bool is_copy, const Place& first, const Place& second) {
   std::vector<Clave> slots;
   if (followed_ != nullptr) {
@@ -122,6 +126,14 @@ void report_copy(const CountedItem& to, const CountedItem& from) {
   const Place source = probe->place_of(&from, key);
   ProbeOff off;
   probe->observer_->copied(destination, source);
+}
+
+void report_step(const StepMark& mark) {
+  Probe* probe = tally.observing;
+  const bool names_a_slot = mark.at >= 0 && mark.at < probe->slot_count_;
+  const Clave key = names_a_slot ? probe->first_slot_[mark.at].clave.value() : 0;
+  ProbeOff off;
+  probe->observer_->step_began(mark, key);
 }
 
 void report_death(const CountedItem& record) {

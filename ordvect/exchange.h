@@ -10,8 +10,6 @@
 #include "ordvect/comb_gap.h"
 #include "ordvect/ordvect.h"
 
-using ordvect::detail::exchange;
-
 // Bubble sort; stable.  Pass i carries the smallest key of slots i - 1 ..
 // N - 1 down into slot i - 1.  No early exit: always N - 1 passes and
 // N (N - 1) / 2 comparisons.
@@ -21,6 +19,7 @@ void BasicOrdVect<Record>::Burbuja() {
   Indice i, j;
   Record aux;
   for (i = 1; i < N; i++) {
+    ORDVECT_STEP(pass, i - 1, N - 1, -1, i);
     for (j = N - 1; j >= i; j--) {
       if (a[j - 1].clave > a[j].clave) exchange(a[j - 1], a[j], aux);
     }
@@ -37,6 +36,8 @@ void BasicOrdVect<Record>::Sacudida() {
   Indice iz = 1, de = N - 1, k = N - 1, j;
   Record aux;
   do {
+    ORDVECT_STEP(cycle, iz, de, -1, 0);
+    ORDVECT_STEP(sweep_down, iz, de, -1, 0);
     for (j = de; j >= iz; j--) {
       if (a[j - 1].clave > a[j].clave) {
         exchange(a[j - 1], a[j], aux);
@@ -44,6 +45,7 @@ void BasicOrdVect<Record>::Sacudida() {
       }
     }
     iz = k + 1;
+    ORDVECT_STEP(sweep_up, iz, de, -1, 0);
     for (j = iz; j <= de; j++) {
       if (a[j - 1].clave > a[j].clave) {
         exchange(a[j - 1], a[j], aux);
@@ -64,6 +66,7 @@ void BasicOrdVect<Record>::Peinado() {
   Record aux;
   do {
     paso = ordvect::next_comb_gap(paso);
+    ORDVECT_STEP(gap_pass, 0, N - 1, -1, paso);
     cambio = 0;
     for (i = 0; i < N - paso; i++) {
       j = i + paso;

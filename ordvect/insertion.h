@@ -20,6 +20,7 @@ void BasicOrdVect<Record>::InsDirecta() {
   Indice i, j;
   Record x;
   for (i = 2; i <= N; i++) {
+    ORDVECT_STEP(insertion, 1, i, i, 0);
     x = a[i];
     a[0] = x;
     j = i - 1;
@@ -47,6 +48,7 @@ void BasicOrdVect<Record>::InsDirecta2() {
   while (i-- != 0) {
     p = x;
     ++x;
+    ORDVECT_STEP(insertion, 1, x - a, x - a, 0);
     *cent = *x;
     while (cent->clave < p->clave) {
       *(p + 1) = *p;
@@ -65,6 +67,7 @@ void BasicOrdVect<Record>::InsBinaria() {
   Indice i, iz, de, m, j;
   Record x;
   for (i = 1; i < N; i++) {
+    ORDVECT_STEP(insertion, 0, i, i, 0);
     x = a[i];
     iz = 0;
     de = i - 1;

@@ -34,6 +34,7 @@ void BasicOrdVect<Record>::MezclaDir() {
       i = N;
       j = 2 * N - 1;
     }
+    ORDVECT_STEP(merge_pass, i, j, -1, p);
     do {
       q = m >= p ? p : m;
       m -= q;
@@ -72,6 +73,7 @@ void BasicOrdVect<Record>::MezclaDir() {
     p = 2 * p;
   } while (p < N);
   if (!arriba) {
+    ORDVECT_STEP(copy_back, N, 2 * N - 1, -1, 0);
     for (i = 0; i < N; i++)
       a[i] = a[N + i];
   }

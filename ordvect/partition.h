@@ -46,6 +46,7 @@ void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {
   for (;;) {
     i = iz;
     j = de;
+    ORDVECT_STEP(partition, iz, de, (iz + de) / 2, 0);
     x = a[(iz + de) / 2];
     partition(i, j, x, aux);
     if (j - iz <= de - i) {
@@ -79,6 +80,7 @@ Record BasicOrdVect<Record>::Encontrar(Indice k) {
   Indice iz = 0, de = N - 1, i, j;
   Record x, aux;
   while (iz < de) {
+    ORDVECT_STEP(rank_cycle, iz, de, k, 0);
     x = a[k];
     i = iz;
     j = de;
@@ -86,6 +88,7 @@ Record BasicOrdVect<Record>::Encontrar(Indice k) {
     if (j < k) iz = i;
     if (k < i) de = j;
   }
+  ORDVECT_STEP(result, k, k, k, 0);
   return a[k];
 }
 

@@ -17,6 +17,7 @@ void BasicOrdVect<Record>::SelDirecta() {
   Indice i, j, k;
   Record min;
   for (i = 0; i < N - 1; i++) {
+    ORDVECT_STEP(selection, i, N - 1, i, 0);
     k = i;
     min = a[i];
     for (j = i + 1; j <= N - 1; j++) {
@@ -41,9 +42,11 @@ void BasicOrdVect<Record>::Monticulo() {
   Record x;
   while (iz != 0) {
     iz--;
+    ORDVECT_STEP(build_sift, iz, de, iz, 0);
     Criba(iz, de);
   }
   while (de != 0) {
+    ORDVECT_STEP(sort_sift, 0, de - 1, de, 0);
     ordvect::detail::exchange(a[0], a[de], x);
     de--;
     Criba(0, de);

@@ -26,8 +26,10 @@ void BasicOrdVect<Record>::Shell() {
   Record x;
   for (m = 0; m < ordvect::kShellIncrementCount; m++) {
     k = ordvect::kShellIncrements[m];
+    ORDVECT_STEP(increment_pass, kFirstRecordSlot, N + kFirstRecordSlot - 1, -1, k);
     s = kFirstRecordSlot - k - 1;
     for (i = k + kFirstRecordSlot; i < N + kFirstRecordSlot; i++) {
+      ORDVECT_STEP(chain_insertion, kFirstRecordSlot + (i - kFirstRecordSlot) % k, i, i, k);
       x = a[i];
       j = i - k;
       s++;

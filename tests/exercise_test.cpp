@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -152,14 +153,16 @@ TEST(Exercises, SolutionsAreTheLibrarysResults) {
       }
     }
   }
-  // Every kind of question on every method it applies to.
+  // Every kind of question on every method it applies to, and no question
+  // on stability whose answer is always "Sí".
   for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
-    const std::vector<Question> kinds =
-        info.selects() ? std::vector<Question>{Question::counts, Question::rank_cycles}
-                       : std::vector<Question>{Question::slots_after_step, Question::counts,
-                                               Question::stability};
-    for (Question kind : kinds) {
-      EXPECT_EQ(seen.count({info.name, kind}), 1u)
+    std::vector<Question> kinds = {Question::counts};
+    kinds.push_back(info.selects() ? Question::rank_cycles : Question::slots_after_step);
+    if (!info.selects() && !info.is_stable()) kinds.push_back(Question::stability);
+    for (Question kind : {Question::slots_after_step, Question::counts, Question::stability,
+                          Question::rank_cycles}) {
+      const bool applies = std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+      EXPECT_EQ(seen.count({info.name, kind}), applies ? 1u : 0u)
           << info.name << ", question " << static_cast<int>(kind);
     }
   }
@@ -184,9 +187,8 @@ TEST(Exercises, StepsAsTheMethodsCountThem) {
   };
   for (const auto& [method, steps] : expected) {
     const lab::Trace trace = lab::record_trace(ordvect::method_info(method), keys);
-    const auto all = lab::steps_of(trace);
-    EXPECT_EQ(static_cast<int>(all.size()), steps) << ordvect::method_info(method).name;
-    EXPECT_EQ(all.back().end_event, trace.events.size());
+    EXPECT_EQ(static_cast<int>(trace.steps.size()), steps) << ordvect::method_info(method).name;
+    EXPECT_EQ(trace.steps.back().end_event, trace.events.size());
   }
 }
 

@@ -181,10 +181,14 @@ TEST(Workbench, TraceAsJson) {
       << json;
   EXPECT_EQ(occurrences(json, "\"tipo\":\"comparacion\""), 10u);
   EXPECT_EQ(occurrences(json, "\"tipo\":\"copia\""), 18u);
-  EXPECT_EQ(occurrences(json, "\"tipo\""), trace.events.size());
-  EXPECT_NE(json.find("\"casillas\":[1,3,4,5,8]}],\"comparaciones\":10,\"copias\":18,"),
+  EXPECT_EQ(occurrences(json, "\"tipo\":\"pasada\""), 4u) << "Burbuja's four passes";
+  EXPECT_NE(json.find("\"casillas\":[1,3,4,5,8]}],\"pasos\":["), std::string::npos)
+      << "the last event's slots, then the steps";
+  EXPECT_NE(json.find("{\"numero\":2,\"tipo\":\"pasada\",\"nombre\":\"pasada 2\",\"iz\":1,"
+                      "\"de\":4,\"casilla\":null,\"valor\":2,\"desde\":13,\"hasta\":22}"),
             std::string::npos)
-      << "the last event's slots, then the totals";
+      << "pass 1 makes 4 comparisons and 3 exchanges (13 events), pass 2 3 and 2";
+  EXPECT_NE(json.find("],\"comparaciones\":10,\"copias\":18,"), std::string::npos) << "the totals";
   EXPECT_NE(json.find("{\"tipo\":\"copia\",\"destino\":{\"local\":\"aux\"},\"origen\":{"
                       "\"casilla\":2},\"clave\":8,\"registro\":3,"),
             std::string::npos)
@@ -438,7 +442,9 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
       "\"etiquetas\":[\"\",\"\",\"\"],\"textos\":[\"pasada 1: "
       "compara la casilla 0 con la casilla 1\",\"pasada 1: copia la casilla 0 en aux\","
       "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
-      "1\"],\"sucesos\":[[0,0,1,0,1,0,0,0],[1,-1,0,2,1,1,1,1],[1,0,1,1,1,2,2,2],[1,1,-1,2,1,3,3,1]]"
+      "1\"],\"pasos\":[\n{\"numero\":1,\"tipo\":\"pasada\",\"nombre\":\"pasada 1\",\"iz\":0,"
+      "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4}],"
+      "\"sucesos\":[[0,0,1,0,1,0,0,0],[1,-1,0,2,1,1,1,1],[1,0,1,1,1,2,2,2],[1,1,-1,2,1,3,3,1]]"
       "}]");
 
   const std::string page = lab::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));

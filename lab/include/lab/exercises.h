@@ -1,7 +1,8 @@
 // Exercises on the methods, with their solutions, drawn from a seed: the
 // slots after a step, the counts of a whole run, whether equal keys keep
 // their order, Encontrar's cycles and result.  Every answer is read off the
-// library's own run of the method on the exercise's keys.
+// library's own run of the method on the exercise's keys, cut into the steps
+// that the method itself marks.
 #ifndef ORDVECT_LAB_EXERCISES_H
 #define ORDVECT_LAB_EXERCISES_H
 
@@ -12,17 +13,6 @@
 #include "ordvect/methods.h"
 
 namespace lab {
-
-// A method's run cut into the steps a student counts: the passes of
-// Burbuja, the cycles of Sacudida, the gaps of Peinado, each insertion of the
-// straight and binary insertions and each selection of SelDirecta, the
-// increments of Shell, the sifts of Monticulo, the partitions of Rapido and
-// Encontrar, the merge passes of MezclaDir.
-struct Step {
-  std::string name;       // as the narration names it: "pasada 2", "incremento 5" ...
-  std::size_t end_event;  // the step is events [previous end, end_event)
-};
-std::vector<Step> steps_of(const Trace& trace);
 
 // The slots' labels ("3", "3a") after the first `events` events: the record
 // slots, and for MezclaDir its work area too.
@@ -43,6 +33,7 @@ struct Exercise {
   Indice rank;                     // Encontrar's k
   int step;                        // slots_after_step: k, from 1
   std::string step_name;           // its name in the narration
+  ordvect::StepMark step_mark;     // what it works on
   std::size_t step_end_event;      // where the trace stands after it
   std::vector<std::string> input;  // the keys as labelled in the text (3a, 3b)
   // The solution.

@@ -1,7 +1,7 @@
 // What a method is doing at each event of its trace, in one line of Spanish:
 // the pass and gap of Peinado, the direction and bounds of Sacudida, the
-// record being inserted, the pivot of a partition ... read off the slots that
-// the events touch, as a student reading the trace would.
+// record being inserted, the pivot of a partition ..., named from the steps
+// that the method itself marked.
 #ifndef ORDVECT_LAB_NARRATION_H
 #define ORDVECT_LAB_NARRATION_H
 
@@ -15,9 +15,23 @@ namespace lab {
 // What the method does, in one line, for the page's heading.
 const char* description_of(ordvect::Method method);
 
-// The step that each event belongs to, as the narration names it ("pasada
-// 2", "inserta el registro de la casilla 3" ...; "" before the first).
+// A step's name ("pasada 2", "inserta el registro de la casilla 3",
+// "partición 4 de las casillas 0 .. 5 alrededor de la clave 3b ..."); a part's
+// name alone ("pasada hacia abajo (iz = 1, de = 4)").
+std::string step_name(const Trace& trace, const TraceStep& step);
+
+// The step that each event belongs to, with its part when it has one
+// ("ciclo 1, pasada hacia abajo (iz = 1, de = 4)").
 std::vector<std::string> contexts(const Trace& trace);
+
+// A step's kind as the JSON names it ("pasada", "particion" ...).
+const char* step_kind_name(ordvect::StepKind kind);
+
+// The steps as JSON: for each its number, kind, name, bounds iz and de, the
+// slot it centres on with the key and record there when it began (null when
+// none), its gap, increment or run length as "valor", the events it holds
+// ("desde" included, "hasta" not) and its parts.
+std::string steps_json(const Trace& trace);
 
 // One line per event of the trace.
 std::vector<std::string> narrate(const Trace& trace);

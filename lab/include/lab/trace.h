@@ -23,6 +23,21 @@ struct SlotGroups {
   int work_area;  // the slots after them
 };
 
+// A step of the run as the method itself marked it (a pass, an insertion, a
+// partition ...): events first_event .. end_event - 1.  Sacudida's sweeps
+// and Shell's insertions are the parts of their step.
+struct TraceStep {
+  ordvect::StepMark mark;
+  Clave key;   // the key in slot mark.at when the step began
+  int record;  // the record in slot mark.at then (0 when at names no slot)
+  int number;  // from 1: among the steps, or among the parts of one step
+  std::size_t first_event;
+  std::size_t end_event;
+  std::vector<TraceStep> parts;
+
+  ordvect::StepKind kind() const { return mark.kind; }
+};
+
 // The records are told apart by their place in the input: record r (from 1)
 // is the one that came r-th; 0 stands for no record (a zeroed slot).
 struct Trace {
@@ -35,6 +50,8 @@ struct Trace {
   std::vector<TraceEvent> events;
   // For each event, the record it copied (0 for a comparison).
   std::vector<int> copied_records;
+  // Every event lies in exactly one step, whatever the method.
+  std::vector<TraceStep> steps;
   // For each record, its tag: "a", "b", ... by input order among the records
   // whose key appears more than once, "" for a key that appears once.
   std::vector<std::string> tags;
@@ -72,7 +89,8 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons = false
 // method its layout, the slots' keys and records before the call, every event
 // with the places involved (a slot's number or a local record's name), the
 // key and record it copied or the keys it compared, the running counts and
-// every slot's key after it, and the totals.  Records are numbered by their
+// every slot's key after it, the steps as the method marked them (see
+// steps_json in narration.h), and the totals.  Records are numbered by their
 // place in the input, from 1 (0: no record).
 std::string trace_data_json(const std::vector<Trace>& traces);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ordvect/ordvect.h"
+#include "ordvect/steps.h"
 
 namespace ordvect {
 
@@ -47,6 +48,7 @@ void report_comparison(const CountedKey& left, const CountedKey& right);
 void report_birth(const CountedItem& record);
 void report_copy(const CountedItem& to, const CountedItem& from);
 void report_death(const CountedItem& record);
+void report_step(const StepMark& mark);
 }  // namespace detail
 
 class CountedKey {
@@ -140,6 +142,11 @@ class Observer {
   virtual void compared(const Place& left, const Place& right) = 0;
   // from.key is the key of the copied record.
   virtual void copied(const Place& to, const Place& from) = 0;
+  // A step of the method begins; key is the key in slot mark.at (0 when at
+  // names no slot).
+  virtual void step_began(const StepMark& mark, Clave key) {
+    static_cast<void>(mark), static_cast<void>(key);
+  }
 };
 
 // One comparison or copy of a watched call.
@@ -155,8 +162,15 @@ struct RecordedEvent {
   }
 };
 
-// Keeps every event of a watched call, and with a vector to follow, the key
-// of each of its slots after every event.
+// Where a step began: before the event numbered first_event.
+struct RecordedStep {
+  StepMark mark;
+  Clave key;  // the key in slot mark.at when the step began
+  std::size_t first_event;
+};
+
+// Keeps every event and every step of a watched call, and with a vector to
+// follow, the key of each of its slots after every event.
 class EventRecorder : public Observer {
  public:
   EventRecorder() = default;
@@ -164,8 +178,10 @@ class EventRecorder : public Observer {
 
   void compared(const Place& left, const Place& right) override;
   void copied(const Place& to, const Place& from) override;
+  void step_began(const StepMark& mark, Clave key) override;
 
   std::vector<RecordedEvent> events;
+  std::vector<RecordedStep> steps;
 
  private:
   void add(bool is_copy, const Place& first, const Place& second);
@@ -196,6 +212,7 @@ class Probe {
   friend void detail::report_birth(const CountedItem&);
   friend void detail::report_copy(const CountedItem&, const CountedItem&);
   friend void detail::report_death(const CountedItem&);
+  friend void detail::report_step(const StepMark&);
 
   struct Temporary {
     const void* address;
@@ -241,6 +258,14 @@ inline void note_copy(const CountedItem& to, const CountedItem& from) {
 inline void note_death(const CountedItem& record) {
   if (tally.observing != nullptr) report_death(record);
 }
+
+template <>
+struct StepMarks<CountedItem> {
+  static constexpr bool marked = true;
+  static void begin(const StepMark& mark) {
+    if (tally.observing != nullptr) report_step(mark);
+  }
+};
 
 }  // namespace detail
 }  // namespace ordvect
