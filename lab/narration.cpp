@@ -81,17 +81,24 @@ std::string step_name(const Trace& trace, const TraceStep& step) {
   return "";
 }
 
-std::vector<std::string> contexts(const Trace& trace) {
-  std::vector<std::string> all(trace.events.size());
-  const auto fill = [&all](std::size_t first, std::size_t end, const std::string& text) {
-    for (std::size_t e = first; e < end; ++e)
-      all[e] = text;
-  };
+std::vector<StepOpening> step_openings(const Trace& trace) {
+  std::vector<StepOpening> openings;
   for (const TraceStep& step : trace.steps) {
     const std::string name = step_name(trace, step);
-    fill(step.first_event, step.end_event, name);
-    for (const TraceStep& part : step.parts)
-      fill(part.first_event, part.end_event, name + part_joint(part) + step_name(trace, part));
+    if (step.parts.empty()) openings.push_back({step.first_event, step.end_event, name});
+    for (const TraceStep& part : step.parts) {
+      openings.push_back(
+          {part.first_event, part.end_event, name + part_joint(part) + step_name(trace, part)});
+    }
+  }
+  return openings;
+}
+
+std::vector<std::string> contexts(const Trace& trace) {
+  std::vector<std::string> all(trace.events.size());
+  for (const StepOpening& opening : step_openings(trace)) {
+    for (std::size_t e = opening.first_event; e < opening.end_event; ++e)
+      all[e] = opening.text;
   }
   return all;
 }

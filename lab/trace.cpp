@@ -228,10 +228,19 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons) {
       << std::right << "casillas\n";
   RecordPlaces records(trace);
   line(0, ordvect::Counts{}, "inicio", slots_line(trace, trace.initial, records, -1, -1, -1));
+  // Each step of the method opens with its name, on a line of its own.
+  const std::vector<StepOpening> openings = step_openings(trace);
+  std::size_t opening = 0;
+  const auto open_steps = [&](std::size_t event) {
+    for (; opening < openings.size() && openings[opening].first_event <= event; ++opening)
+      out << std::string(23, ' ') << "-- " << openings[opening].text << "\n";
+  };
   int step = 0;
   int left = -1;
   int right = -1;
-  for (const TraceEvent& event : trace.events) {
+  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+    open_steps(e);
+    const TraceEvent& event = trace.events[e];
     if (!event.is_copy) {
       left = event.first.is_slot ? event.first.slot : -1;
       right = event.second.is_slot ? event.second.slot : -1;
@@ -247,6 +256,7 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons) {
     line(++step, event.counts, place_text(event.first) + " <- " + place_text(event.second),
          slots_line(trace, event.slots, records, event.first.slot, left, right));
   }
+  open_steps(trace.events.size());
   const ordvect::Counts total =
       trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
   out << "\nEn total: " << total.comparisons << " comparaciones y " << total.copies

@@ -20,6 +20,16 @@ const char* description_of(ordvect::Method method);
 // name alone ("pasada hacia abajo (iz = 1, de = 4)").
 std::string step_name(const Trace& trace, const TraceStep& step);
 
+// Where each step or part begins, in the order the method made them, with
+// its name and its part's ("ciclo 1, pasada hacia abajo (iz = 1, de = 4)");
+// a step with parts is named by them.
+struct StepOpening {
+  std::size_t first_event;
+  std::size_t end_event;
+  std::string text;
+};
+std::vector<StepOpening> step_openings(const Trace& trace);
+
 // The step that each event belongs to, with its part when it has one
 // ("ciclo 1, pasada hacia abajo (iz = 1, de = 4)").
 std::vector<std::string> contexts(const Trace& trace);
