@@ -66,12 +66,7 @@ std::string step_asked(const Exercise& x) {
 
 // What the counts count, said once on a sheet that asks for them.
 Block counting_rules() {
-  return {"Cómo se cuenta",
-          {{"Una comparación es cada comparación de dos claves. Una copia es cada copia de un "
-            "registro entero: a una casilla (también a una centinela o a la zona de trabajo), "
-            "a un registro auxiliar del método (x, aux o min) y, en Encontrar, la copia del "
-            "registro que devuelve.",
-            false}}};
+  return {"Cómo se cuenta", {{counting_rules_text(), false}}};
 }
 
 std::string layout_of(const Exercise& x) {
@@ -96,6 +91,38 @@ std::string slots_named(const Exercise& x) {
   return "las casillas " + std::to_string(first) + " .. " + std::to_string(last);
 }
 
+}  // namespace
+
+const char* counting_rules_text() {
+  return "Una comparación es cada comparación de dos claves. Una copia es cada copia de un "
+         "registro entero: a una casilla (también a una centinela o a la zona de trabajo), a un "
+         "registro auxiliar del método (x, aux o min) y, en Encontrar, la copia del registro "
+         "que devuelve.";
+}
+
+std::string question_asked(const Exercise& x) {
+  switch (x.question) {
+    case Question::slots_after_step:
+      return "Escriba las claves de " + slots_named(x) + " " + step_asked(x);
+    case Question::counts:
+      return x.info->selects() ? "¿Cuántas comparaciones de claves y cuántas copias de registros "
+                                 "hace Encontrar(k = " +
+                                     std::to_string(x.rank) + ")?"
+                               : "¿Cuántas comparaciones de claves y cuántas copias de registros "
+                                 "hace el método en total?";
+    case Question::stability:
+      return "Al terminar, ¿quedan " + x.first_equal + " y " + x.second_equal +
+             " en el orden en que entraron?";
+    case Question::rank_cycles:
+      return "Encontrar(k = " + std::to_string(x.rank) + "): escriba las claves de " +
+             slots_named(x) + " al terminar cada ciclo (" + step_is(x.info->method) +
+             "), y el registro que devuelve.";
+  }
+  return "";
+}
+
+namespace {
+
 Block question_of(const Exercise& x) {
   Block block{"Ejercicio " + std::to_string(x.number), {}};
   block.paragraphs.push_back(
@@ -104,34 +131,9 @@ Block question_of(const Exercise& x) {
            "orden):",
        false});
   block.paragraphs.push_back({joined(x.input), true});
-  switch (x.question) {
-    case Question::slots_after_step:
-      block.paragraphs.push_back(
-          {"Escriba las claves de " + slots_named(x) + " " + step_asked(x), false});
-      break;
-    case Question::counts:
-      block.paragraphs.push_back(
-          {x.info->selects()
-               ? "¿Cuántas comparaciones de claves y cuántas copias de registros hace "
-                 "Encontrar(k = " +
-                     std::to_string(x.rank) + ")? (Véase «Cómo se cuenta».)"
-               : "¿Cuántas comparaciones de claves y cuántas copias de registros hace el "
-                 "método en total? (Véase «Cómo se cuenta».)",
-           false});
-      break;
-    case Question::stability:
-      block.paragraphs.push_back({"Al terminar, ¿quedan " + x.first_equal + " y " + x.second_equal +
-                                      " en el orden en que entraron?",
-                                  false});
-      break;
-    case Question::rank_cycles:
-      block.paragraphs.push_back({"Encontrar(k = " + std::to_string(x.rank) +
-                                      "): escriba las claves de " + slots_named(x) +
-                                      " al terminar cada ciclo (" + step_is(x.info->method) +
-                                      "), y el registro que devuelve.",
-                                  false});
-      break;
-  }
+  block.paragraphs.push_back(
+      {question_asked(x) + (x.question == Question::counts ? " (Véase «Cómo se cuenta».)" : ""),
+       false});
   return block;
 }
 

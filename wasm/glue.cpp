@@ -158,7 +158,9 @@ EMSCRIPTEN_KEEPALIVE const char* ov_practica(unsigned seed) {
        << "],\"paso\":" << x.step << ",\"nombre_paso\":" << lab::json_string(x.step_name)
        << ",\"fin_paso\":" << x.step_end_event << ",\"casillas\":[" << slots
        << "],\"primera_casilla\":" << x.info->layout.sentinels
-       << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies << '}';
+       << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
+       << ",\"enunciado\":" << lab::json_string(lab::question_asked(x))
+       << ",\"reglas\":" << lab::json_string(lab::counting_rules_text()) << '}';
   return answer(json.str());
 }
 

@@ -337,14 +337,10 @@
     exercise = answer(module._ov_practica(seed));
     $("seccion-practica").hidden = false;
     const x = exercise;
-    const n = x.claves.length;
-    const slots = "las casillas " + x.primera_casilla + " .. " +
-        (x.metodo === "MezclaDir" ? 2 * n - 1 : x.primera_casilla + n - 1);
+    // The question is worded by the library, as on the printed sheets.
     $("practica-pregunta").textContent = "Método " + x.metodo + " sobre estas claves (las " +
-        "repetidas llevan una letra por su orden). " + (x.pregunta === 1
-            ? "Escriba las claves de " + slots + " al terminar el paso " + x.paso + " («" +
-                  x.nombre_paso + "»)."
-            : "¿Cuántas comparaciones de claves y cuántas copias de registros hace en total?");
+        "repetidas llevan una letra por su orden). " + x.enunciado +
+        (x.pregunta === 2 ? " " + x.reglas : "");
     $("practica-claves").textContent = x.entrada.join("  ");
     $("practica-casillas-fila").hidden = x.pregunta !== 1;
     $("practica-cuentas-fila").hidden = x.pregunta !== 2;

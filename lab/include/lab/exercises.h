@@ -58,6 +58,12 @@ std::vector<Exercise> make_exercises(const SheetRequest& request);
 // One exercise for the lab page's practice: kind 1 or 2, from the seed.
 Exercise practice_exercise(unsigned seed);
 
+// The question of an exercise in one paragraph, as the sheet and the page's
+// practice ask it.
+std::string question_asked(const Exercise& x);
+// What a comparison and a copy are, for the questions on counts.
+const char* counting_rules_text();
+
 enum class SheetFormat { markdown, html, latex };
 
 // The sheet and its solutions, in Spanish.
