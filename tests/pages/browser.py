@@ -7,6 +7,7 @@ Run a page's tests as `python3 PAGE_test.py [TestClass ...]`; the exit
 status is 77 (a skip for CTest) when Selenium, chromium or chromedriver is
 missing, or the page under test was not built."""
 
+import importlib.util
 import json
 import os
 import shutil
@@ -20,19 +21,23 @@ PHONE = {"width": 375, "height": 667, "deviceScaleFactor": 2, "mobile": True}
 DESK = {"width": 1280, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
 
 
+def program(variable, name):
+    """The program that the variable names, or the one on PATH; None when
+    neither is there."""
+    return shutil.which(os.environ.get(variable) or name)
+
+
 def chromium():
-    return os.environ.get("ORDVECT_CHROMIUM") or shutil.which("chromium")
+    return program("ORDVECT_CHROMIUM", "chromium")
 
 
 def chromedriver():
-    return os.environ.get("ORDVECT_CHROMEDRIVER") or shutil.which("chromedriver")
+    return program("ORDVECT_CHROMEDRIVER", "chromedriver")
 
 
 def missing():
     """What keeps the browser from starting, or None."""
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
+    if importlib.util.find_spec("selenium") is None:
         return "no Selenium for " + sys.executable + " (Debian package python3-selenium)"
     if not chromium():
         return "no chromium (Debian package chromium)"
@@ -41,26 +46,17 @@ def missing():
     return None
 
 
-def chromium_leftovers():
-    """What Chromium and chromedriver leave in the temporary folder when they
-    are not given their own."""
-    folder = tempfile.gettempdir()
-    return {name for name in os.listdir(folder)
-            if name.startswith((".org.chromium.", "org.chromium.", "scoped_dir"))}
-
-
 class Browser:
     """Chromium with a fresh profile; everything it writes goes into one
     temporary folder, which close() removes."""
 
-    folders = []  # every folder made, to check at the end that none is left
+    left_over = []  # what a closed browser left in the temporary folder
 
     def __init__(self):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
         self._folder = tempfile.TemporaryDirectory(prefix="ordvect-navegador-")
-        Browser.folders.append(self._folder.name)
         try:
             options = webdriver.ChromeOptions()
             options.binary_location = chromium()
@@ -82,6 +78,9 @@ class Browser:
             raise
         self.driver.set_page_load_timeout(120)
         self.driver.set_script_timeout(120)
+        # Chromium's own scratch folder, which its profile points to.
+        socket = os.path.join(self._folder.name, "perfil", "SingletonSocket")
+        self._scratch = os.path.dirname(os.readlink(socket)) if os.path.islink(socket) else None
 
     @property
     def folder(self):
@@ -97,6 +96,9 @@ class Browser:
             self.driver.quit()
         finally:
             self._folder.cleanup()
+            for path in [self._folder.name, self._scratch]:
+                if path and os.path.exists(path):
+                    Browser.left_over.append(path)
 
 
 class PageTest(unittest.TestCase):
@@ -144,9 +146,7 @@ def main():
     """Runs the tests of the module that calls it; fails when Chromium left
     anything in the temporary folder."""
     require()
-    before = chromium_leftovers()
     program = unittest.main(module="__main__", exit=False, verbosity=2)
-    left = (chromium_leftovers() - before) | {f for f in Browser.folders if os.path.exists(f)}
-    if left:
-        print("left in the temporary folder: " + ", ".join(sorted(left)))
-    sys.exit(0 if program.result.wasSuccessful() and not left else 1)
+    if Browser.left_over:
+        print("left in the temporary folder: " + ", ".join(Browser.left_over))
+    sys.exit(0 if program.result.wasSuccessful() and not Browser.left_over else 1)

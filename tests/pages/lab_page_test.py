@@ -211,13 +211,19 @@ class BadInput(LabPageTest):
             self.field("comparaciones-0")
 
     def test_typed_keys(self):
+        # A long list is pasted: typed, it would take half a minute.
         cases = [("5,x,3", "Burbuja", "«x»"), ("1,40000", "Burbuja", "-32768 .. 32767"),
                  (" , ", "Burbuja", "vacía"), (many_ones(6554), "MezclaDir", "6553")]
-        for typed, method, named in cases:
-            with self.subTest(typed=typed[:20]):
+        for text, method, named in cases:
+            with self.subTest(text=text[:20]):
                 self.open()
                 self.choose_methods(method)
-                self.type_into("claves", typed)
+                if len(text) < 100:
+                    self.type_into("claves", text)
+                else:
+                    self.field("claves").clear()
+                    self.field("claves").click()
+                    self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
                 self.field("ejecutar").click()
                 self.expect_rejected(named)
 
