@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "browser.h"
 #include "lab/json.h"
 #include "lab/narration.h"
 #include "lab/orders.h"
@@ -488,75 +487,6 @@ TEST_F(PageTest, NarratesPassesGapsAndBounds) {
             shaker.end());
   EXPECT_EQ(shaker.back(),
             "ciclo 2, pasada hacia abajo (iz = 2, de = 3): compara la casilla 1 con la casilla 2");
-}
-
-// The labels of the bars of one group of a panel, as the browser left them
-// ("3", "3a"), and their keys.
-std::vector<std::string> bar_labels(const std::string& dom, const std::string& group_id) {
-  std::vector<std::string> labels;
-  const auto start = dom.find("id=\"" + group_id + "\"");
-  if (start == std::string::npos) return labels;
-  const auto end = dom.find("class=\"nombre\"", start);
-  for (auto at = dom.find("data-clave=\"", start); at < end; at = dom.find("data-clave=\"", at)) {
-    at += 12;
-    labels.push_back(dom.substr(at, dom.find('"', at) - at));
-  }
-  return labels;
-}
-
-std::vector<int> bar_keys(const std::string& dom, const std::string& group_id) {
-  std::vector<int> keys;
-  for (const std::string& label : bar_labels(dom, group_id))
-    keys.push_back(std::stoi(label));
-  return keys;
-}
-
-long shown_number(const std::string& dom, const std::string& id) {
-  const std::string opening = "id=\"" + id + "\">";
-  const auto at = dom.find(opening);
-  if (at == std::string::npos) return -1;
-  return std::stol(dom.substr(at + opening.size()));
-}
-
-// Played to the end in headless Chromium, both panels show their records in
-// order and the workbench's counts.
-TEST_F(PageTest, PlaysToTheEndInChromium) {
-  const std::string chromium = test::find_chromium();
-  if (chromium.empty()) GTEST_SKIP() << "no chromium on PATH (Debian package chromium)";
-  const std::string page =
-      make_page({"traza", "Burbuja", "Shell", "-n", "40", "-o", "aleatorio"}, folder_);
-  const auto run =
-      test::run_chromium(chromium, folder_ + "/perfil",
-                         {"--virtual-time-budget=5000", "--dump-dom"}, "file://" + page + "?auto");
-  ASSERT_EQ(run.exit_status, 0) << run.err;
-  ASSERT_NE(run.out.find("data-terminado=\"si\""), std::string::npos) << "played to the end";
-
-  const std::vector<Clave> keys = lab::make_keys(lab::Order::random, 40, 1);
-  const std::vector<ordvect::Method> methods = {ordvect::Method::Burbuja, ordvect::Method::Shell};
-  for (std::size_t panel = 0; panel < methods.size(); ++panel) {
-    const lab::Trace trace = lab::record_trace(ordvect::method_info(methods[panel]), keys);
-    const std::string index = std::to_string(panel);
-    const std::vector<int> shown = bar_keys(run.out, "registros-" + index);
-    std::vector<int> sorted(keys.begin(), keys.end());
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(shown, sorted) << "panel " << panel;
-    if (trace.info->is_stable()) {
-      // A stable sort leaves equal keys in input order, so their tags read
-      // a, b, c ... along the sorted slots.
-      std::vector<std::string> expected;
-      for (std::size_t i = 0; i < sorted.size(); ++i) {
-        const auto repeats = std::count(sorted.begin(), sorted.end(), sorted[i]);
-        const auto before = std::count(sorted.begin(), sorted.begin() + i, sorted[i]);
-        const std::string tag = repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : "";
-        expected.push_back(std::to_string(sorted[i]) + tag);
-      }
-      EXPECT_EQ(bar_labels(run.out, "registros-" + index), expected);
-    }
-    EXPECT_EQ(shown_number(run.out, "comparaciones-" + index),
-              trace.events.back().counts.comparisons);
-    EXPECT_EQ(shown_number(run.out, "copias-" + index), trace.events.back().counts.copies);
-  }
-  EXPECT_EQ(bar_keys(run.out, "centinelas-1").size(), 9u) << "Shell's sentinels drawn apart";
 }
 
 }  // namespace

@@ -27,6 +27,11 @@
   }
   const methodIndex = name => methods.findIndex(m => m.nombre === name);
   const orderIndex = name => orders.findIndex(o => o.nombre === name);
+  // Names are matched as the workbench matches them: in any case of the
+  // letters A to Z (burbuja, BURBUJA); the table's spelling is kept.
+  const lower = text => text.replace(/[A-Z]/g, c => c.toLowerCase());
+  const methodNamed = name => methods.find(m => lower(m.nombre) === lower(name));
+  const orderNamed = name => orders.find(o => o.nombre === lower(name));
 
   // --- input, from the form or the address ----------------------------------
   class InputError extends Error {}
@@ -52,13 +57,15 @@
     if (!names.length || names.length > 2) {
       throw new InputError("pida uno o dos métodos: " + quoted(text));
     }
-    for (const name of names) {
-      if (methodIndex(name) < 0) throw new InputError("método desconocido: " + quoted(name));
+    const found = names.map(name => {
+      const method = methodNamed(name);
+      if (!method) throw new InputError("método desconocido: " + quoted(name));
+      return method.nombre;
+    });
+    if (found.length === 2 && found[0] === found[1]) {
+      throw new InputError("método repetido: " + quoted(found[0]));
     }
-    if (names.length === 2 && names[0] === names[1]) {
-      throw new InputError("método repetido: " + quoted(names[0]));
-    }
-    return names;
+    return found;
   }
 
   // The state as text fields (the address's parameters), checked.
@@ -67,8 +74,9 @@
     if (fields.claves !== undefined) {
       state.keys = parseKeys(fields.claves);
     } else {
-      const order = fields.orden || "aleatorio";
-      if (orderIndex(order) < 0) throw new InputError("orden desconocido: " + quoted(order));
+      const named = orderNamed(fields.orden || "aleatorio");
+      if (!named) throw new InputError("orden desconocido: " + quoted(fields.orden));
+      const order = named.nombre;
       state.order = order;
       state.size = integer(fields.talle || "20", "el talle", 1, 13107);
       state.seed = integer(fields.semilla || "1", "la semilla", 0, 2147483647);
@@ -160,14 +168,12 @@
     $("tabla-cuerpo").textContent = "";
     $("tabla-nota").textContent = "";
     $("sin-animacion").hidden = true;
-    $("claves-usadas").dataset.claves = "";
   }
 
   function run(state) {
     clearResults();
     current = state;
     const keys = state.keys, n = keys.length;
-    $("claves-usadas").dataset.claves = JSON.stringify(keys);
     fillTable(keys, rankFor(state, n), state.runs);
     if (n > MOST_ANIMATED) {
       $("sin-animacion").textContent = "Con más de " + MOST_ANIMATED +
@@ -231,6 +237,20 @@
     return td;
   }
 
+  // The method's name, which opens the slots its run left (and Encontrar's
+  // result).
+  function slotsLeft(name, m) {
+    const details = document.createElement("details");
+    const summary = document.createElement("summary");
+    summary.textContent = name;
+    const slots = document.createElement("div");
+    slots.className = "casillas-final";
+    slots.textContent = m.casillas.join(" ");
+    details.append(summary, "casillas al terminar: ", slots);
+    if (m.resultado !== null) details.append("devuelve la clave " + m.resultado);
+    return details;
+  }
+
   // runs: how many timed runs give the median (by default 5, and 1 above
   // 4096 records, where the quadratic methods take long).
   function fillTable(keys, rank, asked) {
@@ -244,9 +264,9 @@
         runs + (runs === 1 ? " ejecución." : " ejecuciones.");
     for (const method of methods) {
       const row = document.createElement("tr");
-      row.dataset.metodo = method.nombre;
-      cell(row, method.nombre);
+      const name = cell(row, "");
       if (n > method.maximo) {
+        name.textContent = method.nombre;
         const td = cell(row, "admite a lo sumo " + method.maximo + " registros");
         td.colSpan = 4;
         $("tabla-cuerpo").append(row);
@@ -260,11 +280,7 @@
       cell(row, m.tiempo_us.toFixed(1));
       const verified = cell(row, m.verificado ? "✓" : "✗ " + m.fallo);
       if (!m.verificado) verified.className = "falla";
-      Object.assign(row.dataset, {
-        comparaciones: m.comparaciones, copias: m.copias, verificado: m.verificado ? "si" : "no",
-        casillas: JSON.stringify(m.casillas), tiempo: m.tiempo_us,
-      });
-      if (m.resultado !== null) row.dataset.resultado = m.resultado;
+      name.append(slotsLeft(method.nombre, m));
       $("tabla-cuerpo").append(row);
     }
   }
@@ -295,7 +311,6 @@
       const c = OrdVectChart.exponent(series.points, "comparaciones").toFixed(2);
       const k = OrdVectChart.exponent(series.points, "copias").toFixed(2);
       label.append(box, swatch, series.name + " (exponente " + c + " / " + k + ")");
-      item.dataset.metodo = series.name;
       item.append(label);
       legend.append(item);
     });
@@ -371,7 +386,6 @@
         if (!ok) ++wrong;
       });
       right = wrong === 0 && typed.length === x.casillas.length;
-      shown.dataset.incorrectas = wrong + Math.max(0, typed.length - x.casillas.length);
     } else {
       const c = $("practica-comparaciones").value.trim(), k = $("practica-copias").value.trim();
       right = c === String(x.comparaciones) && k === String(x.copias);
@@ -379,7 +393,6 @@
     result.textContent = right ? "¡Correcto!" : "No es correcto: revise las casillas en rojo " +
         "o vea la traza hasta ese momento.";
     result.className = right ? "bien" : "mal";
-    document.body.dataset.practica = right ? "correcta" : "incorrecta";
   }
 
   function traceUpToExercise() {
@@ -390,8 +403,8 @@
     run(state);
   }
 
-    // --- start --------------------------------------------------------------------
-  function attempt(fields, fromAddress) {
+  // --- start --------------------------------------------------------------------
+  function attempt(fields) {
     try {
       showMessage("");
       const state = readState(fields);
@@ -402,7 +415,6 @@
       if (!(error instanceof InputError)) throw error;
       clearResults();
       showMessage(error.message);
-      if (fromAddress) document.body.dataset.direccion = "rechazada";
       return false;
     }
   }
@@ -431,7 +443,7 @@
     methods = answer(module._ov_metodos());
     orders = answer(module._ov_ordenes());
     fillSelects();
-    $("entrada").addEventListener("submit", e => { e.preventDefault(); attempt(formFields(), false); });
+    $("entrada").addEventListener("submit", e => { e.preventDefault(); attempt(formFields()); });
     $("claves").addEventListener("input", () => { $("fuente-claves").checked = true; });
     for (const id of ["orden", "talle", "semilla"]) {
       $(id).addEventListener("input", () => { $("fuente-orden").checked = true; });
@@ -444,11 +456,11 @@
     const fields = addressFields();
     if (Object.keys(fields).length) {
       if (fields.metodo === undefined) fields.metodo = "Burbuja";
-      attempt(fields, true);
+      attempt(fields);
     } else if (asked.has("practica")) {
       // The exercise alone: its trace comes when the student asks for it.
     } else {
-      attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" }, false);
+      attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" });
     }
     if (asked.has("crecimiento")) drawGrowth();
     if (asked.has("practica")) {
@@ -459,26 +471,6 @@
         showMessage(error.message);
       }
     }
-    // A test hook: answers the practice and presses the button.
-    if (exercise && asked.has("probar_respuesta")) {
-      const given = asked.get("probar_respuesta");
-      if (exercise.pregunta === 1) $("practica-casillas").value = given;
-      else [$("practica-comparaciones").value, $("practica-copias").value] = given.split(",");
-      $("comprobar").click();
-    }
-    if (exercise && asked.has("probar_traza")) $("ver-traza").click();
-    // A test hook: types its text into the keys box and presses the button.
-    if (asked.has("probar_claves")) {
-      $("claves").value = asked.get("probar_claves");
-      $("fuente-claves").checked = true;
-      $("ejecutar").click();
-    }
     $("estado").textContent = "listo";
-    document.body.dataset.listo = "si";
-    // From the start of the page's loading to here, for the README's figures.
-    document.body.dataset.cargaMs = Math.round(performance.now());
-    // Whether the page is wider than the window (it must not be, down to 375 px).
-    document.body.dataset.desborde =
-        document.documentElement.scrollWidth > window.innerWidth ? "si" : "no";
   });
 })();

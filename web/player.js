@@ -5,8 +5,9 @@
 // comparison and copy as [kind, a, b, key, comparisons, copies, text, record]
 // (kind 0 compares places a and b, kind 1 copies the record `record` with
 // key `key` from b into a; a place >= 0 is a slot, -1 - i the i-th local
-// record).  Every panel is drawn on a canvas; a text copy of its slots, kept
-// for screen readers, is brought up to date whenever the player stops.
+// record).  Every panel is drawn on a canvas; for screen readers, a text copy
+// of its slots is brought up to date whenever the player stops, and a live
+// region then says the step as the narration lines do.
 const OrdVectPlayer = (() => {
   const COLOURS = {
     registros: "#4a78a8",
@@ -76,7 +77,7 @@ const OrdVectPlayer = (() => {
         ["registros", t.centinelas, t.registros, "registros"],
         ["zona", t.centinelas + t.registros, t.zona, "zona de trabajo"],
       ].filter(g => g[2] > 0);
-      // The slots as text, for screen readers and for tests.
+      // The slots as text, for screen readers.
       const text = element("div", "solo-lectores");
       this.spans = [];
       for (const [name, from, count, title] of this.groups) {
@@ -85,7 +86,7 @@ const OrdVectPlayer = (() => {
         row.id = name + "-" + this.index;
         for (let s = from; s < from + count; ++s) {
           this.spans[s] = element("span", "barra");
-          row.append(this.spans[s]);
+          row.append(this.spans[s], " ");
         }
         group.append(row, element("div", "nombre", title + " " + from + " .. " + (from + count - 1)));
         text.append(group);
@@ -152,7 +153,7 @@ const OrdVectPlayer = (() => {
         text += this.trace.sucesos.length ? " — terminado" : "terminado: no hay nada que hacer";
       }
       this.step.textContent = text;
-      if (stopped) this.spans.forEach((span, s) => { span.dataset.clave = this.label(this.slots[s]); });
+      if (stopped) this.spans.forEach((span, s) => { span.textContent = this.label(this.slots[s]); });
     }
 
     drawCanvas() {
@@ -233,7 +234,9 @@ const OrdVectPlayer = (() => {
     position.id = "posicion";
     controls.append(buttons.start, buttons.back, buttons.play, buttons.forward, speedLabel, position);
     const row = element("div", "paneles");
-    root.append(controls, row);
+    const spoken = element("p", "solo-lectores");
+    spoken.setAttribute("aria-live", "polite");
+    root.append(controls, row, spoken);
     const panels = traces.map((trace, i) => {
       const box = element("div");
       row.append(box);
@@ -252,8 +255,8 @@ const OrdVectPlayer = (() => {
         if (options.onEvent && at === from + 1 && panel.current()) options.onEvent(panel, panel.current());
       }
       position.textContent = "suceso " + at + " de " + total;
-      document.body.dataset.terminado = at === total ? "si" : "no";
       if (at === total) pause();
+      else if (stopped) announce();
       if (options.onMove) options.onMove(at, stopped);
     }
     function pause() {
@@ -261,6 +264,13 @@ const OrdVectPlayer = (() => {
       timer = null;
       buttons.play.textContent = "▶ reproducir";
       for (const panel of panels) panel.draw(true);
+      announce();
+    }
+    // Said once the player stops, not at every event of a play.
+    function announce() {
+      const named = panels.length > 1;
+      spoken.textContent = panels.map(p => (named ? p.trace.nombre + ": " : "") + p.step.textContent)
+                               .join("; ");
     }
     // Speed 1 .. 100: from one event a second to a few hundred.
     function play() {
