@@ -63,7 +63,8 @@ void print_exercise(unsigned seed) {
   std::cout << "{\"pregunta\":" << static_cast<int>(x.question)
             << ",\"casillas\":" << json_strings(x.slots)
             << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
-            << ",\"fin_paso\":" << x.step_end_event << "}\n";
+            << ",\"fin_paso\":" << x.step_end_event
+            << ",\"enunciado\":" << lab::json_string(lab::question_asked(x)) << "}\n";
 }
 
 }  // namespace

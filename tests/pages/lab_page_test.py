@@ -275,7 +275,10 @@ class Practice(LabPageTest):
         right = " ".join(slots["casillas"])
         wrong = " ".join(["99"] + slots["casillas"][1:])
         c, k = str(counts["comparaciones"]), str(counts["copias"])
+        # Seed 94 asks for Rapido's partition 5, which takes the same key
+        # from the same slot as partition 4.
         cases = [
+            (94, native("practica", 94), "1b 1a 2b 4b 4a 2a 5c 3 5b 5a 7a 7b", "click", True),
             (slots_seed, slots, right, "click", True),
             (slots_seed, slots, wrong, "enter", False),
             (counts_seed, counts, (c, k), "enter", True),
@@ -284,6 +287,8 @@ class Practice(LabPageTest):
         for seed, exercise, given, submit, correct in cases:
             with self.subTest(given=given, submit=submit):
                 self.open("?practica=%d" % seed)
+                self.assertIn(exercise["enunciado"], self.text_of("#practica-pregunta"),
+                              "the question in the library's words")
                 self.answer(exercise, given, submit)
                 verdict = self.text_of("#practica-resultado")
                 if correct:
