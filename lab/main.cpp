@@ -188,7 +188,12 @@ int run_exercises(const Options& options) {
   request.seed = options.seed;
   request.count = options.exercise_count;
   request.methods = options.methods;
+  request.kinds = options.question_kinds;
+  request.title = options.sheet_title;
   const auto exercises = lab::make_exercises(request);
+  if (exercises.empty()) {
+    return usage_error("ninguno de los tipos de pregunta pedidos vale para los métodos pedidos");
+  }
   if (options.solutions_path.empty()) {
     std::cout << lab::sheet_with_solutions(exercises, request, options.sheet_format);
     return 0;

@@ -182,6 +182,26 @@ std::string take_sheet_format(const std::string& value, Options& options) {
   return "";
 }
 
+// Kinds of question by their names, separated by commas.
+std::string take_question_kinds(const std::string& value, Options& options) {
+  options.question_kinds.clear();
+  std::istringstream words(value);
+  for (std::string word; std::getline(words, word, ',');) {
+    const auto& all = all_questions();
+    const auto kind =
+        std::find_if(all.begin(), all.end(), [&](Question q) { return word == question_name(q); });
+    if (kind == all.end()) {
+      std::string names;
+      for (Question q : all)
+        names += (names.empty() ? "" : ", ") + std::string(question_name(q));
+      return "tipo de pregunta desconocido: '" + word + "' (" + names + ")";
+    }
+    options.question_kinds.push_back(*kind);
+  }
+  if (options.question_kinds.empty()) return "--tipos pide al menos un tipo de pregunta";
+  return "";
+}
+
 std::string take_keys(const std::string& value, Options& options) {
   std::string problem;
   options.keys = parse_keys(value, problem);
@@ -248,6 +268,8 @@ const std::vector<OptionRule>& option_table() {
       {{"--cantidad"}, take_exercise_count, kExercises},
       {{"--formato"}, take_sheet_format, kExercises},
       {{"--soluciones"}, take_path<&Options::solutions_path>, kExercises},
+      {{"--tipos"}, take_question_kinds, kExercises},
+      {{"--titulo"}, take_path<&Options::sheet_title>, kExercises},
       {{"--json"}, take_path<&Options::json_path>, kTrace},
       {{"--comparaciones"}, take_flag<&Options::show_comparisons>, kTrace, false},
       {{"--csv"}, take_flag<&Options::csv>, kTable | kSweep, false},
@@ -461,7 +483,9 @@ std::string usage() {
           "            cada copia de un registro\n"
           "  ejercicio una hoja de ejercicios con sus soluciones, sacadas de la ejecución\n"
           "            de los métodos: casillas tras un paso, cuentas, estabilidad, los\n"
-          "            ciclos de Encontrar\n"
+          "            ciclos de Encontrar, qué método dejó un estado, claves con tantas\n"
+          "            comparaciones, mejor y peor orden, quién copia menos; los métodos\n"
+          "            se turnan\n"
           "\n"
           "Opciones:\n"
           "  -m, --metodos LISTA     métodos, separados por comas (por omisión, todos)\n"
@@ -504,6 +528,10 @@ std::string usage() {
           "      --formato F         ejercicio: md, html o tex (md)\n"
           "      --soluciones ARCHIVO  ejercicio: las soluciones en ARCHIVO; sin ella,\n"
           "                          van tras un salto de página\n"
+          "      --tipos LISTA       ejercicio: los tipos de pregunta, separados por comas\n"
+          "                          (por omisión, todos): casillas, cuentas,\n"
+          "                          estabilidad, ciclos, metodo, claves, ordenes, copias\n"
+          "      --titulo TEXTO      ejercicio: el título de la hoja\n"
           "  -h, --help              esta ayuda\n"
           "      --version           la versión del programa\n"
           "\n"

@@ -14,8 +14,12 @@
 
 #include "lab/exercises.h"
 #include "lab/measure.h"
+#include "lab/orders.h"
 #include "lab/process.h"
 #include "ordvect/contract.h"
+#include "ordvect/orders.h"
+#include "stepper.h"
+#include "support.h"
 
 namespace {
 
@@ -89,8 +93,11 @@ std::vector<std::string> labelled(const std::vector<std::pair<int, int>>& record
   return labels;
 }
 
+void expect_comparison_is_the_librarys(const Exercise& x);
+
 void expect_solution_is_the_librarys(const Exercise& x) {
   SCOPED_TRACE("ejercicio " + std::to_string(x.number) + ", " + x.info->name);
+  if (x.question > Question::rank_cycles) return expect_comparison_is_the_librarys(x);
   const int n = static_cast<int>(x.keys.size());
   ASSERT_GE(n, 5);
   ASSERT_LE(n, 12);
@@ -136,6 +143,112 @@ void expect_solution_is_the_librarys(const Exercise& x) {
         EXPECT_EQ(x.slots, labelled(selection_steps(x.keys, x.step), x.keys));
       }
       break;
+    default: ADD_FAILURE() << "not a question on one run";
+  }
+}
+
+// Labels of records numbered by input order from 1, by the test's own rule.
+std::vector<std::string> labels_of_records(const std::vector<Clave>& keys,
+                                           const std::vector<int>& records) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int r : records)
+    pairs.emplace_back(keys[static_cast<std::size_t>(r - 1)], r - 1);
+  return labelled(pairs, keys);
+}
+
+// Every method whose step leaves the records in the state, by the stepper:
+// the record slots, or the half that a merge pass wrote.
+std::vector<std::pair<std::string, int>> methods_leaving(const std::vector<Clave>& keys, int rank,
+                                                         const std::vector<std::string>& state) {
+  std::vector<std::pair<std::string, int>> found;
+  const int n = static_cast<int>(keys.size());
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    const auto steps = test::steps_on(info, keys, rank);
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      const bool upper =
+          steps[s].mark.kind == ordvect::StepKind::merge_pass && steps[s].mark.iz == 0;
+      const int first = upper ? n : info.layout.sentinels;
+      const std::vector<int> records(steps[s].after.begin() + first,
+                                     steps[s].after.begin() + first + n);
+      if (labels_of_records(keys, records) == state) {
+        found.emplace_back(info.name, static_cast<int>(s) + 1);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+std::int64_t comparisons_on(Method method, const std::vector<Clave>& keys, int rank) {
+  return test::run_counted(method, test::with_keys(std::vector<int>(keys.begin(), keys.end())),
+                           static_cast<Indice>(rank))
+      .counts.comparisons;
+}
+
+// The questions that compare runs, answered again here: every method's
+// steps by the stepper, every order of the keys run again, every input
+// order and both methods counted through the probe.
+void expect_comparison_is_the_librarys(const Exercise& x) {
+  SCOPED_TRACE("ejercicio " + std::to_string(x.number) + ", " + x.info->name);
+  switch (x.question) {
+    case Question::which_method: {
+      ASSERT_FALSE(x.state.empty());
+      EXPECT_NE(x.state, x.input) << "not the input";
+      std::vector<std::pair<std::string, int>> listed;
+      for (const lab::Producer& p : x.producers)
+        listed.emplace_back(p.info->name, p.step);
+      EXPECT_EQ(listed, methods_leaving(x.keys, x.rank, x.state));
+      break;
+    }
+    case Question::keys_for_count: {
+      std::vector<Clave> keys = x.keys;
+      ASSERT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+      EXPECT_EQ(keys.front(), 1);
+      std::vector<std::int64_t> all;
+      do {
+        all.push_back(comparisons_on(x.info->method, keys, x.rank));
+      } while (std::next_permutation(keys.begin(), keys.end()));
+      EXPECT_EQ(x.fewest, *std::min_element(all.begin(), all.end()));
+      EXPECT_EQ(x.most, *std::max_element(all.begin(), all.end()));
+      EXPECT_TRUE(std::is_permutation(x.example.begin(), x.example.end(), x.keys.begin()));
+      EXPECT_EQ(comparisons_on(x.info->method, x.example, x.rank), x.target_comparisons);
+      if (x.target == lab::CountTarget::most) {
+        EXPECT_EQ(x.target_comparisons, x.most);
+      }
+      if (x.target == lab::CountTarget::fewest) {
+        EXPECT_EQ(x.target_comparisons, x.fewest);
+      }
+      break;
+    }
+    case Question::best_and_worst: {
+      std::vector<std::int64_t> counts;
+      for (const lab::OrderInfo& order : lab::all_orders()) {
+        counts.push_back(
+            comparisons_on(x.info->method, ordvect::make_keys(order.order, 32, 1), 32 / 2));
+      }
+      const auto fewest = *std::min_element(counts.begin(), counts.end());
+      const auto most = *std::max_element(counts.begin(), counts.end());
+      std::vector<std::string> best, worst;
+      for (std::size_t o = 0; o < counts.size(); ++o) {
+        if (counts[o] == fewest) best.push_back(lab::all_orders()[o].name);
+        if (counts[o] == most) worst.push_back(lab::all_orders()[o].name);
+      }
+      EXPECT_EQ(x.best_orders, best);
+      EXPECT_EQ(x.worst_orders, worst);
+      break;
+    }
+    case Question::fewer_copies: {
+      const auto copies = [&](Method method) {
+        return test::run_counted(method,
+                                 test::with_keys(std::vector<int>(x.keys.begin(), x.keys.end())))
+            .counts.copies;
+      };
+      ASSERT_NE(x.other, x.info);
+      EXPECT_EQ(x.copies, copies(x.info->method));
+      EXPECT_EQ(x.other_copies, copies(x.other->method));
+      break;
+    }
+    default: ADD_FAILURE() << "not a question that compares runs";
   }
 }
 
@@ -156,11 +269,12 @@ TEST(Exercises, SolutionsAreTheLibrarysResults) {
   // Every kind of question on every method it applies to, and no question
   // on stability whose answer is always "Sí".
   for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
-    std::vector<Question> kinds = {Question::counts};
+    std::vector<Question> kinds = {Question::counts, Question::which_method,
+                                   Question::keys_for_count, Question::best_and_worst};
     kinds.push_back(info.selects() ? Question::rank_cycles : Question::slots_after_step);
+    if (!info.selects()) kinds.push_back(Question::fewer_copies);
     if (!info.selects() && !info.is_stable()) kinds.push_back(Question::stability);
-    for (Question kind : {Question::slots_after_step, Question::counts, Question::stability,
-                          Question::rank_cycles}) {
+    for (Question kind : lab::all_questions()) {
       const bool applies = std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
       EXPECT_EQ(seen.count({info.name, kind}), applies ? 1u : 0u)
           << info.name << ", question " << static_cast<int>(kind);
@@ -209,48 +323,92 @@ lab::ProcessResult lab_run(const std::vector<std::string>& arguments) {
   return lab::run_process(ORDVECT_LAB, arguments);
 }
 
+// A folder of its own under /tmp, removed however the test ends.
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/ordvect-exercises-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~TempFolder() {
+    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The sheet on standard output, the solutions in their file or after a page
-// break, in each format; LaTeX compiles where pdflatex is installed.
+// break, in each format: its title, the fields of the header, room to answer,
+// and exercises that a printed page does not split.
 TEST(Exercises, SheetsInThreeFormats) {
-  char folder[] = "/tmp/ordvect-exercises-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string solutions = std::string(folder) + "/soluciones";
-  const std::vector<std::pair<std::string, std::string>> formats = {
-      {"md", "# Ejercicios de ordenamiento interno (semilla 4)"},
-      {"html", "<!DOCTYPE html>"},
-      {"tex", "\\documentclass"}};
-  for (const auto& [format, opening] : formats) {
-    SCOPED_TRACE(format);
-    const auto both = lab_run({"ejercicio", "--semilla", "4", "--formato", format});
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string solutions = folder.path() + "/soluciones";
+  struct Format {
+    std::string name, opening, answer_room, kept_whole;
+  };
+  const std::vector<Format> formats = {
+      {"md", "# Ejercicios de ordenamiento interno (semilla 4)", "Respuesta:\n\n\\_\\_", ""},
+      {"html", "<!DOCTYPE html>", "<div class=\"respuesta\"",
+       ".ejercicio { break-inside: avoid; page-break-inside: avoid; }"},
+      {"tex", "\\documentclass", "\\fbox{\\parbox[t]", "\\begin{minipage}{\\linewidth}"}};
+  for (const Format& format : formats) {
+    SCOPED_TRACE(format.name);
+    const auto both = lab_run({"ejercicio", "--semilla", "4", "--formato", format.name});
     ASSERT_EQ(both.exit_status, 0) << both.err;
-    EXPECT_EQ(both.out.rfind(opening, 0), 0u);
+    EXPECT_EQ(both.out.rfind(format.opening, 0), 0u);
     EXPECT_NE(both.out.find("Soluciones de ordenamiento interno"), std::string::npos);
-    const auto apart =
-        lab_run({"ejercicio", "--semilla", "4", "--formato", format, "--soluciones", solutions});
+    for (const char* field : {"Nombre:", "Fecha:", "Curso:", "Cómo se cuenta"})
+      EXPECT_NE(both.out.find(field), std::string::npos) << field;
+    EXPECT_NE(both.out.find(format.answer_room), std::string::npos);
+    EXPECT_NE(both.out.find(format.kept_whole), std::string::npos);
+    const auto apart = lab_run(
+        {"ejercicio", "--semilla", "4", "--formato", format.name, "--soluciones", solutions});
     ASSERT_EQ(apart.exit_status, 0) << apart.err;
     EXPECT_EQ(apart.out.find("Soluciones"), std::string::npos) << "the sheet alone";
     EXPECT_NE(lab::read_file(solutions).find("Soluciones"), std::string::npos);
+    const auto titled =
+        lab_run({"ejercicio", "--formato", format.name, "--titulo", "Práctico 3 & 4 <b>"});
+    EXPECT_NE(titled.out.find("Soluciones: Práctico 3"), std::string::npos) << titled.out;
   }
   EXPECT_NE(lab_run({"ejercicio", "--formato", "html"}).out.find("class=\"nueva-pagina\""),
             std::string::npos);
+  EXPECT_NE(lab_run({"ejercicio", "--formato", "html", "--titulo", "<b>"}).out.find("&lt;b&gt;"),
+            std::string::npos)
+      << "the title is escaped";
   EXPECT_NE(lab_run({"ejercicio", "--formato", "tex"}).out.find("\\newpage"), std::string::npos);
-  if (std::system("command -v pdflatex >/dev/null 2>&1") != 0) {
-    std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+}
+
+// The LaTeX sheet compiles in Spanish with scalable fonts: the log names the
+// Type 1 files it embedded, and no bitmap font was made.
+TEST(Exercises, LatexSheetCompilesInSpanish) {
+  if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no pdflatex (Debian package texlive-latex-base): the LaTeX is not compiled";
-  }
-  const std::string tex = std::string(folder) + "/hoja.tex";
-  const auto sheet = lab_run({"ejercicio", "--semilla", "4", "--formato", "tex"});
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const auto sheet = lab_run({"ejercicio", "--semilla", "4", "--cantidad", "16", "--formato", "tex",
+                              "--titulo", "Práctico: 50 % & más_todavía"});
+  ASSERT_EQ(sheet.exit_status, 0) << sheet.err;
+  EXPECT_NE(sheet.out.find("\\usepackage[spanish,es-noshorthands]{babel}"), std::string::npos);
+  EXPECT_NE(sheet.out.find("\\usepackage{lmodern}"), std::string::npos);
   {
-    std::FILE* out = std::fopen(tex.c_str(), "w");
+    std::FILE* out = std::fopen((folder.path() + "/hoja.tex").c_str(), "w");
     ASSERT_NE(out, nullptr);
     std::fputs(sheet.out.c_str(), out);
     std::fclose(out);
   }
   const auto latex = lab::run_process(
-      "/bin/sh",
-      {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex", folder});
-  EXPECT_EQ(latex.exit_status, 0) << latex.out;
-  std::system(("rm -rf '" + std::string(folder) + "'").c_str());
+      "/bin/sh", {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex",
+                  folder.path()});
+  ASSERT_EQ(latex.exit_status, 0) << latex.out;
+  const std::string log = lab::read_file(folder.path() + "/hoja.log");
+  EXPECT_NE(log.find("Babel"), std::string::npos);
+  EXPECT_NE(log.find(".pfb>"), std::string::npos) << "Type 1 fonts embedded";
+  EXPECT_EQ(log.find(".pk>"), std::string::npos) << "no bitmap font";
 }
 
 TEST(Exercises, BadOptionsAreRefused) {
@@ -260,7 +418,10 @@ TEST(Exercises, BadOptionsAreRefused) {
            {{"ejercicio", "--cantidad", "0"}, "'0'"},
            {{"ejercicio", "--soluciones", ""}, "--soluciones"},
            {{"ejercicio", "-n", "8"}, "-n"},
-           {{"tabla", "--cantidad", "3"}, "--cantidad"}}) {
+           {{"tabla", "--cantidad", "3"}, "--cantidad"},
+           {{"ejercicio", "--tipos", "casillas,pasos"}, "'pasos'"},
+           {{"ejercicio", "--tipos", ""}, "--tipos"},
+           {{"ejercicio", "-m", "Burbuja", "--tipos", "ciclos"}, "ninguno de los tipos"}}) {
     const auto run = lab_run(arguments);
     EXPECT_EQ(run.exit_status, 2) << arguments.back();
     EXPECT_NE(run.err.find(named), std::string::npos) << run.err;

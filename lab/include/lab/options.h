@@ -46,6 +46,8 @@ struct Options {
   int exercise_count = kDefaultExercises;            // exercises: how many
   SheetFormat sheet_format = SheetFormat::markdown;  // exercises
   std::string solutions_path;                        // exercises: the solutions go here
+  std::vector<Question> question_kinds;              // exercises: empty, every kind
+  std::string sheet_title;                           // exercises: empty, the default
 };
 
 // Parses the arguments and checks that they fit the command; on a bad one
