@@ -254,14 +254,23 @@ TEST(Workbench, GrowthExponentIsTheLogLogSlope) {
   EXPECT_EQ(lab::sweep_sizes(13107, 6553).back(), 6553);
 }
 
-TEST(Workbench, OrdersAreReproducibleAndTheAdversaryIsQuadraticForQuicksort) {
-  for (const lab::OrderInfo& order : lab::all_orders()) {
-    const auto keys = lab::make_keys(order.order, 500, 9);
-    EXPECT_EQ(keys, lab::make_keys(order.order, 500, 9)) << order.name;
-    for (Clave key : keys) {
-      ASSERT_TRUE(key >= 0 && key < 500) << order.name;
-    }
-  }
+// Each name that the workbench takes reaches the order it describes: six keys
+// of each, worked out by hand (from state 1 the generator's first results
+// are 346, 130, 10982, 1090, 11656, 7117).
+TEST(Workbench, EveryOrderNameGivesTheKeysOfItsOrder) {
+  const std::map<std::string, std::vector<Clave>> six_keys = {
+      {"ordenado", {0, 1, 2, 3, 4, 5}}, {"aleatorio", {0, 0, 2, 0, 2, 1}},
+      {"inverso", {5, 4, 3, 2, 1, 0}},  {"iguales", {3, 3, 3, 3, 3, 3}},
+      {"pocos", {0, 0, 1, 0, 1, 0}},    {"organo", {0, 2, 4, 5, 3, 1}},
+      {"sierra", {0, 3, 0, 3, 0, 3}},   {"adverso", {1, 3, 5, 2, 0, 4}},
+  };
+  std::map<std::string, std::vector<Clave>> named;
+  for (const lab::OrderInfo& order : lab::all_orders())
+    named[order.name] = lab::make_keys(lab::find_order(order.name)->order, 6, 1);
+  EXPECT_EQ(named, six_keys);
+}
+
+TEST(Workbench, TheAdversaryIsQuadraticForQuicksort) {
   const auto adversary = test::with_keys([] {
     std::vector<int> keys;
     for (Clave key : lab::make_keys(lab::Order::adversary, 300, 1))

@@ -1,5 +1,8 @@
 #include "support.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "ordvect/orders.h"
 
 namespace test {
@@ -51,6 +54,94 @@ std::int64_t inversions(const Records& records) {
 Records random_records(int n, int distinct_keys, unsigned seed) {
   const std::vector<Clave> keys = ordvect::random_keys(n, distinct_keys, seed);
   return with_keys(std::vector<int>(keys.begin(), keys.end()));
+}
+
+namespace {
+
+// The generator's step and result: state * 22695477 + 1 (mod 2^32), then
+// bits 16 .. 30 of the new state.
+class WrittenOutGenerator {
+ public:
+  explicit WrittenOutGenerator(std::uint32_t seed) : state_(seed) {}
+  int next() {
+    state_ = state_ * 22695477u + 1u;
+    return static_cast<int>(state_ >> 16 & 0x7FFF);
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+// floor(range * r / 32768) for every result r, as a shift.
+std::vector<int> drawn_keys(int n, int range, unsigned seed) {
+  WrittenOutGenerator generator(seed);
+  std::vector<int> keys;
+  for (int i = 0; i < n; ++i)
+    keys.push_back(static_cast<int>(std::int64_t{range} * generator.next() >> 15));
+  return keys;
+}
+
+std::vector<int> few_distinct_keys(int n, unsigned seed) {
+  std::vector<int> keys = drawn_keys(n, 8, seed);
+  for (int& key : keys)
+    key = key * n / 8;
+  return keys;
+}
+
+std::vector<int> pipe_organ_keys(int n) {
+  std::vector<int> keys;
+  for (int key = 0; key < n; key += 2)
+    keys.push_back(key);
+  for (int key = n % 2 == 0 ? n - 1 : n - 2; key >= 1; key -= 2)
+    keys.push_back(key);
+  return keys;
+}
+
+std::vector<int> sawtooth_keys(int n) {
+  const int width = std::max(n / 8, 2);
+  const int step = std::max(n / width, 1);
+  std::vector<int> keys;
+  while (static_cast<int>(keys.size()) < n) {
+    for (int t = 0; t < width && static_cast<int>(keys.size()) < n; ++t)
+      keys.push_back(t * step);
+  }
+  return keys;
+}
+
+// From the smallest range up.  The range 0 .. hi holds its largest key hi in
+// its middle slot hi / 2, and the partition step, exchanging that slot with
+// slot hi, leaves 0 .. hi - 1 as the next range: so the keys of 0 .. hi are
+// those of 0 .. hi - 1 with the key of slot hi / 2 moved to the new slot hi
+// and hi put in its place.
+std::vector<int> adversary_keys(int n) {
+  std::vector<int> keys;
+  if (n > 0) keys.push_back(0);
+  for (int hi = 1; hi < n; ++hi) {
+    const int moved = keys[static_cast<std::size_t>(hi / 2)];
+    keys.push_back(moved);
+    keys[static_cast<std::size_t>(hi / 2)] = hi;
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::vector<int> keys_by_rule(ordvect::Order order, int n, unsigned seed) {
+  using ordvect::Order;
+  std::vector<int> ascending;
+  for (int key = 0; key < n; ++key)
+    ascending.push_back(key);
+  switch (order) {
+    case Order::ordered: return ascending;
+    case Order::random: return drawn_keys(n, n, seed);
+    case Order::inverse: return std::vector<int>(ascending.rbegin(), ascending.rend());
+    case Order::all_equal: return std::vector<int>(static_cast<std::size_t>(n), n / 2);
+    case Order::few_distinct: return few_distinct_keys(n, seed);
+    case Order::pipe_organ: return pipe_organ_keys(n);
+    case Order::sawtooth: return sawtooth_keys(n);
+    case Order::adversary: return adversary_keys(n);
+  }
+  return {};
 }
 
 Item filler(int slot) {

@@ -13,6 +13,7 @@
 #include "ordvect/contract.h"
 #include "ordvect/counting.h"
 #include "ordvect/methods.h"
+#include "ordvect/orders.h"
 #include "ordvect/ordvect.h"
 
 namespace test {
@@ -33,6 +34,10 @@ Records block(const Records& slots, int first, int count);
 std::int64_t inversions(const Records& records);
 // n records of a random order with keys in 0 .. distinct_keys - 1.
 Records random_records(int n, int distinct_keys, unsigned seed);
+
+// The keys of an input order, written out from each order's rule and from the
+// generator's formula, without make_keys, to check it against.
+std::vector<int> keys_by_rule(ordvect::Order order, int n, unsigned seed);
 
 // What a slot holds when nobody has written it: a different record for every
 // slot, so that a test sees which slot a stray copy came from.

@@ -14,10 +14,13 @@ enum class Order {
   ordered,       // 0, 1, 2, ...
   random,        // uniform in 0 .. n - 1
   inverse,       // n - 1, n - 2, ... 0
-  all_equal,     // every key the same
-  few_distinct,  // random among eight values
-  pipe_organ,    // up to the middle, then down again
-  sawtooth,      // eight ascending teeth
+  all_equal,     // every key n / 2
+  few_distinct,  // random among eight values: j * n / 8 for a drawn j in 0 .. 7
+  pipe_organ,    // up to the middle, then down again: the even keys 0, 2, 4 ...
+                 // rising, then the odd ones falling back to 1
+  sawtooth,      // eight ascending teeth: teeth of w = max(n / 8, 2) keys 0, s,
+                 // 2s ... with s = max(n / w, 1); the n mod w keys left over
+                 // start one more, shorter tooth
   adversary,     // every range's middle slot holds its largest key: the
                  // quicksort's nesting reaches N - 1 without the loop on the
                  // longer part, and its comparisons grow as N squared
