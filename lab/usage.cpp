@@ -89,10 +89,17 @@ std::string usage() {
           "escribir la salida o la página no está instalada; 2 si la línea de órdenes\n"
           "no es válida.\n"
           "\n"
-          "Métodos:";
-  for (const ordvect::MethodInfo& info : ordvect::all_methods())
-    text << ' ' << info.name;
-  text << "\nÓrdenes:\n";
+          "Métodos:\n";
+  // Seven names to a line, so that the list stays within 80 columns.
+  int on_line = 0;
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    text << (on_line == 0 ? "  " : " ") << info.name;
+    if (++on_line == 7) {
+      text << '\n';
+      on_line = 0;
+    }
+  }
+  text << (on_line == 0 ? "" : "\n") << "\nÓrdenes de entrada:\n";
   for (const OrderInfo& order : all_orders()) {
     text << "  " << order.name << std::string(11 - std::string(order.name).size(), ' ')
          << order.description << '\n';
