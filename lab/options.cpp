@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 #include "lab/measure.h"
 #include "lab/near_match.h"
@@ -251,7 +252,7 @@ const CommandWord& command_info(Command command) {
   for (const CommandWord& word : command_words()) {
     if (word.command == command) return word;
   }
-  return command_words().front();
+  throw std::logic_error("lab: command missing from the table");
 }
 
 // "tabla, barrido, traza, ejercicio y pagina".
@@ -324,8 +325,8 @@ std::vector<std::string> option_names() {
   return names;
 }
 
-// A word that is no option, where the command takes none: a method or a
-// command in the wrong place, or nothing known.
+// A word where an option was due (after traza, a word names a method): a
+// method or a command in the wrong place, or nothing known.
 std::string unexpected_word(const std::string& word) {
   std::string hint;
   if (find_method_any_case(word) != nullptr) hint = "; los métodos van tras -m";
