@@ -15,6 +15,7 @@
 
 #include "lab/json.h"
 #include "lab/narration.h"
+#include "lab/near_match.h"
 #include "lab/orders.h"
 #include "lab/page.h"
 #include "lab/process.h"
@@ -339,6 +340,29 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
       {{"tabla", "--json", "x.json"}, "--json"},
       {{"traza", "Burbuja", "--json", ""}, "--json"},
       {{"traza", "Burbuja", "Rapido"}, "un método"},
+      // Messages that name the fix.
+      {{"traza", "Burbuja", "Sacudida", "-c", "3,1,2"}, "--html o --json"},
+      {{"traza", "Burbuja", "Sacudida", "Rapido", "--html", "x.html"}, "a lo sumo dos"},
+      {{"traza", "Burbuja", "-c", "3,1,2", "-o", "inverso"}, "-c o bien -n y -o"},
+      {{"-r", "0"}, "el número de repeticiones está fuera de los límites"},
+      {{"ordenar"},
+       "comando desconocido: 'ordenar' (los comandos son tabla, barrido, traza, "
+       "ejercicio y pagina)"},
+      {{"tablas", "-m", "Rapido"}, "comando desconocido: 'tablas'"},
+      {{"tabla", "Burbuja"}, "los métodos van tras -m"},
+      {{"-m", "Rapido", "traza"}, "el comando va primero"},
+      {{"pagina", "-m", "Rapido"}, "-m no se usa con pagina"},
+      // A near match for a misspelt word, case and accents aside.
+      {{"tablas"}, "¿quiso decir tabla?"},
+      {{"trasa", "Burbuja"}, "¿quiso decir traza?"},
+      {{"-m", "Burbujas"}, "¿quiso decir Burbuja?"},
+      {{"-m", "Rapido,Montículo"}, "¿quiso decir Monticulo?"},
+      {{"traza", "Sacudia"}, "¿quiso decir Sacudida?"},
+      {{"-o", "aleatoria"}, "¿quiso decir aleatorio?"},
+      {{"-o", "órgano"}, "¿quiso decir organo?"},
+      {{"--semila", "3"}, "¿quiso decir --semilla?"},
+      {{"barrido", "--Hasta", "64"}, "¿quiso decir --hasta?"},
+      {{"-metodos", "Rapido"}, "¿quiso decir --metodos?"},
   };
   for (const BadInput& bad : cases) {
     const auto run = lab_run(bad.arguments);
@@ -349,6 +373,36 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
     EXPECT_NE(run.err.find("--help"), std::string::npos) << "the hint to the usage";
   }
+}
+
+// A word far from every name gets no guess; a near one gets the nearest.
+TEST(Workbench, NearMatchOnlyForNearWords) {
+  EXPECT_EQ(lab::edit_distance("kitten", "sitting"), 3u);
+  EXPECT_EQ(lab::edit_distance("Rapdio", "rapido"), 1u) << "an exchange and a case";
+  EXPECT_EQ(lab::edit_distance("", "abc"), 3u);
+  EXPECT_EQ(lab::edit_distance("ca", "abc"), 3u) << "no edit of an exchanged pair";
+  const std::vector<std::string> orders = {"ordenado", "aleatorio", "inverso", "iguales", "pocos"};
+  EXPECT_EQ(lab::near_match("raro", orders), "");
+  EXPECT_EQ(lab::near_match("poco", orders), "pocos");
+  EXPECT_EQ(lab::near_match("pcs", orders), "") << "two edits in five letters is too far";
+  EXPECT_EQ(lab::near_match("-x", {"-m", "-n", "-o"}), "") << "no guess among one-letter flags";
+  for (const char* far : {"raro", "--desconocida", "xyz"}) {
+    const auto run = lab_run({"-o", far});
+    EXPECT_EQ(run.err.find("quiso decir"), std::string::npos) << run.err;
+  }
+}
+
+// `pagina` says where the installed page is; beside the program in the build
+// tree there is none, and it says so and how to build one.
+TEST(Workbench, PageCommandSaysWhenThePageIsNotInstalled) {
+  const auto run = lab_run({"pagina"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("no está instalada"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("share/ordvect/ordvect-lab.html"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cmake --workflow --preset web"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+  EXPECT_EQ(lab_run({"página"}).exit_status, 1) << "the accented word is the same command";
 }
 
 // Encontrar looks for the rank asked for, the median by default.
