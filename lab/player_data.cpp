@@ -57,9 +57,8 @@ std::string one_trace_json(const Trace& trace) {
   json << "],\"textos\":[";
   for (std::size_t i = 0; i < texts.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(texts[i]);
-  json << "],\"pasos\":" << steps_json(trace)
-       << ",\"codigo\":" << source_json(trace.info->method) << ",\"sucesos\":[" << events.str()
-       << "]}";
+  json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method)
+       << ",\"sucesos\":[" << events.str() << "]}";
   return json.str();
 }
 
