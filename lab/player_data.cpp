@@ -5,6 +5,7 @@
 
 #include "lab/json.h"
 #include "lab/narration.h"
+#include "lab/source_lines.h"
 
 namespace lab {
 namespace {
@@ -24,6 +25,7 @@ std::string one_trace_json(const Trace& trace) {
   std::vector<std::string> texts;
   std::ostringstream events;
   const std::vector<std::string> lines = narrate(trace);
+  const std::vector<int> code_lines = source_lines(trace);
   for (std::size_t e = 0; e < trace.events.size(); ++e) {
     const TraceEvent& event = trace.events[e];
     if (texts.empty() || texts.back() != lines[e]) texts.push_back(lines[e]);
@@ -31,7 +33,7 @@ std::string one_trace_json(const Trace& trace) {
     events << '[' << (event.is_copy ? 1 : 0) << ',' << place_code(event.first, temporaries) << ','
            << place_code(event.second, temporaries) << ',' << (event.is_copy ? event.second.key : 0)
            << ',' << event.counts.comparisons << ',' << event.counts.copies << ','
-           << texts.size() - 1 << ',' << trace.copied_records[e] << ']';
+           << texts.size() - 1 << ',' << trace.copied_records[e] << ',' << code_lines[e] << ']';
   }
   std::ostringstream json;
   json << "{\"nombre\":" << json_string(trace.info->name)
@@ -55,7 +57,8 @@ std::string one_trace_json(const Trace& trace) {
   json << "],\"textos\":[";
   for (std::size_t i = 0; i < texts.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(texts[i]);
-  json << "],\"pasos\":" << steps_json(trace) << ",\"sucesos\":[" << events.str() << "]}";
+  json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method)
+       << ",\"sucesos\":[" << events.str() << "]}";
   return json.str();
 }
 

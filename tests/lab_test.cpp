@@ -19,6 +19,7 @@
 #include "lab/orders.h"
 #include "lab/page.h"
 #include "lab/process.h"
+#include "lab/source_lines.h"
 #include "lab/sweep.h"
 #include "lab/trace.h"
 #include "support.h"
@@ -496,6 +497,15 @@ class PageTest : public testing::Test {
 TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
   const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
   const std::string json = lab::trace_json({lab::record_trace(bubble, {2, 1})});
+  // The code as the family files hold it (checked in source_lines_test), and
+  // with each event the index of its statement's line in that code.
+  const std::vector<lab::SourceLine> code = lab::method_source(bubble.method);
+  const auto line_of = [&](const std::string& text) {
+    std::size_t i = 0;
+    while (i < code.size() && code[i].text.find(text) == std::string::npos)
+      ++i;
+    return std::to_string(i);
+  };
   EXPECT_EQ(
       json,
       "[{\"nombre\":\"Burbuja\",\"descripcion\":\"burbuja: pasadas de arriba abajo que bajan "
@@ -505,9 +515,11 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
       "compara la casilla 0 con la casilla 1\",\"pasada 1: copia la casilla 0 en aux\","
       "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
       "1\"],\"pasos\":[\n{\"numero\":1,\"tipo\":\"pasada\",\"nombre\":\"pasada 1\",\"iz\":0,"
-      "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4}],"
-      "\"sucesos\":[[0,0,1,0,1,0,0,0],[1,-1,0,2,1,1,1,1],[1,0,1,1,1,2,2,2],[1,1,-1,2,1,3,3,1]]"
-      "}]");
+      "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4}],\"codigo\":" +
+          lab::source_json(bubble.method) + ",\"sucesos\":[[0,0,1,0,1,0,0,0," +
+          line_of("if (a[j - 1].clave > a[j].clave)") + "],[1,-1,0,2,1,1,1,1," +
+          line_of("aux = lower;") + "],[1,0,1,1,1,2,2,2," + line_of("lower = higher;") +
+          "],[1,1,-1,2,1,3,3,1," + line_of("higher = aux;") + "]]}]");
 
   const std::string page = lab::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
   EXPECT_NE(page.find(json), std::string::npos);
