@@ -168,7 +168,9 @@ class CodeReader {
       return line;
     }
     line.written = operand(assignment[2], function);
-    const std::smatch choice = search(assignment[3].str(), R"(^\w+ \? (.+) : (.+)$)");
+    // The match refers into the text it searched, which must outlive it.
+    const std::string value = assignment[3].str();
+    const std::smatch choice = search(value, R"(^\w+ \? (.+) : (.+)$)");
     if (choice.empty()) {
       line.read = {operand(assignment[3], function)};
     } else {
