@@ -149,6 +149,8 @@ EMSCRIPTEN_KEEPALIVE const char* ov_medir(int method, const std::int16_t* keys, 
   std::ostringstream json;
   json << "{\"comparaciones\":" << m.counts.comparisons << ",\"copias\":" << m.counts.copies
        << ",\"tiempo_us\":" << m.median_microseconds
+       << ",\"resolucion_us\":" << m.resolution_microseconds
+       << ",\"repeticiones\":" << m.calls_per_run
        << ",\"verificado\":" << (m.fault.empty() ? "true" : "false")
        << ",\"fallo\":" << lab::json_string(m.fault)
        << ",\"casillas\":" << lab::json_numbers(lab::keys_of(plain.slots))
