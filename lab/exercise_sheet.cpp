@@ -3,6 +3,7 @@
 // lines of slots; each format only renders those, escaping what it must.
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "sheet_blocks.h"
 
@@ -63,14 +64,10 @@ void markdown_paragraph(std::ostream& out, const Paragraph& p) {
       out << "\n";
       break;
     case Paragraph::answer_space:
-      // Escaped, the underscores are a line to write on, not emphasis.
+      // Dots read as a line to write on, in the text and once rendered.
       out << "\nRespuesta:\n";
-      for (int line = 0; line < p.lines; ++line) {
-        out << "\n";
-        for (int mark = 0; mark < 40; ++mark)
-          out << "\\_";
-        out << "\n";
-      }
+      for (int line = 0; line < p.lines; ++line)
+        out << "\n" << std::string(60, '.') << "\n";
       break;
   }
 }

@@ -21,6 +21,7 @@ std::string joined(const std::vector<std::string>& labels, const char* between =
 
 std::string keys_text(const std::vector<Clave>& keys) {
   std::vector<std::string> labels;
+  labels.reserve(keys.size());
   for (Clave key : keys)
     labels.push_back(std::to_string(key));
   return joined(labels);

@@ -2,6 +2,7 @@
 // the record vector, on inputs laid out as each method needs them.  This file
 // runs the commands; the options are checked in options.cpp, what is printed
 // is in report.cpp.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -208,6 +209,25 @@ int run_exercises(const Options& options) {
   return 0;
 }
 
+// Where the package puts the lab page: beside the program's folder, as
+// ORDVECT_PAGE_FROM_PROGRAM says (../share/ordvect/ordvect-lab.html), so that
+// it is found under whatever prefix the two were installed.
+int run_page_location() {
+  std::error_code failed;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+  const std::filesystem::path page =
+      (program.parent_path() / ORDVECT_PAGE_FROM_PROGRAM).lexically_normal();
+  if (failed || !std::filesystem::is_regular_file(page, failed)) {
+    print_notes({"la página del laboratorio no está instalada junto a este programa (se buscó en " +
+                 page.string() +
+                 "); en las fuentes, cmake --workflow --preset web la construye en "
+                 "build/web/ordvect-lab.html (hace falta emscripten)"});
+    return 1;
+  }
+  std::cout << page.string() << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +244,7 @@ int main(int argc, char** argv) {
     case lab::Command::sweep: return with_output_checked(run_sweep(*options));
     case lab::Command::trace: return with_output_checked(run_trace(*options));
     case lab::Command::exercises: return with_output_checked(run_exercises(*options));
+    case lab::Command::page: return with_output_checked(run_page_location());
   }
   return 0;
 }

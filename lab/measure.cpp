@@ -57,11 +57,12 @@ constexpr double kClockSteps = 100;
 constexpr double kShortestRunMicroseconds = 100;
 constexpr int kMostCalls = 1 << 20;
 
-// `calls` calls on freshly loaded records, in microseconds, with the last
-// call's fault; with run == false, the loads alone.
+// `calls` calls, each on freshly loaded records (their loading is timed
+// too: it is a copy of N records, against the method's N log N or more
+// comparisons), in microseconds, with the last call's fault.
 template <class Vector>
 double time_calls(Vector& v, const ordvect::MethodInfo& info, const std::vector<Item>& records,
-                  Indice rank, int calls, bool run, std::string* fault) {
+                  Indice rank, int calls, std::string* fault) {
   const std::vector<Item> before = [&] {
     load(v, info, records);
     return ordvect::read_slots(v);
@@ -70,13 +71,11 @@ double time_calls(Vector& v, const ordvect::MethodInfo& info, const std::vector<
   const auto start = Clock::now();
   for (int call = 0; call < calls; ++call) {
     load(v, info, records);
-    if (run) result = ordvect::run(v, info.method, rank);
+    result = ordvect::run(v, info.method, rank);
   }
   const double elapsed = microseconds_since(start);
-  if (run && fault != nullptr) {
-    *fault = ordvect::check_contract(info, static_cast<Indice>(records.size()), rank, before,
-                                     ordvect::read_slots(v), result);
-  }
+  *fault = ordvect::check_contract(info, static_cast<Indice>(records.size()), rank, before,
+                                   ordvect::read_slots(v), result);
   return elapsed;
 }
 
@@ -118,15 +117,14 @@ Measurement measure(const ordvect::MethodInfo& info, const std::vector<Clave>& k
   int calls = 1;
   for (int run = 0; run < runs; ++run) {
     std::string fault;
-    double total = time_calls(plain, info, records, rank, calls, true, &fault);
+    double total = time_calls(plain, info, records, rank, calls, &fault);
     // The first run finds how many calls make a run long enough to measure.
     while (run == 0 && total < shortest && calls < kMostCalls) {
       calls *= 2;
-      total = time_calls(plain, info, records, rank, calls, true, &fault);
+      total = time_calls(plain, info, records, rank, calls, &fault);
     }
     if (measurement.fault.empty()) measurement.fault = fault;
-    const double loads = time_calls(plain, info, records, rank, calls, false, nullptr);
-    times.push_back(std::max(0.0, total - loads) / calls);
+    times.push_back(total / calls);
   }
   measurement.calls_per_run = runs > 0 ? calls : 0;
   std::sort(times.begin(), times.end());

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 #include "lab/measure.h"
+#include "lab/near_match.h"
 
 namespace lab {
 namespace {
@@ -100,11 +102,26 @@ bool well_formed_list(const std::string& value) {
   return std::none_of(items.begin(), items.end(), [](const std::string& i) { return i.empty(); });
 }
 
+std::vector<std::string> method_names() {
+  std::vector<std::string> names;
+  for (const ordvect::MethodInfo& info : ordvect::all_methods())
+    names.emplace_back(info.name);
+  return names;
+}
+
+std::vector<std::string> order_names() {
+  std::vector<std::string> names;
+  for (const OrderInfo& order : all_orders())
+    names.emplace_back(order.name);
+  return names;
+}
+
 std::string take_methods(const std::string& value, Options& options) {
   if (!well_formed_list(value)) return "lista de métodos mal formada: '" + value + "'";
   for (const std::string& name : split_list(value)) {
     const ordvect::MethodInfo* info = find_method_any_case(name);
-    if (info == nullptr) return "método desconocido: '" + name + "'";
+    if (info == nullptr)
+      return "método desconocido: '" + name + "'" + did_you_mean(name, method_names());
     if (contains(options.methods, info))
       return std::string("método repetido: '") + info->name + "'";
     options.methods.push_back(info);
@@ -128,7 +145,8 @@ std::string take_orders(const std::string& value, Options& options) {
   if (!well_formed_list(value)) return "lista de órdenes mal formada: '" + value + "'";
   for (const std::string& name : split_list(value)) {
     const OrderInfo* order = find_order(lower(name));
-    if (order == nullptr) return "orden desconocido: '" + name + "'";
+    if (order == nullptr)
+      return "orden desconocido: '" + name + "'" + did_you_mean(name, order_names());
     if (contains(options.orders, order->order)) return "orden repetido: '" + name + "'";
     options.orders.push_back(order->order);
   }
@@ -137,7 +155,7 @@ std::string take_orders(const std::string& value, Options& options) {
 
 std::string take_runs(const std::string& value, Options& options) {
   const auto runs = parse_integer(value, 1, 1000);
-  if (!runs) return integer_problem("las repeticiones", value, 1, 1000);
+  if (!runs) return integer_problem("el número de repeticiones", value, 1, 1000);
   options.runs = static_cast<int>(*runs);
   return "";
 }
@@ -194,7 +212,11 @@ std::string take_question_kinds(const std::string& value, Options& options) {
       std::string names;
       for (Question q : all)
         names += (names.empty() ? "" : ", ") + std::string(question_name(q));
-      return "tipo de pregunta desconocido: '" + word + "' (" + names + ")";
+      std::string problem = "tipo de pregunta desconocido: '";
+      problem += word;
+      problem += "' (";
+      problem += names;
+      return problem + ")";
     }
     options.question_kinds.push_back(*kind);
   }
@@ -226,24 +248,58 @@ std::string take_seed(const std::string& value, Options& options) {
 // Which commands an option belongs to.
 constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8;
 
-unsigned command_bit(Command command) {
-  switch (command) {
-    case Command::table: return kTable;
-    case Command::sweep: return kSweep;
-    case Command::trace: return kTrace;
-    case Command::exercises: return kExercises;
-    default: return 0;
-  }
+struct CommandWord {
+  const char* word;
+  Command command;
+  unsigned bit;  // 0: the command takes no option
+};
+
+const std::vector<CommandWord>& command_words() {
+  static const std::vector<CommandWord> table = {
+      {"tabla", Command::table, kTable}, {"barrido", Command::sweep, kSweep},
+      {"traza", Command::trace, kTrace}, {"ejercicio", Command::exercises, kExercises},
+      {"pagina", Command::page, 0},
+  };
+  return table;
 }
 
-const char* command_word(Command command) {
-  switch (command) {
-    case Command::table: return "tabla";
-    case Command::sweep: return "barrido";
-    case Command::trace: return "traza";
-    case Command::exercises: return "ejercicio";
-    default: return "";
+const CommandWord* command_named(const std::string& word) {
+  // The page's command is also taken as written in Spanish, with its accent.
+  const std::string bare = word == "página" ? "pagina" : word;
+  for (const CommandWord& command : command_words()) {
+    if (bare == command.word) return &command;
   }
+  return nullptr;
+}
+
+const CommandWord& command_info(Command command) {
+  for (const CommandWord& word : command_words()) {
+    if (word.command == command) return word;
+  }
+  throw std::logic_error("lab: command missing from the table");
+}
+
+// "tabla, barrido, traza, ejercicio y pagina".
+std::string command_list() {
+  std::string list;
+  const std::vector<CommandWord>& words = command_words();
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? " y " : ", ";
+    list += words[i].word;
+  }
+  return list;
+}
+
+std::vector<std::string> command_names() {
+  std::vector<std::string> names;
+  for (const CommandWord& command : command_words())
+    names.emplace_back(command.word);
+  return names;
+}
+
+std::string unknown_command(const std::string& word) {
+  return "comando desconocido: '" + word + "' (los comandos son " + command_list() + ")" +
+         did_you_mean(word, command_names());
 }
 
 struct OptionRule {
@@ -284,20 +340,37 @@ const OptionRule* option_named(const std::string& flag) {
   return nullptr;
 }
 
-std::optional<Command> command_named(const std::string& word) {
-  if (word == "tabla") return Command::table;
-  if (word == "barrido") return Command::sweep;
-  if (word == "traza") return Command::trace;
-  if (word == "ejercicio") return Command::exercises;
-  return std::nullopt;
+// Every long name of an option, for the near match of a misspelt one.
+std::vector<std::string> option_names() {
+  std::vector<std::string> names = {"--help", "--version"};
+  for (const OptionRule& rule : option_table()) {
+    for (const std::string& name : rule.names) {
+      if (name.rfind("--", 0) == 0) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+// A word where an option was due (after traza, a word names a method): a
+// method or a command in the wrong place, or nothing known.
+std::string unexpected_word(const std::string& word) {
+  std::string hint;
+  if (find_method_any_case(word) != nullptr) hint = "; los métodos van tras -m";
+  if (command_named(word) != nullptr) hint = "; el comando va primero";
+  return "argumento inesperado: '" + word + "'" + hint;
+}
+
+std::string unknown_argument(const std::string& argument) {
+  if (argument.empty() || argument[0] != '-') return unexpected_word(argument);
+  return "opción desconocida: '" + argument + "'" + did_you_mean(argument, option_names());
 }
 
 // One option and its value, if it takes one; "" or the message.
 std::string take_option(const OptionRule& rule, const std::string& flag,
                         const std::vector<std::string>& arguments, std::size_t& at,
                         Options& options, std::vector<const OptionRule*>& seen) {
-  if ((rule.commands & command_bit(options.command)) == 0) {
-    return "la opción " + flag + " no se usa con " + command_word(options.command);
+  if ((rule.commands & command_info(options.command).bit) == 0) {
+    return "la opción " + flag + " no se usa con " + command_info(options.command).word;
   }
   if (contains(seen, &rule)) return "opción repetida: " + flag;
   seen.push_back(&rule);
@@ -363,14 +436,20 @@ std::string check_sweep(const Options& options) {
 std::string check_trace(Options& options) {
   // A page or the data may hold two methods side by side; the text, one.
   const bool to_file = !options.page_path.empty() || !options.json_path.empty();
-  if (options.methods.empty() || options.methods.size() > (to_file ? 2u : 1u)) {
+  if (options.methods.empty()) {
     return to_file ? "la traza pide uno o dos métodos" : "la traza pide un método";
+  }
+  if (options.methods.size() > 2) return "la traza toma a lo sumo dos métodos";
+  if (options.methods.size() == 2 && !to_file) {
+    return "la traza en texto muestra un método; dos, lado a lado, piden --html o --json";
   }
   if (to_file && options.show_comparisons) {
     return "la opción --comparaciones es de la traza en texto, no de --html ni --json";
   }
   if (options.orders.size() > 1) return "la traza toma un solo orden";
-  if (options.keys && !options.sizes.empty()) return "la traza toma -c o -n, no ambos";
+  if (options.keys && (!options.sizes.empty() || !options.orders.empty())) {
+    return "la traza toma -c o bien -n y -o, no ambos";
+  }
   if (options.sizes.size() > 1) return "la traza toma un solo talle";
   if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTraceSize};
   const int n = sizes_to_run(options).front();
@@ -401,8 +480,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
                                      std::string& error) {
   Options options;
   std::size_t at = 0;
-  if (!arguments.empty() && command_named(arguments[0])) {
-    options.command = *command_named(arguments[0]);
+  if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] != '-') {
+    const CommandWord* command = command_named(arguments[0]);
+    if (command == nullptr) {
+      error = unknown_command(arguments[0]);
+      return std::nullopt;
+    }
+    options.command = command->command;
     at = 1;
   }
   std::vector<const OptionRule*> seen;
@@ -422,7 +506,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
       // The methods of a trace may also follow the command word.
       error = take_methods(argument, options);
     } else {
-      error = "opción desconocida: '" + argument + "'";
+      error = unknown_argument(argument);
     }
     if (!error.empty()) return std::nullopt;
   }
@@ -456,102 +540,6 @@ MethodChoice methods_for_size(const Options& options, int n) {
 
 Indice rank_for(const Options& options, int n) {
   return options.rank ? *options.rank : median_rank(n);
-}
-
-namespace {
-
-std::string order_names(const std::vector<Order>& orders) {
-  std::string names;
-  for (Order order : orders)
-    names += (names.empty() ? "" : ",") + std::string(order_info(order).name);
-  return names;
-}
-
-}  // namespace
-
-std::string usage() {
-  std::ostringstream text;
-  text << "Uso: ordvect-lab [tabla | barrido | traza MÉTODO | ejercicio] [opciones]\n"
-          "\n"
-          "Banco de trabajo de los métodos de ordenamiento de la clase OrdVect.\n"
-          "\n"
-          "  tabla     (por omisión) comparaciones, copias de registros y tiempo de cada\n"
-          "            método sobre cada orden de entrada, con el resultado verificado\n"
-          "  barrido   lo mismo para talles que se duplican desde 16, y el exponente de\n"
-          "            crecimiento de cada método (la pendiente en escala log-log)\n"
-          "  traza     un método paso a paso sobre un vector pequeño: las casillas tras\n"
-          "            cada copia de un registro\n"
-          "  ejercicio una hoja de ejercicios con sus soluciones, sacadas de la ejecución\n"
-          "            de los métodos: casillas tras un paso, cuentas, estabilidad, los\n"
-          "            ciclos de Encontrar, qué método dejó un estado, claves con tantas\n"
-          "            comparaciones, mejor y peor orden, quién copia menos; los métodos\n"
-          "            se turnan\n"
-          "\n"
-          "Opciones:\n"
-          "  -m, --metodos LISTA     métodos, separados por comas (por omisión, todos)\n"
-          "  -n, --talle N[,N...]    registros, de 1 a "
-       << ordvect::kMaxSlots
-       << " y lo que admita el método\n"
-          "                          (tabla: "
-       << kDefaultTableSize << "; traza: " << kDefaultTraceSize << ", a lo sumo " << kMaxTextTrace
-       << ")\n"
-          "  -o, --ordenes LISTA     órdenes de entrada, separados por comas\n"
-          "                          (tabla: "
-       << order_names(default_orders(Command::table)) << "; barrido y\n"
-       << "                          traza: " << order_names(default_orders(Command::sweep))
-       << ")\n"
-          "  -r, --repeticiones R    ejecuciones cronometradas; se da la mediana ("
-       << kDefaultRuns
-       << ")\n"
-          "      --hasta N           barrido: el talle mayor, de 16 a "
-       << ordvect::kMaxSlots << " (" << kDefaultSweepLimit
-       << ")\n"
-          "      --svg ARCHIVO       barrido: dibuja el gráfico en ARCHIVO con gnuplot\n"
-          "  -c, --claves LISTA      tabla y traza: las claves, separadas por comas o\n"
-          "                          espacios (en lugar de -n y -o)\n"
-          "  -k, --rango K           tabla y traza: el rango que busca Encontrar, de 0\n"
-          "                          a N - 1 (por omisión, la mediana N / 2)\n"
-          "      --html ARCHIVO      traza: escribe una página animada en ARCHIVO (hasta\n"
-          "                          dos métodos, lado a lado, y "
-       << kMaxTracedRecords
-       << " registros)\n"
-          "      --json ARCHIVO      traza: escribe la traza como datos JSON en ARCHIVO\n"
-          "                          (sucesos, casillas y cuentas; hasta dos métodos)\n"
-          "      --comparaciones     traza en texto: también un paso por cada comparación\n"
-          "      --semilla S         semilla de las entradas al azar ("
-       << kDefaultSeed
-       << ")\n"
-          "      --csv               tabla y barrido en formato CSV\n"
-          "      --cantidad K        ejercicio: cuántos ejercicios, de 1 a 100 ("
-       << kDefaultExercises
-       << ")\n"
-          "      --formato F         ejercicio: md, html o tex (md)\n"
-          "      --soluciones ARCHIVO  ejercicio: las soluciones en ARCHIVO; sin ella,\n"
-          "                          van tras un salto de página\n"
-          "      --tipos LISTA       ejercicio: los tipos de pregunta, separados por comas\n"
-          "                          (por omisión, todos): casillas, cuentas,\n"
-          "                          estabilidad, ciclos, metodo, claves, ordenes, copias\n"
-          "      --titulo TEXTO      ejercicio: el título de la hoja\n"
-          "  -h, --help              esta ayuda\n"
-          "      --version           la versión del programa\n"
-          "\n"
-          "Con --svg y un orden, el barrido dibuja su gráfico en ARCHIVO; con varios,\n"
-          "uno por orden, en ARCHIVO.ORDEN.svg (graf.svg.aleatorio.svg,\n"
-          "graf.svg.inverso.svg, ...).\n"
-          "\n"
-          "Estado de salida: 0 si todo se hizo y se escribió; 1 si un resultado no\n"
-          "cumple el contrato de su método, no se pudo dibujar un gráfico o no se pudo\n"
-          "escribir la salida; 2 si la línea de órdenes no es válida.\n"
-          "\n"
-          "Métodos:";
-  for (const ordvect::MethodInfo& info : ordvect::all_methods())
-    text << ' ' << info.name;
-  text << "\nÓrdenes:\n";
-  for (const OrderInfo& order : all_orders()) {
-    text << "  " << order.name << std::string(11 - std::string(order.name).size(), ' ')
-         << order.description << '\n';
-  }
-  return text.str();
 }
 
 }  // namespace lab

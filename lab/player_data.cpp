@@ -6,6 +6,7 @@
 
 #include "lab/json.h"
 #include "lab/narration.h"
+#include "lab/source_lines.h"
 
 namespace lab {
 namespace {
@@ -21,17 +22,20 @@ int place_code(const ordvect::Place& place, std::vector<std::string>& temporarie
 }
 
 // Every event as kEventFields numbers: kind (0 compares, 1 copies), the two
-// places, the key copied, the running counts and the record copied.
+// places, the key copied, the running counts, the record copied and the
+// index in "codigo" of the statement that made it.
 std::vector<std::int32_t> packed_events(const Trace& trace, std::vector<std::string>& temporaries) {
   std::vector<std::int32_t> packed;
   packed.reserve(trace.events.size() * kEventFields);
+  const std::vector<int> code_lines = source_lines(trace);
   for (std::size_t e = 0; e < trace.events.size(); ++e) {
     const TraceEvent& event = trace.events[e];
-    packed.insert(packed.end(),
-                  {event.is_copy ? 1 : 0, place_code(event.first, temporaries),
-                   place_code(event.second, temporaries), event.is_copy ? event.second.key : 0,
-                   static_cast<std::int32_t>(event.counts.comparisons),
-                   static_cast<std::int32_t>(event.counts.copies), trace.copied_records[e]});
+    packed.insert(
+        packed.end(),
+        {event.is_copy ? 1 : 0, place_code(event.first, temporaries),
+         place_code(event.second, temporaries), event.is_copy ? event.second.key : 0,
+         static_cast<std::int32_t>(event.counts.comparisons),
+         static_cast<std::int32_t>(event.counts.copies), trace.copied_records[e], code_lines[e]});
   }
   return packed;
 }
@@ -57,7 +61,7 @@ std::string header_json(const Trace& trace, const std::vector<std::string>& temp
   json << "],\"etiquetas\":[";
   for (std::size_t i = 0; i < trace.tags.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(trace.tags[i]);
-  json << "],\"pasos\":" << steps_json(trace);
+  json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method);
   return json.str();
 }
 
@@ -72,7 +76,7 @@ std::string one_trace_json(const Trace& trace) {
     events << (e > 0 ? ",[" : "[");
     for (std::size_t f = 0; f < kEventFields; ++f) {
       // The line's number goes before the record, where the player reads it.
-      if (f == kEventFields - 1) events << texts.size() - 1 << ',';
+      if (f == kEventFields - 2) events << texts.size() - 1 << ',';
       events << packed[e * kEventFields + f] << (f + 1 < kEventFields ? "," : "]");
     }
   }

@@ -352,7 +352,7 @@ TEST(Exercises, SheetsInThreeFormats) {
     std::string name, opening, answer_room, kept_whole;
   };
   const std::vector<Format> formats = {
-      {"md", "# Ejercicios de ordenamiento interno (semilla 4)", "Respuesta:\n\n\\_\\_", ""},
+      {"md", "# Ejercicios de ordenamiento interno (semilla 4)", "Respuesta:\n\n......", ""},
       {"html", "<!DOCTYPE html>", "<div class=\"respuesta\"",
        ".ejercicio { break-inside: avoid; page-break-inside: avoid; }"},
       {"tex", "\\documentclass", "\\fbox{\\parbox[t]", "\\begin{minipage}{\\linewidth}"}};

@@ -15,9 +15,11 @@
 
 #include "lab/json.h"
 #include "lab/narration.h"
+#include "lab/near_match.h"
 #include "lab/orders.h"
 #include "lab/page.h"
 #include "lab/process.h"
+#include "lab/source_lines.h"
 #include "lab/sweep.h"
 #include "lab/trace.h"
 #include "support.h"
@@ -339,6 +341,29 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
       {{"tabla", "--json", "x.json"}, "--json"},
       {{"traza", "Burbuja", "--json", ""}, "--json"},
       {{"traza", "Burbuja", "Rapido"}, "un método"},
+      // Messages that name the fix.
+      {{"traza", "Burbuja", "Sacudida", "-c", "3,1,2"}, "--html o --json"},
+      {{"traza", "Burbuja", "Sacudida", "Rapido", "--html", "x.html"}, "a lo sumo dos"},
+      {{"traza", "Burbuja", "-c", "3,1,2", "-o", "inverso"}, "-c o bien -n y -o"},
+      {{"-r", "0"}, "el número de repeticiones está fuera de los límites"},
+      {{"ordenar"},
+       "comando desconocido: 'ordenar' (los comandos son tabla, barrido, traza, "
+       "ejercicio y pagina)"},
+      {{"tablas", "-m", "Rapido"}, "comando desconocido: 'tablas'"},
+      {{"tabla", "Burbuja"}, "los métodos van tras -m"},
+      {{"-m", "Rapido", "traza"}, "el comando va primero"},
+      {{"pagina", "-m", "Rapido"}, "-m no se usa con pagina"},
+      // A near match for a misspelt word, case and accents aside.
+      {{"tablas"}, "¿quiso decir tabla?"},
+      {{"trasa", "Burbuja"}, "¿quiso decir traza?"},
+      {{"-m", "Burbujas"}, "¿quiso decir Burbuja?"},
+      {{"-m", "Rapido,Montículo"}, "¿quiso decir Monticulo?"},
+      {{"traza", "Sacudia"}, "¿quiso decir Sacudida?"},
+      {{"-o", "aleatoria"}, "¿quiso decir aleatorio?"},
+      {{"-o", "órgano"}, "¿quiso decir organo?"},
+      {{"--semila", "3"}, "¿quiso decir --semilla?"},
+      {{"barrido", "--Hasta", "64"}, "¿quiso decir --hasta?"},
+      {{"-metodos", "Rapido"}, "¿quiso decir --metodos?"},
   };
   for (const BadInput& bad : cases) {
     const auto run = lab_run(bad.arguments);
@@ -349,6 +374,36 @@ TEST(Workbench, BadInputGetsOneLineAndStatusTwo) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
     EXPECT_NE(run.err.find("--help"), std::string::npos) << "the hint to the usage";
   }
+}
+
+// A word far from every name gets no guess; a near one gets the nearest.
+TEST(Workbench, NearMatchOnlyForNearWords) {
+  EXPECT_EQ(lab::edit_distance("kitten", "sitting"), 3u);
+  EXPECT_EQ(lab::edit_distance("Rapdio", "rapido"), 1u) << "an exchange and a case";
+  EXPECT_EQ(lab::edit_distance("", "abc"), 3u);
+  EXPECT_EQ(lab::edit_distance("ca", "abc"), 3u) << "no edit of an exchanged pair";
+  const std::vector<std::string> orders = {"ordenado", "aleatorio", "inverso", "iguales", "pocos"};
+  EXPECT_EQ(lab::near_match("raro", orders), "");
+  EXPECT_EQ(lab::near_match("poco", orders), "pocos");
+  EXPECT_EQ(lab::near_match("pcs", orders), "") << "two edits in five letters is too far";
+  EXPECT_EQ(lab::near_match("-x", {"-m", "-n", "-o"}), "") << "no guess among one-letter flags";
+  for (const char* far : {"raro", "--desconocida", "xyz"}) {
+    const auto run = lab_run({"-o", far});
+    EXPECT_EQ(run.err.find("quiso decir"), std::string::npos) << run.err;
+  }
+}
+
+// `pagina` says where the installed page is; beside the program in the build
+// tree there is none, and it says so and how to build one.
+TEST(Workbench, PageCommandSaysWhenThePageIsNotInstalled) {
+  const auto run = lab_run({"pagina"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("no está instalada"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("share/ordvect/ordvect-lab.html"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cmake --workflow --preset web"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+  EXPECT_EQ(lab_run({"página"}).exit_status, 1) << "the accented word is the same command";
 }
 
 // Encontrar looks for the rank asked for, the median by default.
@@ -442,6 +497,15 @@ class PageTest : public testing::Test {
 TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
   const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
   const std::string json = lab::trace_json({lab::record_trace(bubble, {2, 1})});
+  // The code as the family files hold it (checked in source_lines_test), and
+  // with each event the index of its statement's line in that code.
+  const std::vector<lab::SourceLine> code = lab::method_source(bubble.method);
+  const auto line_of = [&](const std::string& text) {
+    std::size_t i = 0;
+    while (i < code.size() && code[i].text.find(text) == std::string::npos)
+      ++i;
+    return std::to_string(i);
+  };
   EXPECT_EQ(
       json,
       "[{\"nombre\":\"Burbuja\",\"descripcion\":\"burbuja: pasadas de arriba abajo que bajan "
@@ -451,9 +515,11 @@ TEST_F(PageTest, EmbedsTheWorkbenchTrace) {
       "compara la casilla 0 con la casilla 1\",\"pasada 1: copia la casilla 0 en aux\","
       "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
       "1\"],\"pasos\":[\n{\"numero\":1,\"tipo\":\"pasada\",\"nombre\":\"pasada 1\",\"iz\":0,"
-      "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4}],"
-      "\"sucesos\":[[0,0,1,0,1,0,0,0],[1,-1,0,2,1,1,1,1],[1,0,1,1,1,2,2,2],[1,1,-1,2,1,3,3,1]]"
-      "}]");
+      "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4}],\"codigo\":" +
+          lab::source_json(bubble.method) + ",\"sucesos\":[[0,0,1,0,1,0,0,0," +
+          line_of("if (a[j - 1].clave > a[j].clave)") + "],[1,-1,0,2,1,1,1,1," +
+          line_of("aux = lower;") + "],[1,0,1,1,1,2,2,2," + line_of("lower = higher;") +
+          "],[1,1,-1,2,1,3,3,1," + line_of("higher = aux;") + "]]}]");
 
   const std::string page = lab::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
   EXPECT_NE(page.find(json), std::string::npos);

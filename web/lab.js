@@ -321,7 +321,8 @@
       progress.hidden = true;
       if (resolution !== null) {
         $("tabla-nota").textContent = note + ", cada una de tantas llamadas como hagan falta " +
-            "para medirla, dividida por ellas (el reloj marca de a " + resolution.toFixed(3) + " µs).";
+            "para medirla (con la carga de los registros), dividida por ellas; el reloj marca " +
+            "de a " + (resolution >= 1 ? Math.round(resolution) : resolution.toPrecision(2)) + " µs.";
       }
     });
   }

@@ -32,6 +32,7 @@ const OrdVectMarkers = (() => {
     ["guiones", PALETTE.marca, "clave del pivote"],
     ["tramos", PALETTE.tramo, "tramos de la mezcla"],
     ["mitad", PALETTE.escrita, "mitad que se escribe"],
+    ["caja", PALETTE.comparada, "en el código, la sentencia del suceso"],
   ];
 
   function legend() {

@@ -4,8 +4,8 @@
 // records, counts and narration line, and for Monticulo its heap as a tree.
 // Its events are trace.eventos, FIELDS numbers each (see player.js).
 const OrdVectPanel = (() => {
-  const FIELDS = 7;
-  const KIND = 0, A = 1, B = 2, KEY = 3, COMPARISONS = 4, COPIES = 5, RECORD = 6;
+  const FIELDS = 8;
+  const KIND = 0, A = 1, B = 2, KEY = 3, COMPARISONS = 4, COPIES = 5, RECORD = 6, LINE = 7;
   const LABELS_UP_TO = 40;  // above this many slots, the bars carry no keys
   const HEIGHT = 240, BARS = 190;  // the canvas, and the bars' bottom edge in it
 
@@ -88,10 +88,7 @@ const OrdVectPanel = (() => {
                                (t.registros > OrdVectHeapTree.MOST ? " (sus primeros 31 nodos)" : ""));
         pictures.append(this.tree);
       }
-      // A place for the method's code beside the bars.
-      this.code = element("div", "codigo");
-      this.code.hidden = true;
-      pictures.append(this.code);
+      if (t.codigo && t.codigo.length) pictures.append(this.buildCode(t.codigo));
       box.append(pictures);
       this.groups = [
         ["centinelas", 0, t.centinelas, t.centinelas === 1 ? "centinela" : "centinelas"],
@@ -125,6 +122,46 @@ const OrdVectPanel = (() => {
       this.step = element("div", "paso");
       this.step.id = "paso-" + this.index;
       box.append(this.marks, this.localsLine, counts, this.step);
+    }
+
+    // The method's code as the library compiles it, a row per line with its
+    // number in its file; the statement of the current event is marked.
+    buildCode(lines) {
+      const box = element("div", "codigo");
+      box.id = "codigo-" + this.index;
+      box.setAttribute("aria-label", "el código de " + this.trace.nombre);
+      box.tabIndex = 0;
+      const list = element("ol", "lineas");
+      let file = null;
+      this.codeRows = lines.map(({ archivo, linea, texto }) => {
+        if (archivo !== file) {
+          file = archivo;
+          list.append(element("li", "archivo", archivo));
+        }
+        const row = element("li", "linea");
+        row.append(element("span", "numero", String(linea)), element("code", "", texto));
+        list.append(row);
+        return row;
+      });
+      box.append(list);
+      this.codeBox = box;
+      this.marked = null;
+      return box;
+    }
+
+    markCode(event) {
+      if (!this.codeRows) return;
+      const row = event ? this.codeRows[event[LINE]] : undefined;
+      if (row === this.marked) return;
+      if (this.marked) this.marked.classList.remove("actual");
+      this.marked = row || null;
+      if (!row) return;
+      row.classList.add("actual");
+      // Scrolled inside its box only, never the page.
+      const box = this.codeBox, top = row.offsetTop - box.offsetTop;
+      if (top < box.scrollTop || top + row.offsetHeight > box.scrollTop + box.clientHeight) {
+        box.scrollTop = Math.max(0, top - box.clientHeight / 2);
+      }
     }
 
     // Equal keys carry a letter by their order in the input: 3a, 3b.
@@ -176,6 +213,7 @@ const OrdVectPanel = (() => {
       const { step, part } = OrdVectSteps.at(this.trace.pasos, this.done - 1);
       this.drawCanvas(event, step, part);
       if (this.tree) this.drawTree(event, step, part);
+      this.markCode(event);
       this.marks.textContent = OrdVectMarkers.describe(this.trace, step, part, r => this.label(r));
       this.localsLine.textContent = "";
       this.trace.temporales.forEach((name, i) => {

@@ -2,8 +2,9 @@
 // The animated player of one or two traces of the record vector, shared by
 // the workbench's page (traza --html) and the lab page.  A trace is what the
 // library writes for it: the slots before the call, its steps ("pasos"), and
-// its events, either as JSON ("sucesos": [kind, a, b, key, comparisons,
-// copies, text, record] with the lines in "textos") or, from the lab page's
+// its code ("codigo": [{archivo, linea, texto}]) and its events, either as
+// JSON ("sucesos": [kind, a, b, key, comparisons, copies, text, record,
+// code line] with the lines in "textos") or, from the lab page's
 // module, already packed: "eventos", an Int32Array of FIELDS numbers per
 // event (the same without the text), "cuantos" events, and texto(e) for an
 // event's line.  Kind 0 compares places a and b, kind 1 copies the record
@@ -28,7 +29,7 @@ const OrdVectPlayer = (() => {
     const fields = OrdVectPanel.FIELDS, events = trace.sucesos;
     const eventos = new Int32Array(events.length * fields);
     events.forEach((e, i) => {
-      eventos.set([e[0], e[1], e[2], e[3], e[4], e[5], e[7]], i * fields);
+      eventos.set([e[0], e[1], e[2], e[3], e[4], e[5], e[7], e[8]], i * fields);
     });
     return Object.assign({}, trace, { eventos, cuantos: events.length,
                                       texto: i => trace.textos[events[i][6]] });

@@ -1,15 +1,18 @@
 #!/bin/sh
 # The library as others get it.  Usage:
-#   check_package.sh MODE BUILD_DIR SOURCE_DIR WORK_DIR CXX CXXFLAGS
+#   check_package.sh MODE BUILD_DIR SOURCE_DIR WORK_DIR CXX CXXFLAGS LAB_PAGE
+# LAB_PAGE is the lab page that the build made, or empty when it made none.
 # MODE install:    cmake --install into a fresh prefix, then a separate project
 #                  finds it with find_package, and a program built with the
-#                  flags of pkg-config; both must sort with Rapido.
+#                  flags of pkg-config; both must sort with Rapido; the
+#                  installed ordvect-lab finds the installed lab page.
 # MODE subproject: the same project with the sources added by add_subdirectory,
 #                  GoogleTest made unfindable: no tests, no programs built.
 # MODE deb:        cpack's Debian package holds the expected files.
+# MODE lintian:    Debian's lintian finds no error in that package.
 # Exits 77 (skipped) when a tool that the mode needs is missing.
 set -eu
-mode=$1 build=$2 source=$3 work=$4 cxx=$5 cxxflags=$6
+mode=$1 build=$2 source=$3 work=$4 cxx=$5 cxxflags=$6 lab_page=${7:-}
 consumer=$source/tests/package/consumer
 expected='-32768 -3 0 1 4 5 8 32767'
 rm -rf "$work"
@@ -18,6 +21,32 @@ mkdir -p "$work"
 configure_consumer() {
   cmake -S "$consumer" -B "$1" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags" "$@" \
     > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+}
+
+# `ordvect-lab pagina` under an installed tree: the page's path when the build
+# made one, else the message that it is not installed.
+finds_page() {
+  root=$1
+  if [ -n "$lab_page" ]; then
+    [ -f "$root/share/ordvect/ordvect-lab.html" ] || { echo "no lab page under $root/share"; exit 1; }
+    cmp -s "$lab_page" "$root/share/ordvect/ordvect-lab.html" ||
+      { echo "the installed lab page is not the one built"; exit 1; }
+    said=$("$root/bin/ordvect-lab" pagina)
+    [ "$said" = "$(realpath "$root/share/ordvect/ordvect-lab.html")" ] ||
+      { echo "ordvect-lab pagina said '$said'"; exit 1; }
+  else
+    ! "$root/bin/ordvect-lab" pagina 2> "$work/pagina.err" ||
+      { echo "ordvect-lab pagina found a page that was never built"; exit 1; }
+    grep -q "no está instalada" "$work/pagina.err" || { cat "$work/pagina.err"; exit 1; }
+  fi
+}
+
+# The Debian package of the build, in the work folder.
+make_deb() {
+  (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB > cpack.log 2>&1) ||
+    { cat "$work/cpack.log"; exit 1; }
+  package=$(find "$work" -maxdepth 1 -name 'ordvect_*.deb')
+  [ -n "$package" ] || { echo "cpack made no .deb"; exit 1; }
 }
 
 sorts() {
@@ -37,6 +66,7 @@ install)
   # shellcheck disable=SC2086 # the flags are words
   "$cxx" -std=c++17 $cxxflags "$consumer/main.cpp" $flags -o "$work/with-pkg-config"
   sorts "$work/with-pkg-config"
+  finds_page "$work/prefix"
   ;;
 subproject)
   configure_consumer "$work/consumer" -DORDVECT_SOURCE_DIR="$source" \
@@ -49,19 +79,20 @@ subproject)
   ;;
 deb)
   command -v dpkg-deb > /dev/null || { echo "no dpkg-deb"; exit 77; }
-  (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB > cpack.log 2>&1) ||
-    { cat "$work/cpack.log"; exit 1; }
-  package=$(find "$work" -maxdepth 1 -name 'ordvect_*.deb')
-  [ -n "$package" ] || { echo "cpack made no .deb"; exit 1; }
+  make_deb
   dpkg-deb -x "$package" "$work/root"
   expected_files="usr/bin/ordvect-demo usr/bin/ordvect-lab usr/include/ordvect/ordvect.h
-    usr/include/ordvect/counting.h usr/share/man/man1/ordvect-demo.1"
-  if command -v help2man > /dev/null; then
-    expected_files="$expected_files usr/share/man/man1/ordvect-lab.1"
-  fi
+    usr/include/ordvect/counting.h usr/share/man/man1/ordvect-demo.1.gz
+    usr/share/man/man1/ordvect-lab.1.gz usr/share/doc/ordvect/copyright
+    usr/share/doc/ordvect/changelog.gz usr/share/doc/ordvect/guia.md"
   for file in $expected_files; do
     [ -e "$work/root/$file" ] || { echo "the package lacks $file"; exit 1; }
   done
+  for page in app/ordvect-demo.1 lab/ordvect-lab.1; do
+    gzip -dc "$work/root/usr/share/man/man1/${page#*/}.gz" | cmp -s - "$source/$page" ||
+      { echo "the packaged manual page ${page#*/} is not $page"; exit 1; }
+  done
+  [ -z "$(dpkg-deb -f "$package" Homepage)" ] || { echo "the package names a Homepage"; exit 1; }
   for name in libordvect.a libordvect-counting.a libordvect-checking.a ordvectConfig.cmake \
     ordvectConfigVersion.cmake ordvectTargets.cmake ordvect.pc; do
     [ -n "$(find "$work/root/usr/lib" -name "$name")" ] || { echo "the package lacks $name"; exit 1; }
@@ -69,6 +100,16 @@ deb)
   dpkg-deb -f "$package" Depends | grep -q libc6 || { echo "the package depends on no libc6"; exit 1; }
   "$work/root/usr/bin/ordvect-demo" | cmp -s - "$source/tests/data/demo-expected.txt" ||
     { echo "the packaged demo writes other bytes"; exit 1; }
+  finds_page "$work/root/usr"
+  ;;
+lintian)
+  command -v lintian > /dev/null || { echo "no lintian (Debian package lintian): not checked"; exit 77; }
+  make_deb
+  # Errors fail; warnings and notes are shown.
+  status=0
+  lintian --fail-on error --tag-display-limit 0 "$package" > "$work/lintian.log" 2>&1 || status=$?
+  grep -v 'root privileges' "$work/lintian.log" || true
+  [ "$status" = 0 ] || { echo "lintian found errors in the package"; exit 1; }
   ;;
 *)
   echo "unknown mode $mode"

@@ -39,8 +39,8 @@ std::vector<Clave> keys_of(const std::vector<Item>& records);
 struct Measurement {
   ordvect::Counts counts;  // from the counting vector
   // Of `runs` timed runs on the plain vector, each of calls_per_run calls
-  // (as many as make it last 100 steps of the clock, and 100 µs), less the
-  // time their loading takes, divided by calls_per_run.
+  // (as many as make it last 100 steps of the clock, and 100 µs), each
+  // with the loading of its records, divided by calls_per_run.
   double median_microseconds;
   std::string fault;  // "" when every result kept the contract
   int calls_per_run = 0;

@@ -13,7 +13,7 @@
 
 namespace lab {
 
-enum class Command { table, sweep, trace, exercises, help, version };
+enum class Command { table, sweep, trace, exercises, page, help, version };
 
 // The defaults, for the commands and their help text alike.
 constexpr int kDefaultRuns = 5;

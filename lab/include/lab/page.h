@@ -18,9 +18,10 @@ std::string trace_json(const std::vector<Trace>& traces);
 // trace_json without "textos" and "sucesos", and every event as
 // kEventFields numbers (kind: 0 compares, 1 copies; the two places, a slot's
 // number or -1 - i for the i-th of "temporales"; the key copied; the running
-// comparisons and copies; the record copied).  Its lines come one at a time
+// comparisons and copies; the record copied; the index in "codigo" of the
+// statement that made it).  Its lines come one at a time
 // from narrate_event.
-constexpr std::size_t kEventFields = 7;
+constexpr std::size_t kEventFields = 8;
 struct PackedTrace {
   std::string json;
   std::vector<std::int32_t> events;

@@ -1,0 +1,38 @@
+# The lab page (web/ and wasm/, compiled with Debian's em++), built beside the
+# native build in web-page/, tested by the browser tests and installed under
+# share/ordvect/.  ORDVECT_BUILD_LAB_PAGE: AUTO builds it when em++ and its
+# toolchain file are found, ON insists on it, OFF leaves it out.
+set(ORDVECT_BUILD_LAB_PAGE AUTO CACHE STRING "Build the lab page with em++: AUTO, ON or OFF")
+set_property(CACHE ORDVECT_BUILD_LAB_PAGE PROPERTY STRINGS AUTO ON OFF)
+set(ORDVECT_LAB_PAGE_FILE ${PROJECT_BINARY_DIR}/web-page/ordvect-lab.html)
+
+if(NOT ORDVECT_BUILD_LAB_PAGE STREQUAL "AUTO" AND NOT ORDVECT_BUILD_LAB_PAGE)
+  message(STATUS "ORDVECT_BUILD_LAB_PAGE is off: no lab page")
+  return()
+endif()
+find_program(ORDVECT_EMXX em++)
+find_file(ORDVECT_EMSCRIPTEN_TOOLCHAIN Emscripten.cmake
+  PATHS /usr/share/emscripten/cmake/Modules/Platform NO_DEFAULT_PATH)
+if(NOT ORDVECT_EMXX OR NOT ORDVECT_EMSCRIPTEN_TOOLCHAIN)
+  if(ORDVECT_BUILD_LAB_PAGE STREQUAL "AUTO")
+    message(STATUS "em++ not found (Debian package emscripten): no lab page, and its tests will skip")
+    return()
+  endif()
+  message(FATAL_ERROR "ORDVECT_BUILD_LAB_PAGE is ON, but em++ is missing (Debian package emscripten)")
+endif()
+
+include(ExternalProject)
+# Debian's emscripten finds its JavaScript modules there even when another
+# node comes first on PATH.
+set(with_node_path ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+ExternalProject_Add(lab-page
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${PROJECT_BINARY_DIR}/web-page
+  CONFIGURE_COMMAND ${with_node_path} ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}
+    -B ${PROJECT_BINARY_DIR}/web-page -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_TOOLCHAIN_FILE=${ORDVECT_EMSCRIPTEN_TOOLCHAIN}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+  BUILD_COMMAND ${with_node_path} ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR}/web-page
+    --parallel 8
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON)

@@ -1,0 +1,116 @@
+// The workbench's --help.  Its manual page, lab/ordvect-lab.1, names the same
+// commands, options, methods and orders; a test compares the two.
+#include <sstream>
+
+#include "lab/options.h"
+
+namespace lab {
+
+namespace {
+
+std::string order_names(const std::vector<Order>& orders) {
+  std::string names;
+  for (Order order : orders)
+    names += (names.empty() ? "" : ",") + std::string(order_info(order).name);
+  return names;
+}
+
+}  // namespace
+
+std::string usage() {
+  std::ostringstream text;
+  text << "Uso: ordvect-lab [tabla | barrido | traza MÉTODO | ejercicio] [opciones]\n"
+          "       ordvect-lab pagina\n"
+          "\n"
+          "Banco de trabajo de los métodos de ordenamiento de la clase OrdVect.\n"
+          "\n"
+          "  tabla     (por omisión) comparaciones, copias de registros y tiempo de cada\n"
+          "            método sobre cada orden de entrada, con el resultado verificado\n"
+          "  barrido   lo mismo para talles que se duplican desde 16, y el exponente de\n"
+          "            crecimiento de cada método (la pendiente en escala log-log)\n"
+          "  traza     un método paso a paso sobre un vector pequeño: las casillas tras\n"
+          "            cada copia de un registro\n"
+          "  ejercicio una hoja de ejercicios con sus soluciones, sacadas de la ejecución\n"
+          "            de los métodos: casillas tras un paso, cuentas, estabilidad, los\n"
+          "            ciclos de Encontrar, qué método dejó un estado, claves con tantas\n"
+          "            comparaciones, mejor y peor orden, quién copia menos; los métodos\n"
+          "            se turnan\n"
+          "  pagina    dónde está instalada la página del laboratorio (ábrala en un\n"
+          "            navegador)\n"
+          "\n"
+          "Opciones:\n"
+          "  -m, --metodos LISTA     métodos, separados por comas (por omisión, todos)\n"
+          "  -n, --talle N[,N...]    registros, de 1 a "
+       << ordvect::kMaxSlots
+       << " y lo que admita el método\n"
+          "                          (tabla: "
+       << kDefaultTableSize << "; traza: " << kDefaultTraceSize << ", a lo sumo " << kMaxTextTrace
+       << ")\n"
+          "  -o, --ordenes LISTA     órdenes de entrada, separados por comas\n"
+          "                          (tabla: "
+       << order_names(default_orders(Command::table)) << "; barrido y\n"
+       << "                          traza: " << order_names(default_orders(Command::sweep))
+       << ")\n"
+          "  -r, --repeticiones R    ejecuciones cronometradas; se da la mediana ("
+       << kDefaultRuns
+       << ")\n"
+          "      --hasta N           barrido: el talle mayor, de 16 a "
+       << ordvect::kMaxSlots << " (" << kDefaultSweepLimit
+       << ")\n"
+          "      --svg ARCHIVO       barrido: dibuja el gráfico en ARCHIVO con gnuplot\n"
+          "  -c, --claves LISTA      tabla y traza: las claves, separadas por comas o\n"
+          "                          espacios (en lugar de -n y -o)\n"
+          "  -k, --rango K           tabla y traza: el rango que busca Encontrar, de 0\n"
+          "                          a N - 1 (por omisión, la mediana N / 2)\n"
+          "      --html ARCHIVO      traza: escribe una página animada en ARCHIVO (hasta\n"
+          "                          dos métodos, lado a lado, y "
+       << kMaxTracedRecords
+       << " registros)\n"
+          "      --json ARCHIVO      traza: escribe la traza como datos JSON en ARCHIVO\n"
+          "                          (sucesos, casillas y cuentas; hasta dos métodos)\n"
+          "      --comparaciones     traza en texto: también un paso por cada comparación\n"
+          "      --semilla S         semilla de las entradas al azar ("
+       << kDefaultSeed
+       << ")\n"
+          "      --csv               tabla y barrido en formato CSV\n"
+          "      --cantidad K        ejercicio: cuántos ejercicios, de 1 a 100 ("
+       << kDefaultExercises
+       << ")\n"
+          "      --formato F         ejercicio: md, html o tex (md)\n"
+          "      --soluciones ARCHIVO  ejercicio: las soluciones en ARCHIVO; sin ella,\n"
+          "                          van tras un salto de página\n"
+          "      --tipos LISTA       ejercicio: los tipos de pregunta, separados por comas\n"
+          "                          (por omisión, todos): casillas, cuentas,\n"
+          "                          estabilidad, ciclos, metodo, claves, ordenes, copias\n"
+          "      --titulo TEXTO      ejercicio: el título de la hoja\n"
+          "  -h, --help              esta ayuda\n"
+          "      --version           la versión del programa\n"
+          "\n"
+          "Con --svg y un orden, el barrido dibuja su gráfico en ARCHIVO; con varios,\n"
+          "uno por orden, en ARCHIVO.ORDEN.svg (graf.svg.aleatorio.svg,\n"
+          "graf.svg.inverso.svg, ...).\n"
+          "\n"
+          "Estado de salida: 0 si todo se hizo y se escribió; 1 si un resultado no\n"
+          "cumple el contrato de su método, no se pudo dibujar un gráfico, no se pudo\n"
+          "escribir la salida o la página no está instalada; 2 si la línea de órdenes\n"
+          "no es válida.\n"
+          "\n"
+          "Métodos:\n";
+  // Seven names to a line, so that the list stays within 80 columns.
+  int on_line = 0;
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    text << (on_line == 0 ? "  " : " ") << info.name;
+    if (++on_line == 7) {
+      text << '\n';
+      on_line = 0;
+    }
+  }
+  text << (on_line == 0 ? "" : "\n") << "\nÓrdenes de entrada:\n";
+  for (const OrderInfo& order : all_orders()) {
+    text << "  " << order.name << std::string(11 - std::string(order.name).size(), ' ')
+         << order.description << '\n';
+  }
+  return text.str();
+}
+
+}  // namespace lab
