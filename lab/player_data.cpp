@@ -40,8 +40,10 @@ std::vector<std::int32_t> packed_events(const Trace& trace, std::vector<std::str
   return packed;
 }
 
-// The fields of the trace apart from its events and their lines.
-std::string header_json(const Trace& trace, const std::vector<std::string>& temporaries) {
+// The fields of the trace apart from its events, with the events' lines
+// when given.
+std::string header_json(const Trace& trace, const std::vector<std::string>& temporaries,
+                        const std::vector<std::string>* texts = nullptr) {
   std::ostringstream json;
   json << "{\"nombre\":" << json_string(trace.info->name)
        << ",\"descripcion\":" << json_string(description_of(trace.info->method))
@@ -61,6 +63,11 @@ std::string header_json(const Trace& trace, const std::vector<std::string>& temp
   json << "],\"etiquetas\":[";
   for (std::size_t i = 0; i < trace.tags.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(trace.tags[i]);
+  if (texts != nullptr) {
+    json << "],\"textos\":[";
+    for (std::size_t i = 0; i < texts->size(); ++i)
+      json << (i > 0 ? "," : "") << json_string((*texts)[i]);
+  }
   json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method);
   return json.str();
 }
@@ -80,10 +87,7 @@ std::string one_trace_json(const Trace& trace) {
       events << packed[e * kEventFields + f] << (f + 1 < kEventFields ? "," : "]");
     }
   }
-  std::string json = header_json(trace, temporaries) + ",\"textos\":[";
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    json += (i > 0 ? "," : "") + json_string(texts[i]);
-  return json + "],\"sucesos\":[" + events.str() + "]}";
+  return header_json(trace, temporaries, &texts) + ",\"sucesos\":[" + events.str() + "]}";
 }
 
 }  // namespace
