@@ -1,5 +1,7 @@
 #include "lab/narration.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -162,13 +164,29 @@ std::string steps_json(const Trace& trace) {
   return json.str();
 }
 
+namespace {
+std::string line(const std::string& context, const TraceEvent& event) {
+  const std::string what = action(event);
+  return context.empty() ? what : context + ": " + what;
+}
+}  // namespace
+
 std::vector<std::string> narrate(const Trace& trace) {
   std::vector<std::string> lines = contexts(trace);
-  for (std::size_t e = 0; e < lines.size(); ++e) {
-    const std::string what = action(trace.events[e]);
-    lines[e] = lines[e].empty() ? what : lines[e] + ": " + what;
-  }
+  for (std::size_t e = 0; e < lines.size(); ++e)
+    lines[e] = line(lines[e], trace.events[e]);
   return lines;
+}
+
+std::string narrate_event(const Trace& trace, const std::vector<StepOpening>& openings,
+                          std::size_t event) {
+  // The last opening that begins at or before the event: openings do not
+  // overlap, and a step with parts opens only where its parts do.
+  const auto after = std::upper_bound(
+      openings.begin(), openings.end(), event,
+      [](std::size_t e, const StepOpening& opening) { return e < opening.first_event; });
+  const bool inside = after != openings.begin() && event < std::prev(after)->end_event;
+  return line(inside ? std::prev(after)->text : std::string(), trace.events.at(event));
 }
 
 const char* description_of(ordvect::Method method) {

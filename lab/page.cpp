@@ -9,6 +9,10 @@ namespace web {
 extern const char* const kWeb_trace_html;
 extern const char* const kWeb_trace_js;
 extern const char* const kWeb_player_js;
+extern const char* const kWeb_panel_js;
+extern const char* const kWeb_steps_js;
+extern const char* const kWeb_markers_js;
+extern const char* const kWeb_heap_tree_js;
 extern const char* const kWeb_player_css;
 }  // namespace web
 
@@ -26,6 +30,10 @@ std::string page_html(const std::vector<Trace>& traces) {
   // The data last: it is the only part that comes from the user's input, and
   // what it holds is never searched for a placeholder.
   replace(page, "/*ORDVECT:player.css*/", web::kWeb_player_css);
+  replace(page, "/*ORDVECT:steps.js*/", web::kWeb_steps_js);
+  replace(page, "/*ORDVECT:markers.js*/", web::kWeb_markers_js);
+  replace(page, "/*ORDVECT:heap_tree.js*/", web::kWeb_heap_tree_js);
+  replace(page, "/*ORDVECT:panel.js*/", web::kWeb_panel_js);
   replace(page, "/*ORDVECT:player.js*/", web::kWeb_player_js);
   replace(page, "/*ORDVECT:trace.js*/", web::kWeb_trace_js);
   replace(page, "/*ORDVECT:data*/", trace_json(traces));

@@ -1,6 +1,7 @@
 // The traces as the animated player reads them.
 #include "lab/page.h"
 
+#include <cstdint>
 #include <sstream>
 
 #include "lab/json.h"
@@ -20,21 +21,29 @@ int place_code(const ordvect::Place& place, std::vector<std::string>& temporarie
   return -static_cast<int>(temporaries.size());
 }
 
-std::string one_trace_json(const Trace& trace) {
-  std::vector<std::string> temporaries;
-  std::vector<std::string> texts;
-  std::ostringstream events;
-  const std::vector<std::string> lines = narrate(trace);
+// Every event as kEventFields numbers: kind (0 compares, 1 copies), the two
+// places, the key copied, the running counts, the record copied and the
+// index in "codigo" of the statement that made it.
+std::vector<std::int32_t> packed_events(const Trace& trace, std::vector<std::string>& temporaries) {
+  std::vector<std::int32_t> packed;
+  packed.reserve(trace.events.size() * kEventFields);
   const std::vector<int> code_lines = source_lines(trace);
   for (std::size_t e = 0; e < trace.events.size(); ++e) {
     const TraceEvent& event = trace.events[e];
-    if (texts.empty() || texts.back() != lines[e]) texts.push_back(lines[e]);
-    if (e > 0) events << ',';
-    events << '[' << (event.is_copy ? 1 : 0) << ',' << place_code(event.first, temporaries) << ','
-           << place_code(event.second, temporaries) << ',' << (event.is_copy ? event.second.key : 0)
-           << ',' << event.counts.comparisons << ',' << event.counts.copies << ','
-           << texts.size() - 1 << ',' << trace.copied_records[e] << ',' << code_lines[e] << ']';
+    packed.insert(
+        packed.end(),
+        {event.is_copy ? 1 : 0, place_code(event.first, temporaries),
+         place_code(event.second, temporaries), event.is_copy ? event.second.key : 0,
+         static_cast<std::int32_t>(event.counts.comparisons),
+         static_cast<std::int32_t>(event.counts.copies), trace.copied_records[e], code_lines[e]});
   }
+  return packed;
+}
+
+// The fields of the trace apart from its events, with the events' lines
+// when given.
+std::string header_json(const Trace& trace, const std::vector<std::string>& temporaries,
+                        const std::vector<std::string>* texts = nullptr) {
   std::ostringstream json;
   json << "{\"nombre\":" << json_string(trace.info->name)
        << ",\"descripcion\":" << json_string(description_of(trace.info->method))
@@ -54,15 +63,42 @@ std::string one_trace_json(const Trace& trace) {
   json << "],\"etiquetas\":[";
   for (std::size_t i = 0; i < trace.tags.size(); ++i)
     json << (i > 0 ? "," : "") << json_string(trace.tags[i]);
-  json << "],\"textos\":[";
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    json << (i > 0 ? "," : "") << json_string(texts[i]);
-  json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method)
-       << ",\"sucesos\":[" << events.str() << "]}";
+  if (texts != nullptr) {
+    json << "],\"textos\":[";
+    for (std::size_t i = 0; i < texts->size(); ++i)
+      json << (i > 0 ? "," : "") << json_string((*texts)[i]);
+  }
+  json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method);
   return json.str();
 }
 
+std::string one_trace_json(const Trace& trace) {
+  std::vector<std::string> temporaries;
+  const std::vector<std::int32_t> packed = packed_events(trace, temporaries);
+  std::vector<std::string> texts;
+  std::ostringstream events;
+  const std::vector<std::string> lines = narrate(trace);
+  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+    if (texts.empty() || texts.back() != lines[e]) texts.push_back(lines[e]);
+    events << (e > 0 ? ",[" : "[");
+    for (std::size_t f = 0; f < kEventFields; ++f) {
+      // The line's number goes before the record, where the player reads it.
+      if (f == kEventFields - 2) events << texts.size() - 1 << ',';
+      events << packed[e * kEventFields + f] << (f + 1 < kEventFields ? "," : "]");
+    }
+  }
+  return header_json(trace, temporaries, &texts) + ",\"sucesos\":[" + events.str() + "]}";
+}
+
 }  // namespace
+
+PackedTrace packed_trace(const Trace& trace) {
+  PackedTrace packed;
+  std::vector<std::string> temporaries;
+  packed.events = packed_events(trace, temporaries);
+  packed.json = header_json(trace, temporaries) + "}";
+  return packed;
+}
 
 std::string trace_json(const std::vector<Trace>& traces) {
   std::string json = "[";

@@ -40,6 +40,14 @@ const ordvect::MethodInfo* method_at(int index) {
   return &methods[static_cast<std::size_t>(index)];
 }
 
+// The traces that the player shows, kept for their events and lines.
+struct Prepared {
+  lab::Trace trace;
+  std::vector<lab::StepOpening> openings;
+  lab::PackedTrace packed;
+};
+std::vector<Prepared> prepared(2);
+
 bool fits(const ordvect::MethodInfo& info, int n, int rank) {
   if (n < 0 || n > ordvect::max_records(info)) return false;
   return !info.selects() || (rank >= 0 && rank < n);
@@ -98,6 +106,37 @@ EMSCRIPTEN_KEEPALIVE const char* ov_traza(int method, const std::int16_t* keys, 
       *info, keys_from(keys, n), static_cast<Indice>(rank), lab::SlotsAfterEvents::left_out)}));
 }
 
+// The trace of one panel (0 or 1) for the player: the JSON of ov_traza
+// without its events and lines, with "memoria", the address of the events
+// as lab::kEventFields 32-bit numbers each in the module's memory, and
+// "cuantos", their count.  They stay there until the panel's next trace.
+EMSCRIPTEN_KEEPALIVE const char* ov_preparar(int panel, int method, const std::int16_t* keys, int n,
+                                             int rank) {
+  const ordvect::MethodInfo* info = method_at(method);
+  if (info == nullptr || !fits(*info, n, rank) || panel < 0 ||
+      panel >= static_cast<int>(prepared.size()))
+    return answer("null");
+  Prepared& p = prepared[static_cast<std::size_t>(panel)];
+  p.trace = lab::record_trace(*info, keys_from(keys, n), static_cast<Indice>(rank),
+                              lab::SlotsAfterEvents::left_out);
+  p.openings = lab::step_openings(p.trace);
+  p.packed = lab::packed_trace(p.trace);
+  std::string json = p.packed.json;
+  json.pop_back();
+  json +=
+      ",\"memoria\":" + std::to_string(reinterpret_cast<std::uintptr_t>(p.packed.events.data())) +
+      ",\"cuantos\":" + std::to_string(p.trace.events.size()) + "}";
+  return answer(json);
+}
+
+// The narration line of one event of a panel's trace.
+EMSCRIPTEN_KEEPALIVE const char* ov_texto(int panel, int event) {
+  if (panel < 0 || panel >= static_cast<int>(prepared.size())) return answer("");
+  const Prepared& p = prepared[static_cast<std::size_t>(panel)];
+  if (event < 0 || static_cast<std::size_t>(event) >= p.trace.events.size()) return answer("");
+  return answer(lab::narrate_event(p.trace, p.openings, static_cast<std::size_t>(event)));
+}
+
 // Counts (counting vector), median time (plain vector), the contract check,
 // and the slots the plain vector leaves.
 EMSCRIPTEN_KEEPALIVE const char* ov_medir(int method, const std::int16_t* keys, int n, int rank,
@@ -110,6 +149,8 @@ EMSCRIPTEN_KEEPALIVE const char* ov_medir(int method, const std::int16_t* keys, 
   std::ostringstream json;
   json << "{\"comparaciones\":" << m.counts.comparisons << ",\"copias\":" << m.counts.copies
        << ",\"tiempo_us\":" << m.median_microseconds
+       << ",\"resolucion_us\":" << m.resolution_microseconds
+       << ",\"repeticiones\":" << m.calls_per_run
        << ",\"verificado\":" << (m.fault.empty() ? "true" : "false")
        << ",\"fallo\":" << lab::json_string(m.fault)
        << ",\"casillas\":" << lab::json_numbers(lab::keys_of(plain.slots))

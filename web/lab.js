@@ -25,6 +25,16 @@
       module._free(pointer);
     }
   }
+  // A panel's trace, its events left in the module's memory as 32-bit
+  // numbers and copied out of it at once (the next call may move them).
+  function preparedTrace(panel, name, keys, rank) {
+    const trace = withKeys(keys, p => answer(module._ov_preparar(panel, methodIndex(name), p,
+                                                                   keys.length, rank)));
+    const from = trace.memoria >> 2;
+    trace.eventos = module.HEAP32.slice(from, from + trace.cuantos * OrdVectPanel.FIELDS);
+    trace.texto = e => module.UTF8ToString(module._ov_texto(panel, e));
+    return trace;
+  }
   const methodIndex = name => methods.findIndex(m => m.nombre === name);
   const orderIndex = name => orders.findIndex(o => o.nombre === name);
   // Names are matched as the workbench matches them: in any case of the
@@ -165,6 +175,7 @@
   function clearResults() {
     if (player) player.destroy();
     player = null;
+    OrdVectJobs.cancel("tabla");
     $("tabla-cuerpo").textContent = "";
     $("tabla-nota").textContent = "";
     $("sin-animacion").hidden = true;
@@ -182,8 +193,8 @@
       writeAddress(state);
       return;
     }
-    const traces = state.methods.map(name =>
-        withKeys(keys, p => answer(module._ov_traza(methodIndex(name), p, n, rankFor(state, n))))[0]);
+    const traces = state.methods.map((name, panel) => preparedTrace(panel, name, keys,
+                                                                   rankFor(state, n)));
     player = OrdVectPlayer.create($("reproductor"), traces, {
       onEvent: (panel, event) => sound(panel, event),
       // The address follows the step whenever the player stops.
@@ -237,8 +248,8 @@
     return td;
   }
 
-  // The method's name, which opens the slots its run left (and Encontrar's
-  // result).
+  // The method's name, which opens the slots its run left; Encontrar's
+  // result is shown beside it.
   function slotsLeft(name, m) {
     const details = document.createElement("details");
     const summary = document.createElement("summary");
@@ -247,54 +258,103 @@
     slots.className = "casillas-final";
     slots.textContent = m.casillas.join(" ");
     details.append(summary, "casillas al terminar: ", slots);
-    if (m.resultado !== null) details.append("devuelve la clave " + m.resultado);
-    return details;
+    if (m.resultado === null) return [details];
+    const result = document.createElement("div");
+    result.className = "resultado";
+    result.textContent = "devuelve la clave " + m.resultado;
+    return [details, result];
   }
 
-  // runs: how many timed runs give the median (by default 5, and 1 above
-  // 4096 records, where the quadratic methods take long).
+  // A method's row from its measurement; null: too many records for it.
+  function fillRow(row, method, m, forms) {
+    row.textContent = "";
+    const name = cell(row, "");
+    if (m === null) {
+      name.textContent = method.nombre;
+      const td = cell(row, "admite a lo sumo " + method.maximo + " registros");
+      td.colSpan = 4;
+      return;
+    }
+    cell(row, String(m.comparaciones), forms[0]);
+    cell(row, String(m.copias), forms[1]);
+    cell(row, m.tiempo_us.toFixed(m.tiempo_us < 10 ? 2 : 1));
+    const verified = cell(row, m.verificado ? "✓" : "✗ " + m.fallo);
+    if (!m.verificado) verified.className = "falla";
+    name.append(...slotsLeft(method.nombre, m));
+  }
+
+  // The counts, times and checks come from the worker, a method at a time:
+  // the rows wait with "…" meanwhile.  runs: how many timed runs give the
+  // median (by default 5, and 1 above 4096 records, where the quadratic
+  // methods take long).
   function fillTable(keys, rank, asked) {
     const n = keys.length;
     const heavy = n > 4096;
     const runs = asked || (heavy ? 1 : 5);
     // Counted once, and only where it is quick: the closed forms need it.
     const I = heavy ? null : inversions(keys);
-    $("tabla-nota").textContent = "N = " + n + (n > 1 ? ", I = " + (heavy ? "…" : I) : "") +
-        " (inversiones); Encontrar busca el rango " + rank + "; tiempo: mediana de " +
-        runs + (runs === 1 ? " ejecución." : " ejecuciones.");
-    for (const method of methods) {
+    const note = "N = " + n + (n > 1 ? ", I = " + (heavy ? "…" : I) + " (inversiones)" : "") +
+        "; Encontrar busca el rango " + rank + "; tiempo: mediana de " + runs +
+        (runs === 1 ? " ejecución" : " ejecuciones");
+    $("tabla-nota").textContent = note + ".";
+    const rows = methods.map(method => {
       const row = document.createElement("tr");
-      const name = cell(row, "");
-      if (n > method.maximo) {
-        name.textContent = method.nombre;
-        const td = cell(row, "admite a lo sumo " + method.maximo + " registros");
-        td.colSpan = 4;
-        $("tabla-cuerpo").append(row);
-        continue;
-      }
-      const m = withKeys(keys, p => answer(module._ov_medir(methods.indexOf(method), p, n, rank,
-                                                          runs)));
-      const forms = heavy ? [null, null] : closedForms(method.nombre, n, I);
-      cell(row, String(m.comparaciones), forms[0]);
-      cell(row, String(m.copias), forms[1]);
-      cell(row, m.tiempo_us.toFixed(1));
-      const verified = cell(row, m.verificado ? "✓" : "✗ " + m.fallo);
-      if (!m.verificado) verified.className = "falla";
-      name.append(slotsLeft(method.nombre, m));
+      cell(row, method.nombre);
+      for (let c = 0; c < 4; ++c) cell(row, "…");
       $("tabla-cuerpo").append(row);
-    }
+      return row;
+    });
+    let measured = 0, resolution = null;
+    const progress = $("tabla-progreso");
+    const showProgress = () => {
+      progress.textContent = "midiendo: " + measured + " de " + methods.length + " métodos…";
+    };
+    showProgress();
+    progress.hidden = false;
+    OrdVectJobs.run({ tarea: "tabla", claves: keys, rango: rank, tiempos: runs }, ({ metodo, medida }) => {
+      const method = methods[metodo];
+      fillRow(rows[metodo], method, medida, heavy ? [null, null] : closedForms(method.nombre, n, I));
+      if (medida) resolution = medida.resolucion_us;
+      ++measured;
+      showProgress();
+    }, () => {
+      progress.hidden = true;
+      if (resolution !== null) {
+        $("tabla-nota").textContent = note + ", cada una de tantas llamadas como hagan falta " +
+            "para medirla (con la carga de los registros), dividida por ellas; el reloj marca " +
+            "de a " + (resolution >= 1 ? Math.round(resolution) : resolution.toPrecision(2)) + " µs.";
+      }
+    });
   }
 
   // --- the growth chart -------------------------------------------------------
   let growth = [];
+  // The counts for every size come from the worker, a method at a time.
   function drawGrowth() {
     const order = current && current.order !== undefined ? current.order : "aleatorio";
     const seed = current && current.seed !== undefined ? current.seed : 1;
     const limit = Number($("hasta").value);
-    growth = methods.map((m, i) => ({
-      name: m.nombre, colour: i, shown: growth[i] ? growth[i].shown : true,
-      points: answer(module._ov_crecimiento(i, orderIndex(order), seed, limit)),
-    }));
+    const shown = growth.map(series => series.shown);
+    const progress = $("crecimiento-progreso");
+    const series = [];
+    const showProgress = () => {
+      progress.textContent = "contando: " + series.length + " de " + methods.length + " métodos…";
+    };
+    showProgress();
+    progress.hidden = false;
+    OrdVectJobs.run({ tarea: "crecimiento", orden: orderIndex(order), semilla: seed, hasta: limit },
+                    ({ metodo, puntos }) => {
+      series.push({ name: methods[metodo].nombre, colour: metodo,
+                    shown: shown[metodo] === undefined ? true : shown[metodo], points: puntos });
+      showProgress();
+    }, () => {
+      progress.hidden = true;
+      growth = series;
+      $("graficos").hidden = false;
+      showGrowth();
+    });
+  }
+  function showGrowth() {
     redrawGrowth();
     const legend = $("leyenda-crecimiento");
     legend.textContent = "";
@@ -329,11 +389,10 @@
     if (!$("sonido").checked) return;
     if (!audio) audio = new (window.AudioContext || window.webkitAudioContext)();
     const [kind, , , key] = event;
-    const shown = kind === 1 ? key : panel.slots[Math.max(0, event[1])][0];
+    const shown = kind === 1 ? key : panel.keys[Math.max(0, event[1])];
     const span = panel.highest - panel.lowest || 1;
     const pitch = 220 + 660 * (shown - panel.lowest) / span;
-    const perSecond = Math.pow(10, (Number($("velocidad").value) - 1) / 99 * 2.6);
-    const length = Math.min(0.1, 0.8 / perSecond);
+    const length = 0.05;
     const tone = audio.createOscillator(), gain = audio.createGain();
     tone.type = kind === 1 ? "triangle" : "sine";
     tone.frequency.value = pitch;
@@ -462,7 +521,8 @@
     } else {
       attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" });
     }
-    if (asked.has("crecimiento")) drawGrowth();
+    // The chart is drawn at once, for the page's first input.
+    drawGrowth();
     if (asked.has("practica")) {
       try {
         practise(integer(asked.get("practica"), "la práctica", 0, 2147483647));

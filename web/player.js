@@ -1,23 +1,20 @@
 "use strict";
 // The animated player of one or two traces of the record vector, shared by
-// the workbench's page (traza --html) and the lab page.  A trace is the JSON
-// that the library writes for it: the slots before the call, and every
-// comparison and copy as [kind, a, b, key, comparisons, copies, text, record]
-// (kind 0 compares places a and b, kind 1 copies the record `record` with
-// key `key` from b into a; a place >= 0 is a slot, -1 - i the i-th local
-// record).  Every panel is drawn on a canvas; for screen readers, a text copy
+// the workbench's page (traza --html) and the lab page.  A trace is what the
+// library writes for it: the slots before the call, its steps ("pasos"), and
+// its code ("codigo": [{archivo, linea, texto}]) and its events, either as
+// JSON ("sucesos": [kind, a, b, key, comparisons, copies, text, record,
+// code line] with the lines in "textos") or, from the lab page's
+// module, already packed: "eventos", an Int32Array of FIELDS numbers per
+// event (the same without the text), "cuantos" events, and texto(e) for an
+// event's line.  Kind 0 compares places a and b, kind 1 copies the record
+// `record` with key `key` from b into a; a place >= 0 is a slot, -1 - i the
+// i-th local record.  Every panel is drawn on a canvas, once per animation
+// frame however many events a frame plays; for screen readers, a text copy
 // of its slots is brought up to date whenever the player stops, and a live
 // region then says the step as the narration lines do.
 const OrdVectPlayer = (() => {
-  const COLOURS = {
-    registros: "#4a78a8",
-    centinelas: "#8a6bb0",
-    zona: "#5a9a68",
-    comparada: "#f0a020",
-    escrita: "#d0342c",
-    fondo: { registros: "#eef3f8", centinelas: "#f4eefa", zona: "#eef8f0" },
-  };
-  const LABELS_UP_TO = 40;  // above this many slots, the bars carry no keys
+  const FASTEST = 150000;  // events a second at the top speed: 500 records' bubble sort in 2 s
 
   function element(tag, className, text) {
     const node = document.createElement(tag);
@@ -26,225 +23,88 @@ const OrdVectPlayer = (() => {
     return node;
   }
 
-  // What a copy overwrote, found by replaying the events once, so that a
-  // step back can restore it.
-  function overwritten(trace) {
-    const slots = trace.inicial.map((key, s) => [key, trace.registros_iniciales[s]]);
-    const locals = new Map();
-    return trace.sucesos.map(([kind, a, , key, , , , record]) => {
-      if (kind !== 1) return null;
-      const before = a >= 0 ? slots[a] : locals.get(a);
-      if (a >= 0) slots[a] = [key, record];
-      else locals.set(a, [key, record]);
-      return before;
+  // A JSON trace in the packed form.
+  function packed(trace) {
+    if (trace.eventos) return trace;
+    const fields = OrdVectPanel.FIELDS, events = trace.sucesos;
+    const eventos = new Int32Array(events.length * fields);
+    events.forEach((e, i) => {
+      eventos.set([e[0], e[1], e[2], e[3], e[4], e[5], e[7], e[8]], i * fields);
     });
+    return Object.assign({}, trace, { eventos, cuantos: events.length,
+                                      texto: i => trace.textos[events[i][6]] });
   }
 
-  class Panel {
-    constructor(trace, index, box) {
-      this.trace = trace;
-      this.index = index;
-      this.before = overwritten(trace);
-      this.slots = trace.inicial.map((key, s) => [key, trace.registros_iniciales[s]]);
-      this.locals = new Map();
-      this.done = 0;
-      // The bars' scale: every key that a slot ever holds (a loop, since a
-      // trace may have hundreds of thousands of events).
-      this.lowest = Infinity;
-      this.highest = -Infinity;
-      const see = key => {
-        if (key < this.lowest) this.lowest = key;
-        if (key > this.highest) this.highest = key;
-      };
-      trace.inicial.forEach(see);
-      for (const e of trace.sucesos) if (e[0] === 1) see(e[3]);
-      this.build(box);
-    }
+  // Speed 1 .. 100: from one event a second to FASTEST, evenly in the logarithm.
+  const perSecond = value => Math.pow(FASTEST, (Number(value) - 1) / 99);
 
-    build(box) {
-      const t = this.trace;
-      box.className = "panel";
-      box.append(element("h2", "", t.nombre));
-      const rank = t.rango === null ? "" : ", buscando el rango k = " + t.rango;
-      box.append(element("div", "resumen",
-                         t.descripcion + (t.estable ? " (estable)" : " (no estable)") + rank));
-      this.canvas = element("canvas", "lienzo");
-      this.canvas.setAttribute("role", "img");
-      this.canvas.setAttribute("aria-label", "casillas de " + t.nombre);
-      box.append(this.canvas);
-      this.groups = [
-        ["centinelas", 0, t.centinelas, t.centinelas === 1 ? "centinela" : "centinelas"],
-        ["registros", t.centinelas, t.registros, "registros"],
-        ["zona", t.centinelas + t.registros, t.zona, "zona de trabajo"],
-      ].filter(g => g[2] > 0);
-      // The slots as text, for screen readers.
-      const text = element("div", "solo-lectores");
-      this.spans = [];
-      for (const [name, from, count, title] of this.groups) {
-        const group = element("div", "grupo " + name);
-        const row = element("div", "barras");
-        row.id = name + "-" + this.index;
-        for (let s = from; s < from + count; ++s) {
-          this.spans[s] = element("span", "barra");
-          row.append(this.spans[s], " ");
-        }
-        group.append(row, element("div", "nombre", title + " " + from + " .. " + (from + count - 1)));
-        text.append(group);
-      }
-      box.append(text);
-      this.localsLine = element("div", "temporales");
-      const counts = element("div", "cuentas");
-      this.comparisons = element("span", "", "0");
-      this.comparisons.id = "comparaciones-" + this.index;
-      this.copies = element("span", "", "0");
-      this.copies.id = "copias-" + this.index;
-      counts.append("comparaciones: ", this.comparisons, " · copias: ", this.copies);
-      this.step = element("div", "paso");
-      this.step.id = "paso-" + this.index;
-      box.append(this.localsLine, counts, this.step);
-    }
-
-    // Equal keys carry a letter by their order in the input: 3a, 3b.
-    label([key, record]) {
-      return String(key) + (this.trace.etiquetas[record] || "");
-    }
-
-    go(to) {
-      const events = this.trace.sucesos;
-      to = Math.min(to, events.length);
-      while (this.done < to) {
-        const [kind, a, , key, , , , record] = events[this.done++];
-        if (kind !== 1) continue;
-        if (a >= 0) this.slots[a] = [key, record];
-        else this.locals.set(a, [key, record]);
-      }
-      while (this.done > to) {
-        const [kind, a] = events[--this.done];
-        if (kind !== 1) continue;
-        const before = this.before[this.done];
-        if (a >= 0) this.slots[a] = before;
-        else if (before === undefined) this.locals.delete(a);
-        else this.locals.set(a, before);
-      }
-    }
-
-    current() {
-      return this.done > 0 ? this.trace.sucesos[this.done - 1] : null;
-    }
-
-    draw(stopped) {
-      this.drawCanvas();
-      const event = this.current();
-      this.localsLine.textContent = "";
-      this.trace.temporales.forEach((name, i) => {
-        const code = -1 - i;
-        if (!this.locals.has(code)) return;
-        const item = element("span", "temporal", name + " = " + this.label(this.locals.get(code)));
-        if (event && event[0] === 1 && event[1] === code) item.classList.add("escrita");
-        if (event && event[0] === 0 && (event[1] === code || event[2] === code)) {
-          item.classList.add("comparada");
-        }
-        this.localsLine.append(item, "   ");
-      });
-      this.comparisons.textContent = event ? event[4] : 0;
-      this.copies.textContent = event ? event[5] : 0;
-      let text = event ? this.trace.textos[event[6]] : "al principio: pulse reproducir o paso";
-      if (this.done === this.trace.sucesos.length) {
-        text += this.trace.sucesos.length ? " — terminado" : "terminado: no hay nada que hacer";
-      }
-      this.step.textContent = text;
-      if (stopped) this.spans.forEach((span, s) => { span.textContent = this.label(this.slots[s]); });
-    }
-
-    drawCanvas() {
-      const canvas = this.canvas;
-      const ratio = window.devicePixelRatio || 1;
-      const width = Math.max(200, canvas.clientWidth || 400);
-      const height = 200;
-      if (canvas.width !== Math.round(width * ratio)) {
-        canvas.width = Math.round(width * ratio);
-        canvas.height = Math.round(height * ratio);
-      }
-      const g = canvas.getContext("2d");
-      g.setTransform(ratio, 0, 0, ratio, 0, 0);
-      g.clearRect(0, 0, width, height);
-      const slotCount = this.slots.length;
-      const gap = 10;
-      const usable = width - gap * (this.groups.length - 1);
-      const slotWidth = usable / Math.max(1, slotCount);
-      const withLabels = slotCount <= LABELS_UP_TO;
-      const top = withLabels ? 16 : 4, bottom = height - 16;
-      const event = this.current();
-      const span = this.highest === this.lowest ? 1 : this.highest - this.lowest;
-      let x = 0;
-      g.font = "10px sans-serif";
-      g.textAlign = "center";
-      for (const [name, from, count, title] of this.groups) {
-        g.fillStyle = COLOURS.fondo[name];
-        g.fillRect(x, 0, count * slotWidth, bottom);
-        for (let s = from; s < from + count; ++s) {
-          const [key] = this.slots[s];
-          const h = 4 + (bottom - top - 4) * (key - this.lowest) / span;
-          let colour = COLOURS[name];
-          if (event && event[0] === 0 && (event[1] === s || event[2] === s)) colour = COLOURS.comparada;
-          if (event && event[0] === 1 && event[1] === s) colour = COLOURS.escrita;
-          g.fillStyle = colour;
-          const barX = x + (s - from) * slotWidth;
-          g.fillRect(barX + (slotWidth > 3 ? 1 : 0), bottom - h, Math.max(1, slotWidth - 2), h);
-          if (event && event[0] === 1 && event[2] === s) {
-            g.strokeStyle = COLOURS.escrita;
-            g.lineWidth = 2;
-            g.strokeRect(barX + 1, bottom - h, Math.max(1, slotWidth - 2), h);
-          }
-          if (withLabels) {
-            g.fillStyle = "#444";
-            g.fillText(this.label(this.slots[s]), barX + slotWidth / 2, bottom - h - 3);
-          }
-        }
-        g.fillStyle = "#666";
-        g.fillText(title + " " + from + " .. " + (from + count - 1), x + count * slotWidth / 2,
-                   height - 3);
-        x += count * slotWidth + gap;
-      }
-    }
+  function button(text, title) {
+    const b = element("button", "", text);
+    b.type = "button";
+    b.title = title;
+    return b;
   }
 
-  // Builds the controls and one panel per trace inside root; all panels
-  // share the position in their event lists.  options.onEvent(panel, event)
-  // is called for every event played forward (the lab page's sound),
-  // options.onMove(position, stopped) after every move.
-  function create(root, traces, options = {}) {
-    const controls = element("div", "controles");
+  function buildControls() {
     const buttons = {
-      start: element("button", "", "inicio"),
-      back: element("button", "", "◀ paso"),
-      play: element("button", "", "▶ reproducir"),
-      forward: element("button", "", "paso ▶"),
+      start: button("inicio", "al principio (Inicio)"),
+      stepBack: button("◀◀ etapa", "a la etapa anterior del método: pasada, inserción, " +
+                       "partición, criba … (flecha arriba)"),
+      back: button("◀ paso", "un suceso atrás (flecha izquierda)"),
+      play: button("▶ reproducir", "reproducir o pausar (espacio)"),
+      forward: button("paso ▶", "un suceso adelante (flecha derecha)"),
+      stepForward: button("etapa ▶▶", "hasta el fin de la etapa del método (flecha abajo)"),
     };
-    buttons.start.title = "al principio (Inicio)";
-    buttons.back.title = "un paso atrás (flecha izquierda)";
-    buttons.play.title = "reproducir o pausar (espacio)";
-    buttons.forward.title = "un paso adelante (flecha derecha)";
-    const speedLabel = element("label", "", "velocidad ");
+    const speedLabel = element("label", "velocidad", "velocidad ");
     const speed = element("input");
-    Object.assign(speed, { type: "range", min: 1, max: 100, value: 30 });
+    Object.assign(speed, { type: "range", min: 1, max: 100, value: 15 });
     speed.id = "velocidad";
-    speedLabel.append(speed);
+    const rate = element("span", "ritmo");
+    rate.id = "ritmo";
+    speedLabel.append(speed, " ", rate);
     const position = element("span", "posicion");
     position.id = "posicion";
-    controls.append(buttons.start, buttons.back, buttons.play, buttons.forward, speedLabel, position);
+    const timeline = element("input");
+    Object.assign(timeline, { type: "range", min: 0, value: 0, step: 1 });
+    timeline.id = "linea-de-tiempo";
+    timeline.setAttribute("aria-label", "línea de tiempo: el suceso que se muestra");
+    const ticks = element("canvas", "marcas-de-pasos");
+    ticks.setAttribute("aria-hidden", "true");
+    const line = element("div", "linea");
+    line.append(ticks, timeline);
+    const controls = element("div", "controles");
+    const row = element("div", "botones");
+    row.append(buttons.start, buttons.stepBack, buttons.back, buttons.play, buttons.forward,
+               buttons.stepForward, speedLabel, position);
+    controls.append(row, line);
+    return { controls, buttons, speed, rate, position, timeline, ticks };
+  }
+
+  // Builds the legend, the controls and one panel per trace inside root;
+  // all panels share the position in their event lists.
+  // options.onEvent(panel, event) is called for the last event of every move
+  // forward (the lab page's sound), options.onMove(position, stopped) after
+  // every move.
+  function create(root, rawTraces, options = {}) {
+    const traces = rawTraces.map(packed);
+    const total = traces.reduce((most, t) => Math.max(most, t.cuantos), 0);
+    const ui = buildControls();
+    const { buttons, speed, position, timeline } = ui;
+    timeline.max = total;
     const row = element("div", "paneles");
     const spoken = element("p", "solo-lectores");
     spoken.setAttribute("aria-live", "polite");
-    root.append(controls, row, spoken);
+    root.append(OrdVectMarkers.legend(), ui.controls, row, spoken);
     const panels = traces.map((trace, i) => {
       const box = element("div");
       row.append(box);
-      return new Panel(trace, i, box);
+      return new OrdVectPanel.Panel(trace, i, box, trace.cuantos);
     });
-    const total = panels.reduce((most, p) => Math.max(most, p.trace.sucesos.length), 0);
+    const stepEnds = traces.map(t => OrdVectSteps.ends(t.pasos));
+    const tickColours = [OrdVectMarkers.PALETTE.registros, OrdVectMarkers.PALETTE.escrita];
+    const drawTicks = () => OrdVectSteps.drawTicks(ui.ticks, traces, total, tickColours);
     let at = 0;
-    let timer = null;
+    let frame = null;
 
     function go(to, stopped = true) {
       const from = at;
@@ -252,16 +112,17 @@ const OrdVectPlayer = (() => {
       for (const panel of panels) {
         panel.go(at);
         panel.draw(stopped);
-        if (options.onEvent && at === from + 1 && panel.current()) options.onEvent(panel, panel.current());
+        if (options.onEvent && at > from && panel.current()) options.onEvent(panel, panel.current());
       }
       position.textContent = "suceso " + at + " de " + total;
+      timeline.value = at;
       if (at === total) pause();
       else if (stopped) announce();
       if (options.onMove) options.onMove(at, stopped);
     }
     function pause() {
-      clearTimeout(timer);
-      timer = null;
+      if (frame !== null) cancelAnimationFrame(frame);
+      frame = null;
       buttons.play.textContent = "▶ reproducir";
       for (const panel of panels) panel.draw(true);
       announce();
@@ -272,39 +133,72 @@ const OrdVectPlayer = (() => {
       spoken.textContent = panels.map(p => (named ? p.trace.nombre + ": " : "") + p.step.textContent)
                                .join("; ");
     }
-    // Speed 1 .. 100: from one event a second to a few hundred.
+    function showRate() {
+      const r = perSecond(speed.value);
+      ui.rate.textContent = (r < 10 ? r.toFixed(1) : Math.round(r).toLocaleString("es")) + " sucesos/s";
+    }
+    // Each frame plays the events that its time is worth, and draws once.
     function play() {
       if (at === total) go(0);
       buttons.play.textContent = "⏸ pausa";
-      const advance = () => {
-        const perSecond = Math.pow(10, (Number(speed.value) - 1) / 99 * 2.6);
-        const steps = Math.max(1, Math.round(perSecond / 30));
-        for (let i = 0; i < steps - 1 && at + 1 < total; ++i) go(at + 1, false);
-        go(at + 1, false);
-        if (at < total) timer = setTimeout(advance, 1000 * steps / perSecond);
+      let last = null, owed = 1;
+      const advance = now => {
+        if (last !== null) owed += perSecond(speed.value) * Math.min(0.25, (now - last) / 1000);
+        last = now;
+        const whole = Math.floor(owed);
+        frame = requestAnimationFrame(advance);
+        if (whole >= 1) {
+          owed -= whole;
+          go(at + whole, false);
+        }
       };
-      advance();
+      frame = requestAnimationFrame(advance);
     }
-    const toggle = () => (timer ? pause() : play());
-    buttons.start.onclick = () => { pause(); go(0); };
-    buttons.back.onclick = () => { pause(); go(at - 1); };
-    buttons.forward.onclick = () => { pause(); go(at + 1); };
+    const playing = () => frame !== null;
+    const toggle = () => (playing() ? pause() : play());
+    const stopAndGo = to => { pause(); go(to); };
+    const nextStep = () => stopAndGo(Math.min(total, OrdVectSteps.next(stepEnds, at)));
+    const previousStep = () => stopAndGo(OrdVectSteps.previous(stepEnds, at));
+    buttons.start.onclick = () => stopAndGo(0);
+    buttons.back.onclick = () => stopAndGo(at - 1);
+    buttons.forward.onclick = () => stopAndGo(at + 1);
+    buttons.stepBack.onclick = previousStep;
+    buttons.stepForward.onclick = nextStep;
     buttons.play.onclick = toggle;
+    timeline.addEventListener("input", () => {
+      if (playing()) pause();
+      go(Number(timeline.value), false);
+    });
+    timeline.addEventListener("change", () => go(Number(timeline.value)));
+    speed.addEventListener("input", showRate);
     function onKey(e) {
       if (e.target && /^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName) && e.target !== speed) return;
-      if (e.key === " ") { e.preventDefault(); toggle(); }
-      else if (e.key === "ArrowRight") { e.preventDefault(); pause(); go(at + 1); }
-      else if (e.key === "ArrowLeft") { e.preventDefault(); pause(); go(at - 1); }
-      else if (e.key === "Home") { e.preventDefault(); pause(); go(0); }
+      const moves = {
+        " ": toggle,
+        ArrowRight: () => stopAndGo(at + 1),
+        ArrowLeft: () => stopAndGo(at - 1),
+        ArrowDown: nextStep,
+        ArrowUp: previousStep,
+        Home: () => stopAndGo(0),
+      };
+      if (!moves[e.key] || (e.target === speed && e.key !== " ")) return;
+      e.preventDefault();
+      moves[e.key]();
     }
     document.addEventListener("keydown", onKey);
-    const onResize = () => panels.forEach(p => p.draw(timer === null));
+    const onResize = () => {
+      drawTicks();
+      panels.forEach(p => p.draw(!playing()));
+    };
     window.addEventListener("resize", onResize);
+    showRate();
+    drawTicks();
     go(0);
     return {
       total,
-      go: to => { pause(); go(to); },
-      play: () => { speed.value = 100; play(); },
+      panels,
+      go: stopAndGo,
+      play: () => { speed.value = 100; showRate(); play(); },
       position: () => at,
       speed,
       destroy() {

@@ -75,7 +75,13 @@ class LabPageTest(browser.PageTest):
         self.driver.find_element(By.CSS_SELECTOR, "#seccion-animacion h2").click()
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def wait_for_table(self):
+        """The table is measured in a worker; its progress line goes away
+        when every method is in."""
+        self.wait_for(lambda: not self.field("tabla-progreso").is_displayed(), "the table filled")
+
     def expect_table_as_native(self, keys):
+        self.wait_for_table()
         shown = {row["nombre"]: row for row in self.script(TABLE)}
         for method in native("tabla", listed(keys)):
             with self.subTest(method=method["nombre"]):
@@ -308,6 +314,7 @@ class Growth(LabPageTest):
     def test_every_method_in_the_legend_and_its_boxes(self):
         self.open("?metodo=Burbuja&claves=3,1")
         self.field("dibujar").click()
+        self.wait_for(lambda: not self.field("crecimiento-progreso").is_displayed(), "counted")
         items = self.driver.find_elements(By.CSS_SELECTOR, "#leyenda-crecimiento li label")
         self.assertEqual([i.text.split(" ")[0] for i in items],
                          [m["nombre"] for m in native("tabla", "1")])

@@ -37,10 +37,18 @@ PlainRun plain_run(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
 std::vector<Clave> keys_of(const std::vector<Item>& records);
 
 struct Measurement {
-  ordvect::Counts counts;      // from the counting vector
-  double median_microseconds;  // of `runs` calls on the plain vector
-  std::string fault;           // "" when every result kept the contract
+  ordvect::Counts counts;  // from the counting vector
+  // Of `runs` timed runs on the plain vector, each of calls_per_run calls
+  // (as many as make it last 100 steps of the clock, and 100 µs), each
+  // with the loading of its records, divided by calls_per_run.
+  double median_microseconds;
+  std::string fault;  // "" when every result kept the contract
+  int calls_per_run = 0;
+  double resolution_microseconds = 0;  // the clock's step
 };
+
+// The least step of the clock that times the runs, measured once.
+double clock_resolution_microseconds();
 
 // The rank that the workbench asks Encontrar for: the median.
 inline Indice median_rank(int n) {

@@ -46,6 +46,11 @@ std::string steps_json(const Trace& trace);
 // One line per event of the trace.
 std::vector<std::string> narrate(const Trace& trace);
 
+// The line of one event, as narrate gives it, found among the openings of
+// step_openings (in their order) without narrating the rest.
+std::string narrate_event(const Trace& trace, const std::vector<StepOpening>& openings,
+                          std::size_t event);
+
 }  // namespace lab
 
 #endif  // ORDVECT_LAB_NARRATION_H

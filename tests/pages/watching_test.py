@@ -1,0 +1,255 @@
+"""Watching a run on the lab page as a student does: the markers of each step
+against the steps that the workbench writes (traza --json), moving by the
+method's steps, by the timeline and at the top speed, how soon two quadratic
+methods on 500 records are ready to play, a long measurement that leaves the
+page responsive, the method's code marked at its statement, and the table's
+smaller details on a phone."""
+
+import json
+import os
+import subprocess
+import tempfile
+import time
+
+import browser
+
+PAGE = os.environ.get("ORDVECT_LAB_PAGE", "")
+browser.require(PAGE)
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+NATIVE = os.environ.get("ORDVECT_PAGE_EXPECTATIONS", "")
+LAB = os.environ.get("ORDVECT_LAB", "")
+KEYS = [5, 3, 8, 1, 4, 3, 9, 2, 7, 6]
+
+
+def listed(keys):
+    return ",".join(str(k) for k in keys)
+
+
+def workbench_trace(method, keys):
+    """The trace that the workbench writes as JSON, with its steps."""
+    with tempfile.TemporaryDirectory(prefix="ordvect-pasos-") as folder:
+        path = os.path.join(folder, "traza.json")
+        subprocess.run([LAB, "traza", method, "-c", listed(keys), "--json", path], check=True,
+                       capture_output=True)
+        with open(path, encoding="utf-8") as data:
+            return json.load(data)[0]
+
+
+def holding(steps, event):
+    return next(s for s in steps if s["desde"] <= event < s["hasta"])
+
+
+class WatchingTest(browser.PageTest):
+    def open(self, query):
+        self.driver.get("file://" + PAGE + query)
+        self.wait_for(lambda: self.text_of("#estado") == "listo", "the page became usable")
+
+    def button(self, text):
+        return self.driver.find_element(By.XPATH, "//button[.='%s']" % text)
+
+    def position(self):
+        at, total = self.text_of("#posicion").split()[1::2]
+        return int(at), int(total)
+
+    def press(self, *keys):
+        self.driver.find_element(By.CSS_SELECTOR, "#seccion-animacion h2").click()
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+
+class Markers(WatchingTest):
+    """After every step of Rapido and of MezclaDir, the marks read the bounds,
+    the pivot or the runs of the step the workbench wrote; the legend names
+    every marker."""
+
+    def test_each_step_as_the_workbench_wrote_it(self):
+        for method in ["Rapido", "MezclaDir", "Shell"]:
+            with self.subTest(method=method):
+                trace = workbench_trace(method, KEYS)
+                self.open("?metodo=%s&claves=%s" % (method, listed(KEYS)))
+                ends = sorted({s["hasta"] for s in trace["pasos"]} |
+                              {p["hasta"] for s in trace["pasos"] for p in s.get("partes", [])})
+                for end in ends:
+                    self.button("etapa ▶▶").click()
+                    self.assertEqual(self.position()[0], end, "at the end of a step")
+                    step = holding(trace["pasos"], end - 1)
+                    part = next((p for p in step.get("partes", []) if p["desde"] <= end - 1 <
+                                 p["hasta"]), None)
+                    shown = part or step
+                    marks = self.text_of("#marcas-0")
+                    self.assertIn("iz = %d · de = %d" % (shown["iz"], shown["de"]), marks)
+                    if shown["tipo"] == "particion":
+                        tag = "" if KEYS.count(shown["clave"]) == 1 else "ab"[
+                            [i + 1 for i, k in enumerate(KEYS) if k == shown["clave"]]
+                            .index(shown["registro"])]
+                        self.assertIn("pivote = %d%s (de la casilla %d)"
+                                      % (shown["clave"], tag, shown["casilla"]), marks)
+                    if shown["tipo"] == "pasada_de_mezcla":
+                        self.assertIn("tramos de %d" % shown["valor"], marks)
+                        half = "superior" if shown["iz"] == 0 else "inferior"
+                        self.assertIn("escribe en la mitad " + half, marks)
+                    if shown["tipo"] == "insercion_en_la_cadena":
+                        self.assertIn("incremento = %d" % step["valor"], marks)
+        legend = self.text_of("#reproductor .leyenda")
+        for name in ["casillas comparadas", "casilla escrita", "casilla de donde sale la copia",
+                     "ya en su lugar final", "límites iz .. de", "clave del pivote",
+                     "tramos de la mezcla", "mitad que se escribe", "centinelas",
+                     "zona de trabajo", "sentencia del suceso"]:
+            self.assertIn(name, legend)
+
+    def test_heap_tree_and_code(self):
+        self.open("?metodo=Monticulo,Burbuja&claves=%s&paso=1" % listed(KEYS))
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, ".panel canvas.arbol")), 1,
+                         "a tree beside Monticulo's bars only")
+        # Burbuja's first event compares two slots: its marked line compares.
+        marked = self.text_of("#codigo-1 .actual code")
+        self.assertRegex(marked, r"[<>]", marked)
+        self.press(Keys.ARROW_RIGHT)
+        # Its next copies a record: the line assigns.
+        line = self.text_of("#paso-1")
+        if line.split(": ")[-1].startswith("copia"):
+            self.assertIn("=", self.text_of("#codigo-1 .actual code"))
+
+
+class Moving(WatchingTest):
+    """By the method's steps with buttons and keys, by the timeline, and a
+    500-record run played to its end at the top speed in a few seconds."""
+
+    def test_steps_keys_and_timeline(self):
+        trace = workbench_trace("Burbuja", KEYS)
+        ends = [s["hasta"] for s in trace["pasos"]]
+        self.open("?metodo=Burbuja&claves=%s" % listed(KEYS))
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.position()[0], ends[0])
+        self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(self.position()[0], ends[2])
+        self.assertTrue(self.text_of("#paso-0").startswith("pasada 3"), self.text_of("#paso-0"))
+        self.button("◀◀ etapa").click()
+        self.assertEqual(self.position()[0], ends[1])
+        self.press(Keys.ARROW_UP, Keys.ARROW_UP)
+        self.assertEqual(self.position()[0], 0)
+        total = self.position()[1]
+        timeline = self.driver.find_element(By.ID, "linea-de-tiempo")
+        timeline.send_keys(Keys.END)
+        self.assertEqual(self.position(), (total, total))
+        self.assertEqual([s.get_attribute("textContent") for s in
+                          self.driver.find_elements(By.CSS_SELECTOR, "#registros-0 .barra")],
+                         ["1", "2", "3a", "3b", "4", "5", "6", "7", "8", "9"])
+        # Dragged back to its start: the input again.
+        ActionChains(self.driver).click_and_hold(timeline).move_by_offset(
+            -timeline.size["width"] // 2 - 10, 0).release().perform()
+        self.assertEqual(self.position()[0], 0)
+
+    def test_five_hundred_records_in_seconds(self):
+        self.open("?metodo=Burbuja&orden=aleatorio&talle=500")
+        total = self.position()[1]
+        self.assertGreater(total, 200000)
+        self.driver.find_element(By.ID, "velocidad").send_keys(Keys.END)
+        self.assertIn("150.000 sucesos/s", self.text_of("#ritmo"))
+        start = time.monotonic()
+        self.button("▶ reproducir").click()
+        self.wait_for(lambda: self.position()[0] == total, "played to the end", seconds=30)
+        seconds = time.monotonic() - start
+        print("500 records of Burbuja, %d events, played in %.1f s" % (total, seconds))
+        self.assertLess(seconds, 10)
+        keys = browser.run_json(NATIVE, "claves", "aleatorio", "500", "1")
+        shown = [int(s.get_attribute("textContent").rstrip("abcdefghijklmnopqrstuvwxyz"))
+                 for s in self.driver.find_elements(By.CSS_SELECTOR, "#registros-0 .barra")]
+        self.assertEqual(shown, sorted(keys))
+
+
+class Speed(WatchingTest):
+    """Two quadratic methods on 500 records, ready to play soon after
+    "ejecutar": the best of three, measured in the page."""
+
+    CLICK_TO_READY = """
+    const t0 = performance.now();
+    document.getElementById("ejecutar").click();
+    const ready = document.getElementById("posicion").textContent;
+    return [performance.now() - t0, ready];"""
+
+    def test_ready_within_half_a_second(self):
+        self.open("?metodo=Burbuja&claves=3,1")
+        Select(self.driver.find_element(By.ID, "metodo1")).select_by_value("Burbuja")
+        Select(self.driver.find_element(By.ID, "metodo2")).select_by_value("InsDirecta")
+        self.driver.find_element(By.ID, "fuente-orden").click()
+        talle = self.driver.find_element(By.ID, "talle")
+        talle.clear()
+        talle.send_keys("500")
+        figures = []
+        for _ in range(3):
+            milliseconds, ready = self.script(self.CLICK_TO_READY)
+            self.assertRegex(ready, r"^suceso 0 de \d{6}$")
+            figures.append(milliseconds)
+        print("click to ready, Burbuja and InsDirecta on 500 records: %s ms" %
+              ", ".join("%.0f" % f for f in figures))
+        self.assertLess(min(figures), 500)
+
+
+class Responsive(WatchingTest):
+    """101 timed runs of every method on 13107 records: the page answers at
+    once while the worker measures, and says how far it got."""
+
+    def test_long_measurement_in_the_worker(self):
+        self.open("?metodo=Rapido&orden=aleatorio&talle=13107&tiempos=101")
+        self.assertIn("no se anima", self.text_of("#sin-animacion"))
+        self.assertTrue(self.text_of("#tabla-progreso").startswith("midiendo: "))
+        field = self.driver.find_element(By.ID, "semilla")
+        for seed in ["7", "42", "1234"]:
+            start = time.monotonic()
+            field.clear()
+            field.send_keys(seed)
+            self.assertEqual(field.get_attribute("value"), seed)
+            self.assertLess(time.monotonic() - start, 1, "the page answers")
+        self.assertTrue(self.text_of("#tabla-progreso").startswith("midiendo: "),
+                        "still measuring")
+
+
+class Details(WatchingTest):
+    """The table's note with one key, Encontrar's result in sight, and on a
+    phone headings that break between words and controls that stay in sight
+    while a run plays."""
+
+    def test_table_details_on_a_phone(self):
+        self.open("?metodo=Burbuja&claves=5")
+        self.wait_for(lambda: not self.driver.find_element(By.ID, "tabla-progreso").is_displayed(),
+                      "the table filled")
+        self.assertNotIn("inversiones", self.text_of("#tabla-nota"))
+        self.browser.screen(browser.PHONE)
+        self.open("?metodo=Burbuja,Sacudida&orden=aleatorio&talle=60&k=7")
+        self.wait_for(lambda: not self.driver.find_element(By.ID, "tabla-progreso").is_displayed(),
+                      "the table filled", seconds=120)
+        row = self.driver.find_element(By.XPATH, "//tr[.//summary[.='Encontrar']]")
+        result = row.find_element(By.CLASS_NAME, "resultado")
+        keys = browser.run_json(NATIVE, "claves", "aleatorio", "60", "1")
+        self.assertTrue(result.is_displayed())
+        self.assertEqual(result.text, "devuelve la clave %d" % sorted(keys)[7])
+        broken = self.script("""
+          const broken = [];
+          for (const th of document.querySelectorAll("#tabla th")) {
+            const text = th.firstChild;
+            for (const m of text.textContent.matchAll(/\\S+/g)) {
+              const range = document.createRange();
+              range.setStart(text, m.index);
+              range.setEnd(text, m.index + m[0].length);
+              if (new Set([...range.getClientRects()].map(r => Math.round(r.top))).size > 1)
+                broken.push(m[0]);
+            }
+          }
+          return broken;""")
+        self.assertEqual(broken, [], "no heading breaks inside a word")
+        self.button("▶ reproducir").click()
+        self.script("document.getElementById('paso-1').scrollIntoView({block: 'end'})")
+        play = self.button("⏸ pausa")
+        top = self.script("return arguments[0].getBoundingClientRect().top", play)
+        self.assertTrue(0 <= top < 667, "the controls stay in sight: %s" % top)
+        play.click()
+        self.assertEqual(self.button("▶ reproducir").text, "▶ reproducir")
+
+
+if __name__ == "__main__":
+    browser.main()

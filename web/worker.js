@@ -1,0 +1,46 @@
+"use strict";
+// The lab page's long measurements, in a worker of their own so that the
+// page stays responsive: the table's timed runs and the growth chart's
+// counts.  The page makes the worker from its own text and the module's
+// (it opens from disk, where a worker cannot load another file), and asks
+// by message:
+//   {tarea: "tabla", claves, rango, tiempos}: posts {metodo, medida} as each
+//     method is measured, then {fin: true};
+//   {tarea: "crecimiento", orden, semilla, hasta}: posts {metodo, puntos}
+//     for each method, then {fin: true}.
+(() => {
+  const module = crearModuloOrdVect();
+  const answer = pointer => JSON.parse(module.UTF8ToString(pointer));
+  const methods = answer(module._ov_metodos());
+
+  function withKeys(keys, call) {
+    const pointer = module._malloc(Math.max(2, 2 * keys.length));
+    try {
+      module.HEAP16.set(keys, pointer >> 1);
+      return call(pointer);
+    } finally {
+      module._free(pointer);
+    }
+  }
+
+  const tasks = {
+    tabla({ claves, rango, tiempos }) {
+      const n = claves.length;
+      methods.forEach((method, i) => {
+        const medida = n > method.maximo ? null
+            : withKeys(claves, p => answer(module._ov_medir(i, p, n, rango, tiempos)));
+        postMessage({ metodo: i, medida });
+      });
+    },
+    crecimiento({ orden, semilla, hasta }) {
+      methods.forEach((method, i) => {
+        postMessage({ metodo: i, puntos: answer(module._ov_crecimiento(i, orden, semilla, hasta)) });
+      });
+    },
+  };
+
+  onmessage = ({ data }) => {
+    tasks[data.tarea](data);
+    postMessage({ fin: true });
+  };
+})();
