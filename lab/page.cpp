@@ -12,6 +12,7 @@ extern const char* const kWeb_player_js;
 extern const char* const kWeb_panel_js;
 extern const char* const kWeb_steps_js;
 extern const char* const kWeb_markers_js;
+extern const char* const kWeb_indices_js;
 extern const char* const kWeb_heap_tree_js;
 extern const char* const kWeb_player_css;
 }  // namespace web
@@ -32,6 +33,7 @@ std::string page_html(const std::vector<Trace>& traces) {
   replace(page, "/*ORDVECT:player.css*/", web::kWeb_player_css);
   replace(page, "/*ORDVECT:steps.js*/", web::kWeb_steps_js);
   replace(page, "/*ORDVECT:markers.js*/", web::kWeb_markers_js);
+  replace(page, "/*ORDVECT:indices.js*/", web::kWeb_indices_js);
   replace(page, "/*ORDVECT:heap_tree.js*/", web::kWeb_heap_tree_js);
   replace(page, "/*ORDVECT:panel.js*/", web::kWeb_panel_js);
   replace(page, "/*ORDVECT:player.js*/", web::kWeb_player_js);

@@ -30,6 +30,7 @@ const OrdVectMarkers = (() => {
     ["triangulo", PALETTE.marca, "casilla del paso (registro que se inserta, casilla que se " +
      "llena o se criba, de donde sale el pivote)"],
     ["guiones", PALETTE.marca, "clave del pivote"],
+    ["indice", PALETTE.marca, "índice del método (i, j, k, m, p ...) bajo su casilla"],
     ["tramos", PALETTE.tramo, "tramos de la mezcla"],
     ["mitad", PALETTE.escrita, "mitad que se escribe"],
     ["caja", PALETTE.comparada, "en el código, la sentencia del suceso"],
@@ -44,6 +45,7 @@ const OrdVectMarkers = (() => {
       const swatch = document.createElement("span");
       swatch.className = "muestra " + shape;
       if (shape === "caja") swatch.style.background = colour;
+      else if (shape === "indice") swatch.textContent = "j";
       else if (shape === "tramos") {
         swatch.style.background = "linear-gradient(90deg," + colour[0] + " 50%," + colour[1] + " 50%)";
       } else swatch.style.borderColor = colour;
@@ -108,11 +110,12 @@ const OrdVectMarkers = (() => {
     return runs;
   }
 
-  // The state of the step at this moment, in words: bounds, gap, pivot.
-  function describe(trace, step, part, label) {
+  // The state of the step at this moment, in words: the method's indices
+  // at the event, bounds, gap, pivot.
+  function describe(trace, step, part, label, indices = []) {
     if (!step) return "";
     const s = part || step;
-    const words = [];
+    const words = indices.map(v => v.name + " = " + v.slot);
     if (s.tipo !== "resultado") words.push("iz = " + s.iz, "de = " + s.de);
     if (s.tipo === "pasada_con_paso") words.push("paso = " + s.valor);
     if (s.tipo === "pasada_con_incremento") words.push("incremento = " + s.valor);
@@ -150,6 +153,7 @@ const OrdVectMarkers = (() => {
       g.setLineDash([]);
     }
     if (s.tipo !== "resultado" && s.iz <= s.de) bracket(at, s.iz, s.de);
+    (at.indices || []).forEach(v => name(at, v.slot, v.name));
     if (s.casilla !== null && s.casilla !== undefined && s.casilla < at.slots) triangle(at, s.casilla);
     if (s.tipo === "particion" || s.tipo === "ciclo_de_busqueda") {
       const y = at.keyY(s.clave);
@@ -183,6 +187,16 @@ const OrdVectMarkers = (() => {
     g.fillText("iz", x0, y + 10);
     g.textAlign = "right";
     g.fillText("de", x1, y + 10);
+  }
+
+  // An index variable's name under the slot it stands for.
+  function name(at, slot, text) {
+    if (slot < 0 || slot >= at.slots) return;
+    const g = at.g;
+    g.fillStyle = PALETTE.marca;
+    g.font = "italic 11px monospace";
+    g.textAlign = "center";
+    g.fillText(text, at.left(slot) + at.slotWidth / 2, at.row + 30);
   }
 
   function triangle(at, slot) {

@@ -211,10 +211,14 @@ const OrdVectPanel = (() => {
     draw(stopped) {
       const event = this.current();
       const { step, part } = OrdVectSteps.at(this.trace.pasos, this.done - 1);
+      this.indices = event && this.trace.codigo && this.trace.codigo[event[LINE]]
+          ? OrdVectIndices.at(this.trace.codigo[event[LINE]].texto, event[KIND], event[A], event[B])
+          : [];
       this.drawCanvas(event, step, part);
       if (this.tree) this.drawTree(event, step, part);
       this.markCode(event);
-      this.marks.textContent = OrdVectMarkers.describe(this.trace, step, part, r => this.label(r));
+      this.marks.textContent =
+          OrdVectMarkers.describe(this.trace, step, part, r => this.label(r), this.indices);
       this.localsLine.textContent = "";
       this.trace.temporales.forEach((name, i) => {
         const code = -1 - i;
@@ -307,7 +311,8 @@ const OrdVectPanel = (() => {
       }
       this.drawSlotNumbers(g, lefts, slotWidth, event);
       OrdVectMarkers.draw({ g, left: s => lefts[s], slotWidth, bottom, row: bottom + 16, keyY,
-                            slots: this.slotCount }, this.trace, step, part, r => this.label(r));
+                            slots: this.slotCount, indices: this.indices || [] },
+                          this.trace, step, part, r => this.label(r));
       this.drawGroupNames(g, lefts, slotWidth, width);
     }
 

@@ -98,8 +98,25 @@ class Markers(WatchingTest):
         for name in ["casillas comparadas", "casilla escrita", "casilla de donde sale la copia",
                      "ya en su lugar final", "límites iz .. de", "clave del pivote",
                      "tramos de la mezcla", "mitad que se escribe", "centinelas",
-                     "zona de trabajo", "sentencia del suceso"]:
+                     "zona de trabajo", "sentencia del suceso", "índice del método"]:
             self.assertIn(name, legend)
+
+    def test_the_methods_indices_at_each_comparison(self):
+        """The index that each method's comparison statement names: Burbuja
+        compares a[j - 1] with a[j], InsBinaria a[m] with x, SelDirecta a[j]
+        with min."""
+        cases = [("Burbuja", "j", "derecha"), ("InsBinaria", "m", "izquierda"),
+                 ("SelDirecta", "j", "izquierda")]
+        for method, name, side in cases:
+            with self.subTest(method=method):
+                events = workbench_trace(method, KEYS)["sucesos"][:12]
+                self.open("?metodo=%s&claves=%s" % (method, listed(KEYS)))
+                for event in events:
+                    self.button("paso ▶").click()
+                    if event["tipo"] != "comparacion":
+                        continue
+                    self.assertIn("%s = %d" % (name, event[side]["casilla"]),
+                                  self.text_of("#marcas-0"))
 
     def test_heap_tree_and_code(self):
         self.open("?metodo=Monticulo,Burbuja&claves=%s&paso=1" % listed(KEYS))
