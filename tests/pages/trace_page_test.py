@@ -2,6 +2,7 @@
 end it shows the native library's slots and counts, and its player answers
 every button and key."""
 
+import json
 import os
 import subprocess
 import tempfile
@@ -124,6 +125,30 @@ class Controls(TracePageTest):
                 self.assertEqual(self.slot_labels("registros-0"), ["1", "3", "4", "5", "8"])
                 self.assertEqual(int(self.text_of("#comparaciones-0")), trace["comparaciones"])
                 self.assertEqual(int(self.text_of("#copias-0")), trace["copias"])
+
+
+class Explains(TracePageTest):
+    """The workbench's page shares the lab page's player: the method's code
+    with the statement of the event, the steps to move by and their bounds."""
+
+    def test_code_and_steps(self):
+        keys = [6, 2, 9, 4, 7, 1, 8, 3]
+        self.open(["Rapido", "-c", listed(keys)])
+        path = os.path.join(self.folder.name, "traza.json")
+        subprocess.run([LAB, "traza", "Rapido", "-c", listed(keys), "--json", path], check=True,
+                       capture_output=True)
+        with open(path, encoding="utf-8") as data:
+            steps = json.load(data)[0]["pasos"]
+        button = lambda text: self.driver.find_element(By.XPATH, "//button[.='%s']" % text)
+        button("paso ▶").click()
+        self.assertIn("x = a[(iz + de) / 2];", self.text_of("#codigo-0 .actual"),
+                      "the pivot's copy into x")
+        for step in steps[:3]:
+            with self.subTest(step=step["numero"]):
+                button("etapa ▶▶").click()
+                self.assertTrue(self.position().startswith("suceso %d de" % step["hasta"]))
+                self.assertIn("iz = %d · de = %d" % (step["iz"], step["de"]),
+                              self.text_of("#marcas-0"))
 
 
 if __name__ == "__main__":
