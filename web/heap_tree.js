@@ -9,15 +9,8 @@ const OrdVectHeapTree = (() => {
   // panel: {slots (keys), label(s), compared(s), written(s), heapEnd}
   function draw(canvas, view) {
     const colours = OrdVectMarkers.PALETTE;
-    const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(160, canvas.clientWidth || 240), height = 170;
-    if (canvas.width !== Math.round(width * ratio)) {
-      canvas.width = Math.round(width * ratio);
-      canvas.height = Math.round(height * ratio);
-    }
-    const g = canvas.getContext("2d");
-    g.setTransform(ratio, 0, 0, ratio, 0, 0);
-    g.clearRect(0, 0, width, height);
+    const height = 170;
+    const { g, width } = OrdVectMarkers.sharpCanvas(canvas, 160, 240, height);
     const count = Math.min(MOST, view.count);
     const levels = Math.max(1, Math.ceil(Math.log2(count + 1)));
     const place = s => {

@@ -13,18 +13,9 @@
   let current = null;  // the last input that ran: {keys, order, seed, rank, methods, step}
 
   // --- the module's answers -------------------------------------------------
-  function answer(pointer) {
-    return JSON.parse(module.UTF8ToString(pointer));
-  }
-  function withKeys(keys, call) {
-    const pointer = module._malloc(Math.max(2, 2 * keys.length));
-    try {
-      module.HEAP16.set(keys, pointer >> 1);
-      return call(pointer);
-    } finally {
-      module._free(pointer);
-    }
-  }
+  let calls = null;  // the module's, once it is made
+  const answer = pointer => calls.answer(pointer);
+  const withKeys = (keys, call) => calls.withKeys(keys, call);
   // A panel's trace, its events left in the module's memory as 32-bit
   // numbers and copied out of it at once (the next call may move them).
   function preparedTrace(panel, name, keys, rank) {
@@ -499,6 +490,7 @@
   // is usable as soon as it is shown.
   Promise.resolve(crearModuloOrdVect()).then(loaded => {
     module = loaded;
+    calls = OrdVectModuleCalls(module);
     methods = answer(module._ov_metodos());
     orders = answer(module._ov_ordenes());
     fillSelects();

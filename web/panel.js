@@ -256,16 +256,7 @@ const OrdVectPanel = (() => {
 
     drawCanvas(event, step, part) {
       const colours = OrdVectMarkers.PALETTE;
-      const canvas = this.canvas;
-      const ratio = window.devicePixelRatio || 1;
-      const width = Math.max(200, canvas.clientWidth || 400);
-      if (canvas.width !== Math.round(width * ratio)) {
-        canvas.width = Math.round(width * ratio);
-        canvas.height = Math.round(HEIGHT * ratio);
-      }
-      const g = canvas.getContext("2d");
-      g.setTransform(ratio, 0, 0, ratio, 0, 0);
-      g.clearRect(0, 0, width, HEIGHT);
+      const { g, width } = OrdVectMarkers.sharpCanvas(this.canvas, 200, 400, HEIGHT);
       const gap = 10;
       const usable = width - gap * (this.groups.length - 1);
       const slotWidth = usable / Math.max(1, this.slotCount);

@@ -10,18 +10,8 @@
 //     for each method, then {fin: true}.
 (() => {
   const module = crearModuloOrdVect();
-  const answer = pointer => JSON.parse(module.UTF8ToString(pointer));
+  const { answer, withKeys } = OrdVectModuleCalls(module);
   const methods = answer(module._ov_metodos());
-
-  function withKeys(keys, call) {
-    const pointer = module._malloc(Math.max(2, 2 * keys.length));
-    try {
-      module.HEAP16.set(keys, pointer >> 1);
-      return call(pointer);
-    } finally {
-      module._free(pointer);
-    }
-  }
 
   const tasks = {
     tabla({ claves, rango, tiempos }) {
