@@ -93,7 +93,8 @@ void print_exercise_of_kind(unsigned seed, const std::string& kind) {
             << ",\"mantiene_orden\":" << (x.kept_order ? "true" : "false")
             << ",\"ciclos\":" << cycles << "],\"devuelto\":" << lab::json_string(x.returned)
             << ",\"productores\":" << producers << "],\"objetivo\":" << static_cast<int>(x.target)
-            << ",\"objetivo_comparaciones\":" << x.target_comparisons << ",\"menos\":" << x.fewest
+            << ",\"objetivo_comparaciones\":" << x.target_comparisons
+            << ",\"ejemplo\":" << lab::json_numbers(x.example) << ",\"menos\":" << x.fewest
             << ",\"mas\":" << x.most << ",\"mejores\":" << json_strings(x.best_orders)
             << ",\"peores\":" << json_strings(x.worst_orders)
             << ",\"otro\":" << lab::json_string(x.other ? x.other->name : "")
@@ -141,15 +142,23 @@ void print_steps(const ordvect::MethodInfo& info, const std::vector<Clave>& keys
   std::cout << "]\n";
 }
 
-// Each event as [1 for a copy, where to, where from] or [0, one place, the other].
+// Each event as [1 for a copy, where to, where from] or [0, one place, the
+// other], with every slot's label after it (sentinels too).
 void print_run(const ordvect::MethodInfo& info, unsigned seed) {
   const std::vector<Clave> keys = lab::practice_keys(seed);
   const lab::Trace trace = lab::record_trace(info, keys);
   std::cout << "{\"claves\":" << lab::json_numbers(keys) << ",\"sucesos\":[";
-  for (const lab::TraceEvent& event : trace.events) {
-    std::cout << (&event == &trace.events.front() ? "" : ",") << "[" << (event.is_copy ? 1 : 0)
-              << "," << lab::json_string(lab::place_text(event.first)) << ","
-              << lab::json_string(lab::place_text(event.second)) << "]";
+  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+    const lab::TraceEvent& event = trace.events[e];
+    const std::vector<int> records = lab::records_after(trace, e + 1);
+    std::vector<std::string> labels;
+    for (std::size_t s = 0; s < event.slots.size(); ++s)
+      labels.push_back(std::to_string(event.slots[s]) +
+                       trace.tags[static_cast<std::size_t>(records[s])]);
+    std::cout << (e > 0 ? "," : "") << "[" << (event.is_copy ? 1 : 0) << ","
+              << lab::json_string(lab::place_text(event.first)) << ","
+              << lab::json_string(lab::place_text(event.second)) << "," << json_strings(labels)
+              << "]";
   }
   std::cout << "]}\n";
 }

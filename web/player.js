@@ -212,7 +212,8 @@ const OrdVectPlayer = (() => {
   // Builds the controls and one panel per trace inside root; all panels
   // share the position in their event lists.  options.onEvent(panel, event)
   // is called for every event played forward (the lab page's sound),
-  // options.onMove(position, stopped) after every move.
+  // options.onMove(position, stopped) after every move; a play stops where
+  // options.holdAt(position) is true.
   function create(root, traces, options = {}) {
     const controls = element("div", "controles");
     const buttons = {
@@ -276,11 +277,16 @@ const OrdVectPlayer = (() => {
     function play() {
       if (at === total) go(0);
       buttons.play.textContent = "⏸ pausa";
+      const held = () => options.holdAt && at < total && options.holdAt(at);
       const advance = () => {
         const perSecond = Math.pow(10, (Number(speed.value) - 1) / 99 * 2.6);
         const steps = Math.max(1, Math.round(perSecond / 30));
-        for (let i = 0; i < steps - 1 && at + 1 < total; ++i) go(at + 1, false);
+        for (let i = 0; i < steps - 1 && at + 1 < total; ++i) {
+          go(at + 1, false);
+          if (held()) return pause();
+        }
         go(at + 1, false);
+        if (held()) return pause();
         if (at < total) timer = setTimeout(advance, 1000 * steps / perSecond);
       };
       advance();
@@ -305,6 +311,7 @@ const OrdVectPlayer = (() => {
       total,
       go: to => { pause(); go(to); },
       play: () => { speed.value = 100; play(); },
+      resume: () => { if (!timer) play(); },
       position: () => at,
       speed,
       destroy() {
