@@ -91,6 +91,7 @@ const OrdVectMarks = (() => {
     lab.address.tipo = kind === "" ? undefined : kind;
     lab.keepInAddress();
     $("practica-tipo").value = kind;
+    $("practica-semilla").value = seed;
     $("seccion-practica").hidden = false;
     const x = exercise;
     const shown = x.entrada.length > 0 && x.pregunta !== 6 && x.pregunta !== 7;
@@ -311,6 +312,16 @@ const OrdVectMarks = (() => {
   });
   $("otro-ejercicio").addEventListener("click", () => practise(seed + 1, kind));
   $("practica-tipo").addEventListener("change", () => practise(seed, $("practica-tipo").value));
+  // A number typed (a teacher's, say) gives that exercise.
+  $("practica-semilla").addEventListener("change", () => {
+    try {
+      practise(seedFrom($("practica-semilla").value.trim()), kind);
+    } catch (error) {
+      if (!(error instanceof lab.InputError)) throw error;
+      $("practica-resultado").textContent = error.message;
+      $("practica-resultado").className = "mal";
+    }
+  });
   $("practica-forma").addEventListener("submit", e => { e.preventDefault(); check(); });
   $("ver-traza").addEventListener("click", () => {
     const { moment } = CHECKS[exercise.pregunta - 1](exercise);

@@ -125,7 +125,7 @@ class Practice(DoingTest):
             self.type_into("practica-orden", " ".join(map(str, order)))
             return "sobre ese orden %s hace %d comparaciones, no %d" % (x["metodo"], made, wanted)
         if kind == "ordenes":
-            wrong = next(o for o in x["peores"] + x["mejores"] if o not in x["mejores"])
+            wrong = next(o for o in x["peores"] if o not in x["mejores"])
             Select(self.field("practica-mejor")).select_by_value(wrong)
             Select(self.field("practica-peor")).select_by_value(x["peores"][0])
             return "el mejor caso no es «%s»" % wrong
@@ -135,6 +135,19 @@ class Practice(DoingTest):
 
     def seed(self):
         return int(re.search(r"practica=(\d+)", self.driver.current_url).group(1))
+
+    @staticmethod
+    def seed_with_a_wrong_answer(kind):
+        """A seed whose exercise has a wrong answer of the kind the test
+        gives: an order of the keys with another count, an order that is
+        the worst case and not the best."""
+        for seed in itertools.count(1):
+            x = native("practica", seed, kind)
+            if kind == "claves" and x["menos"] == x["mas"]:
+                continue
+            if kind == "ordenes" and set(x["peores"]) <= set(x["mejores"]):
+                continue
+            return seed, x
 
     def verdict(self):
         return self.text_of("#practica-resultado")
@@ -148,7 +161,11 @@ class Practice(DoingTest):
             with self.subTest(kind=kind):
                 Select(self.field("practica-tipo")).select_by_value(kind)
                 self.assertIn("tipo=" + kind, self.driver.current_url)
-                x = native("practica", self.seed(), kind)
+                drawn = native("practica", self.seed(), kind)
+                self.assertIn(drawn["enunciado"], self.text_of("#practica-pregunta"))
+                seed, x = self.seed_with_a_wrong_answer(kind)
+                self.type_into("practica-semilla", str(seed) + Keys.TAB)
+                self.assertIn("practica=%d" % seed, self.driver.current_url)
                 self.assertIn(x["enunciado"], self.text_of("#practica-pregunta"))
                 said = self.answer_wrongly(kind, x)
                 self.field("comprobar").click()
