@@ -64,8 +64,8 @@ std::vector<std::string> labels_after(const Trace& trace, std::size_t events) {
 namespace {
 
 // Five to twelve small keys, some of them repeated (fewer values than keys).
-std::vector<Clave> exercise_keys(Draw& draw) {
-  const int n = 5 + draw.below(8);
+std::vector<Clave> exercise_keys(Draw& draw, int sizes = 8) {
+  const int n = 5 + draw.below(sizes);
   const int values = std::max(3, 2 * n / 3);
   std::vector<Clave> keys(static_cast<std::size_t>(n));
   for (Clave& key : keys)
@@ -233,6 +233,25 @@ Exercise practice_exercise(unsigned seed) {
       *sorts[static_cast<std::size_t>(draw.below(static_cast<int>(sorts.size())))];
   const Question question = draw.below(2) == 0 ? Question::slots_after_step : Question::counts;
   return make_one(1, question, info, draw);
+}
+
+Exercise practice_exercise(unsigned seed, const std::vector<Question>& kinds) {
+  Draw draw(seed);
+  std::vector<const ordvect::MethodInfo*> methods;
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    if (!questions_for(info, kinds).empty()) methods.push_back(&info);
+  }
+  const ordvect::MethodInfo& info =
+      *methods[static_cast<std::size_t>(draw.below(static_cast<int>(methods.size())))];
+  const std::vector<Question> questions = questions_for(info, kinds);
+  const Question question =
+      questions[static_cast<std::size_t>(draw.below(static_cast<int>(questions.size())))];
+  return make_one(1, question, info, draw);
+}
+
+std::vector<Clave> practice_keys(unsigned seed) {
+  Draw draw(seed);
+  return exercise_keys(draw, 4);
 }
 
 }  // namespace lab

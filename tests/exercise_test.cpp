@@ -282,6 +282,44 @@ TEST(Exercises, SolutionsAreTheLibrarysResults) {
   }
 }
 
+// The page's practice: a chosen kind is asked of a method it applies to and
+// answered as the library runs; with no kind chosen, every kind comes up.
+TEST(Exercises, PracticeOfAChosenKindOrOfAny) {
+  for (Question kind : lab::all_questions()) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      const Exercise x = lab::practice_exercise(seed, {kind});
+      SCOPED_TRACE(std::string(x.info->name) + ", seed " + std::to_string(seed));
+      ASSERT_EQ(x.question, kind);
+      const bool selects = x.info->method == Method::Encontrar;
+      EXPECT_TRUE(kind != Question::rank_cycles || selects);
+      EXPECT_TRUE((kind != Question::slots_after_step && kind != Question::fewer_copies) ||
+                  !selects);
+      EXPECT_TRUE(kind != Question::stability || !(selects || x.info->is_stable()));
+      expect_solution_is_the_librarys(x);
+    }
+  }
+  std::set<Question> seen;
+  for (unsigned seed = 1; seed <= 200; ++seed)
+    seen.insert(lab::practice_exercise(seed, {}).question);
+  EXPECT_EQ(seen.size(), lab::all_questions().size());
+  // The page's links without a kind keep their exercise.
+  const Exercise linked = lab::practice_exercise(94, {Question::slots_after_step});
+  EXPECT_EQ(linked.keys, lab::practice_exercise(94).keys);
+  EXPECT_EQ(linked.slots, lab::practice_exercise(94).slots);
+}
+
+// The keys of a run the student carries out: five to eight, some repeated.
+TEST(Exercises, PracticeKeys) {
+  std::set<std::size_t> sizes;
+  for (unsigned seed = 0; seed < 100; ++seed) {
+    const std::vector<Clave> keys = lab::practice_keys(seed);
+    sizes.insert(keys.size());
+    EXPECT_LT(std::set<Clave>(keys.begin(), keys.end()).size(), keys.size()) << seed;
+    EXPECT_EQ(keys, lab::practice_keys(seed));
+  }
+  EXPECT_EQ(sizes, (std::set<std::size_t>{5, 6, 7, 8}));
+}
+
 // Every step of every method, from a trace: Burbuja's N - 1 passes, the
 // N - 1 insertions and selections, one pass per increment below N for
 // Shell, merge passes for MezclaDir; the slots after the last step are the

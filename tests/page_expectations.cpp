@@ -4,7 +4,12 @@
 //   tabla CLAVES             every method's counts and the slots it leaves
 //   claves ORDEN N SEMILLA   the keys of a workbench order
 //   traza METODO CLAVES      the final counts and the narration of each event
-//   practica SEMILLA         the practice exercise of that seed, with its answer
+//   practica SEMILLA [TIPO]  the practice exercise of that seed (of that kind, or of
+//                            any with TIPO todas), with its answer
+//   contar METODO CLAVES     the counts of one run (Encontrar at the median rank)
+//   pasos METODO CLAVES      each step's bounds in the trace, the slots after it, its
+//                            comparisons and, for a partition, where its pivot ends
+//   hacer METODO SEMILLA     the keys of that seed and every event of the run on them
 // CLAVES is a comma-separated list.
 #include <iostream>
 #include <sstream>
@@ -18,6 +23,8 @@
 #include "lab/orders.h"
 #include "lab/trace.h"
 #include "ordvect/methods.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +74,95 @@ void print_exercise(unsigned seed) {
             << ",\"enunciado\":" << lab::json_string(lab::question_asked(x)) << "}\n";
 }
 
+// The fields of every kind; the tests read those of the exercise's kind.
+void print_exercise_of_kind(unsigned seed, const std::string& kind) {
+  std::vector<lab::Question> kinds;
+  for (lab::Question question : lab::all_questions())
+    if (kind == lab::question_name(question)) kinds.push_back(question);
+  const lab::Exercise x = lab::practice_exercise(seed, kinds);
+  std::string cycles = "[", producers = "[", best = "[", worst = "[";
+  for (const auto& cycle : x.cycles)
+    cycles += (cycles.size() > 1 ? "," : "") + json_strings(cycle);
+  for (const lab::Producer& producer : x.producers)
+    producers += (producers.size() > 1 ? "," : "") + lab::json_string(producer.info->name);
+  std::cout << "{\"pregunta\":" << static_cast<int>(x.question)
+            << ",\"metodo\":" << lab::json_string(x.info->name)
+            << ",\"claves\":" << lab::json_numbers(x.keys) << ",\"rango\":" << x.rank
+            << ",\"casillas\":" << json_strings(x.slots) << ",\"fin_paso\":" << x.step_end_event
+            << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
+            << ",\"mantiene_orden\":" << (x.kept_order ? "true" : "false")
+            << ",\"ciclos\":" << cycles << "],\"devuelto\":" << lab::json_string(x.returned)
+            << ",\"productores\":" << producers << "],\"objetivo\":" << static_cast<int>(x.target)
+            << ",\"objetivo_comparaciones\":" << x.target_comparisons
+            << ",\"ejemplo\":" << lab::json_numbers(x.example) << ",\"menos\":" << x.fewest
+            << ",\"mas\":" << x.most << ",\"mejores\":" << json_strings(x.best_orders)
+            << ",\"peores\":" << json_strings(x.worst_orders)
+            << ",\"otro\":" << lab::json_string(x.other ? x.other->name : "")
+            << ",\"copias_metodo\":" << x.copies << ",\"copias_otro\":" << x.other_copies
+            << ",\"enunciado\":" << lab::json_string(lab::question_asked(x)) << "}\n";
+}
+
+const ordvect::MethodInfo* method_named(const std::string& name) {
+  for (const ordvect::MethodInfo& info : ordvect::all_methods())
+    if (name == info.name) return &info;
+  return nullptr;
+}
+
+void print_counts(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) {
+  const lab::Measurement m =
+      lab::measure(info, keys, 0, lab::median_rank(static_cast<int>(keys.size())));
+  std::cout << "{\"comparaciones\":" << m.counts.comparisons << ",\"copias\":" << m.counts.copies
+            << "}\n";
+}
+
+// The slot that holds a record after the first `events` events.
+int slot_of(const lab::Trace& trace, int record, std::size_t events) {
+  const std::vector<int> records = lab::records_after(trace, events);
+  return static_cast<int>(std::find(records.begin(), records.end(), record) - records.begin());
+}
+
+void print_steps(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) {
+  const lab::Trace trace = lab::record_trace(info, keys);
+  std::cout << "[";
+  for (const lab::TraceStep& step : trace.steps) {
+    const auto before =
+        step.first_event == 0 ? 0 : trace.events[step.first_event - 1].counts.comparisons;
+    const auto after =
+        step.end_event == 0 ? 0 : trace.events[step.end_event - 1].counts.comparisons;
+    const bool partition =
+        step.kind() == ordvect::StepKind::partition || step.kind() == ordvect::StepKind::rank_cycle;
+    std::cout << (&step == &trace.steps.front() ? "" : ",")
+              << "{\"nombre\":" << lab::json_string(lab::step_name(trace, step))
+              << ",\"desde\":" << step.first_event << ",\"hasta\":" << step.end_event
+              << ",\"casillas\":" << json_strings(lab::labels_after(trace, step.end_event))
+              << ",\"comparaciones\":" << after - before << ",\"pivote\":"
+              << (partition ? std::to_string(slot_of(trace, step.record, step.end_event)) : "null")
+              << "}";
+  }
+  std::cout << "]\n";
+}
+
+// Each event as [1 for a copy, where to, where from] or [0, one place, the
+// other], with every slot's label after it (sentinels too).
+void print_run(const ordvect::MethodInfo& info, unsigned seed) {
+  const std::vector<Clave> keys = lab::practice_keys(seed);
+  const lab::Trace trace = lab::record_trace(info, keys);
+  std::cout << "{\"claves\":" << lab::json_numbers(keys) << ",\"sucesos\":[";
+  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+    const lab::TraceEvent& event = trace.events[e];
+    const std::vector<int> records = lab::records_after(trace, e + 1);
+    std::vector<std::string> labels;
+    for (std::size_t s = 0; s < event.slots.size(); ++s)
+      labels.push_back(std::to_string(event.slots[s]) +
+                       trace.tags[static_cast<std::size_t>(records[s])]);
+    std::cout << (e > 0 ? "," : "") << "[" << (event.is_copy ? 1 : 0) << ","
+              << lab::json_string(lab::place_text(event.first)) << ","
+              << lab::json_string(lab::place_text(event.second)) << "," << json_strings(labels)
+              << "]";
+  }
+  std::cout << "]}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,16 +176,25 @@ int main(int argc, char** argv) {
     std::cout << lab::json_numbers(lab::make_keys(order->order, std::stoi(args[2]),
                                                   static_cast<unsigned>(std::stoul(args[3]))))
               << "\n";
-  } else if (command == "traza" && args.size() == 3) {
-    const ordvect::MethodInfo* info = nullptr;
-    for (const ordvect::MethodInfo& candidate : ordvect::all_methods())
-      if (args[1] == candidate.name) info = &candidate;
-    if (info == nullptr) return 2;
-    print_trace(*info, keys_from(args[2]));
   } else if (command == "practica" && args.size() == 2) {
     print_exercise(static_cast<unsigned>(std::stoul(args[1])));
+  } else if (command == "practica" && args.size() == 3) {
+    print_exercise_of_kind(static_cast<unsigned>(std::stoul(args[1])), args[2]);
+  } else if (args.size() == 3 && method_named(args[1]) != nullptr) {
+    const ordvect::MethodInfo& info = *method_named(args[1]);
+    if (command == "traza")
+      print_trace(info, keys_from(args[2]));
+    else if (command == "contar")
+      print_counts(info, keys_from(args[2]));
+    else if (command == "pasos")
+      print_steps(info, keys_from(args[2]));
+    else if (command == "hacer")
+      print_run(info, static_cast<unsigned>(std::stoul(args[2])));
+    else
+      return 2;
   } else {
-    std::cerr << "uso: ordvect-page-expectations tabla|claves|traza|practica ...\n";
+    std::cerr << "uso: ordvect-page-expectations tabla|claves|traza|practica|contar|pasos|hacer "
+                 "...\n";
     return 2;
   }
   return 0;

@@ -20,6 +20,7 @@
 #include "ordvect/contract.h"
 #include "ordvect/methods.h"
 #include "ordvect/orders.h"
+#include "sheet_blocks.h"
 
 namespace {
 
@@ -51,6 +52,70 @@ std::vector<Prepared> prepared(2);
 bool fits(const ordvect::MethodInfo& info, int n, int rank) {
   if (n < 0 || n > ordvect::max_records(info)) return false;
   return !info.selects() || (rank >= 0 && rank < n);
+}
+
+std::string json_strings(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (const std::string& text : texts)
+    json += (json.size() > 1 ? "," : "") + lab::json_string(text);
+  return json + "]";
+}
+
+const char* target_name(lab::CountTarget target) {
+  switch (target) {
+    case lab::CountTarget::exactly: return "exactamente";
+    case lab::CountTarget::most: return "mas";
+    case lab::CountTarget::fewest: return "menos";
+  }
+  return "";
+}
+
+// The fields of each kind of question; the page reads those of its kind.
+void kind_fields(std::ostream& json, const lab::Exercise& x) {
+  json << ",\"paso\":" << x.step << ",\"nombre_paso\":" << lab::json_string(x.step_name)
+       << ",\"fin_paso\":" << x.step_end_event << ",\"casillas\":" << json_strings(x.slots)
+       << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
+       << ",\"primera_igual\":" << lab::json_string(x.first_equal)
+       << ",\"segunda_igual\":" << lab::json_string(x.second_equal)
+       << ",\"mantiene_orden\":" << (x.kept_order ? "true" : "false") << ",\"ciclos\":[";
+  for (std::size_t c = 0; c < x.cycles.size(); ++c)
+    json << (c > 0 ? "," : "") << json_strings(x.cycles[c]);
+  json << "],\"devuelto\":" << lab::json_string(x.returned)
+       << ",\"estado\":" << json_strings(x.state) << ",\"productores\":[";
+  for (std::size_t p = 0; p < x.producers.size(); ++p) {
+    json << (p > 0 ? "," : "") << "{\"metodo\":" << lab::json_string(x.producers[p].info->name)
+         << ",\"paso\":" << x.producers[p].step << '}';
+  }
+  json << "],\"objetivo\":\"" << target_name(x.target)
+       << "\",\"objetivo_comparaciones\":" << x.target_comparisons
+       << ",\"ejemplo\":" << lab::json_numbers(x.example) << ",\"menos\":" << x.fewest
+       << ",\"mas\":" << x.most << ",\"mejores\":" << json_strings(x.best_orders)
+       << ",\"peores\":" << json_strings(x.worst_orders)
+       << ",\"otro\":" << lab::json_string(x.other ? x.other->name : "")
+       << ",\"copias_metodo\":" << x.copies << ",\"copias_otro\":" << x.other_copies;
+}
+
+std::string exercise_json(const lab::Exercise& x) {
+  std::ostringstream json;
+  json << "{\"metodo\":" << lab::json_string(x.info->name)
+       << ",\"pregunta\":" << static_cast<int>(x.question)
+       << ",\"tipo\":" << lab::json_string(lab::question_name(x.question))
+       << ",\"claves\":" << lab::json_numbers(x.keys) << ",\"entrada\":" << json_strings(x.input)
+       << ",\"rango\":" << x.rank << ",\"primera_casilla\":" << x.info->layout.sentinels
+       << ",\"casillas_final\":" << json_strings(x.final_slots);
+  kind_fields(json, x);
+  json << ",\"enunciado\":" << lab::json_string(lab::question_asked(x))
+       << ",\"reglas\":" << lab::json_string(lab::counting_rules_text())
+       << ",\"habla_de_cuentas\":" << (lab::speaks_of_counts(x) ? "true" : "false")
+       << ",\"solucion\":[";
+  bool first = true;
+  for (const lab::Paragraph& paragraph : lab::solution_of(x).paragraphs) {
+    json << (first ? "" : ",") << "{\"texto\":" << lab::json_string(paragraph.text)
+         << ",\"casillas\":" << (paragraph.kind == lab::Paragraph::slots ? "true" : "false") << '}';
+    first = false;
+  }
+  json << "]}";
+  return json.str();
 }
 
 }  // namespace
@@ -183,26 +248,30 @@ EMSCRIPTEN_KEEPALIVE const char* ov_crecimiento(int method, int order, unsigned 
   return answer(json.str());
 }
 
-// An exercise for the practice mode: slots after a step, or the counts, of
-// one sort on small keys, with the answer.
-EMSCRIPTEN_KEEPALIVE const char* ov_practica(unsigned seed) {
-  const lab::Exercise x = lab::practice_exercise(seed);
-  std::ostringstream json;
-  std::string input, slots;
-  for (const std::string& label : x.input)
-    input += (input.empty() ? "" : ",") + lab::json_string(label);
-  for (const std::string& label : x.slots)
-    slots += (slots.empty() ? "" : ",") + lab::json_string(label);
-  json << "{\"metodo\":" << lab::json_string(x.info->name)
-       << ",\"pregunta\":" << static_cast<int>(x.question)
-       << ",\"claves\":" << lab::json_numbers(x.keys) << ",\"entrada\":[" << input
-       << "],\"paso\":" << x.step << ",\"nombre_paso\":" << lab::json_string(x.step_name)
-       << ",\"fin_paso\":" << x.step_end_event << ",\"casillas\":[" << slots
-       << "],\"primera_casilla\":" << x.info->layout.sentinels
-       << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
-       << ",\"enunciado\":" << lab::json_string(lab::question_asked(x))
-       << ",\"reglas\":" << lab::json_string(lab::counting_rules_text()) << '}';
-  return answer(json.str());
+// An exercise for the practice: with kind -1 of the first two kinds (as
+// the links ?practica=SEED without a kind were made), with 0 of any kind,
+// else of that kind; with its answer and the library's worked solution.
+EMSCRIPTEN_KEEPALIVE const char* ov_practica(unsigned seed, int kind) {
+  if (kind < -1 || kind > static_cast<int>(lab::all_questions().size())) return answer("null");
+  std::vector<lab::Question> kinds;
+  if (kind > 0) kinds.push_back(static_cast<lab::Question>(kind));
+  return answer(exercise_json(kind == -1 ? lab::practice_exercise(seed)
+                                         : lab::practice_exercise(seed, kinds)));
+}
+
+// The counts of one run of the counting vector, for answers that the
+// student builds.
+EMSCRIPTEN_KEEPALIVE const char* ov_contar(int method, const std::int16_t* keys, int n, int rank) {
+  const ordvect::MethodInfo* info = method_at(method);
+  if (info == nullptr || !fits(*info, n, rank)) return answer("null");
+  const lab::Measurement m = lab::measure(*info, keys_from(keys, n), 0, static_cast<Indice>(rank));
+  return answer("{\"comparaciones\":" + std::to_string(m.counts.comparisons) +
+                ",\"copias\":" + std::to_string(m.counts.copies) + "}");
+}
+
+// The keys of a run that the student carries out.
+EMSCRIPTEN_KEEPALIVE const char* ov_claves_practica(unsigned seed) {
+  return answer(lab::json_numbers(lab::practice_keys(seed)));
 }
 
 }  // extern "C"

@@ -11,6 +11,7 @@
   const $ = id => document.getElementById(id);
   let module = null, methods = [], orders = [], player = null, audio = null;
   let current = null;  // the last input that ran: {keys, order, seed, rank, methods, step}
+  let traces = [];     // what the player shows
 
   // --- the module's answers -------------------------------------------------
   let calls = null;  // the module's, once it is made
@@ -150,7 +151,10 @@
     }
     if (state.rank !== undefined) asked.set("k", state.rank);
     if (state.runs !== undefined) asked.set("tiempos", state.runs);
-    if (practiceSeed !== null) asked.set("practica", practiceSeed);
+    // What the page's other parts keep there (the practice's seed ...).
+    for (const [name, value] of Object.entries(lab.address)) {
+      if (value !== undefined) asked.set(name, value);
+    }
     if (step) asked.set("paso", step);
     history.replaceState(null, "", "?" + asked.toString());
   }
@@ -184,13 +188,14 @@
       writeAddress(state);
       return;
     }
-    const traces = state.methods.map((name, panel) => preparedTrace(panel, name, keys,
-                                                                   rankFor(state, n)));
+    traces = state.methods.map((name, panel) => preparedTrace(panel, name, keys, rankFor(state, n)));
     player = OrdVectPlayer.create($("reproductor"), traces, {
       onEvent: (panel, event) => sound(panel, event),
       // The address follows the step whenever the player stops.
       onMove: (at, stopped) => { if (stopped) writeAddress(state, at || undefined); },
+      holdAt: at => [...lab.holds].filter(hold => hold(at)).length > 0,
     });
+    lab.runs.forEach(listener => listener(traces));
     if (state.step === "fin") player.go(player.total);
     else if (state.step !== undefined) {
       const total = player.total;
@@ -394,69 +399,55 @@
     tone.stop(audio.currentTime + length);
   }
 
-  // --- practice: an exercise from a seed, the answer checked ----------------
-  // Kind 1 asks for the slots after a step, kind 2 for the counts of the run.
-  let exercise = null, practiceSeed = null;
-  function practise(seed) {
-    practiceSeed = seed;
-    exercise = answer(module._ov_practica(seed));
-    $("seccion-practica").hidden = false;
-    const x = exercise;
-    // The question is worded by the library, as on the printed sheets.
-    $("practica-pregunta").textContent = "Método " + x.metodo + " sobre estas claves (las " +
-        "repetidas llevan una letra por su orden). " + x.enunciado +
-        (x.pregunta === 2 ? " " + x.reglas : "");
-    $("practica-claves").textContent = x.entrada.join("  ");
-    $("practica-casillas-fila").hidden = x.pregunta !== 1;
-    $("practica-cuentas-fila").hidden = x.pregunta !== 2;
-    $("otro-ejercicio").href = "?practica=" + (seed + 1);
-    $("practica-resultado").textContent = "";
-    $("practica-respuesta").textContent = "";
-  }
-
-  // The slots typed: a label with its letter must match the letter too; a
-  // bare key matches the key.
-  function checkAnswer() {
-    const x = exercise;
-    const result = $("practica-resultado");
-    const shown = $("practica-respuesta");
-    shown.textContent = "";
-    let right;
-    if (x.pregunta === 1) {
-      const typed = $("practica-casillas").value.split(/[\s,]+/).filter(w => w !== "");
-      let wrong = 0;
-      x.casillas.forEach((label, i) => {
-        const given = typed[i] === undefined ? "" : typed[i];
-        const ok = /[a-z]$/.test(given) ? given === label : given === String(parseInt(label, 10));
-        const chip = document.createElement("span");
-        chip.textContent = given === "" ? "?" : given;
-        chip.className = ok ? "bien" : "mal";
-        chip.title = "casilla " + (x.primera_casilla + i);
-        shown.append(chip);
-        if (!ok) ++wrong;
-      });
-      right = wrong === 0 && typed.length === x.casillas.length;
-    } else {
-      const c = $("practica-comparaciones").value.trim(), k = $("practica-copias").value.trim();
-      right = c === String(x.comparaciones) && k === String(x.copias);
-    }
-    result.textContent = right ? "¡Correcto!" : "No es correcto: revise las casillas en rojo " +
-        "o vea la traza hasta ese momento.";
-    result.className = right ? "bien" : "mal";
-  }
-
-  function traceUpToExercise() {
-    const x = exercise;
-    const state = { methods: [x.metodo], keys: x.claves,
-                    step: x.pregunta === 1 ? x.fin_paso : "fin" };
-    showInForm(state);
-    run(state);
-  }
+  // --- what the page's other parts see (web/practice.js, predict.js ...) -------
+  // Each registers a function in window.OrdVectModes, called once the module
+  // is loaded with this object and the address's parameters; it returns
+  // whether it takes the page, so that nothing runs at first.
+  const lab = {
+    answer, withKeys, methodIndex, orderIndex, InputError, integer,
+    get module() { return module; },
+    get methods() { return methods; },
+    get orders() { return orders; },
+    player: () => player,
+    traces: () => traces,
+    // Shows a state given as the address's fields; false with a message
+    // when they are wrong.
+    show: fields => attempt(fields),
+    address: {},       // parameter name -> value (undefined: none), written with the state
+    // Writes lab.address into the address at once, keeping the rest.
+    keepInAddress() {
+      const asked = new URLSearchParams(location.search);
+      for (const [name, value] of Object.entries(lab.address)) {
+        if (value === undefined) asked.delete(name);
+        else asked.set(name, value);
+      }
+      history.replaceState(null, "", "?" + asked.toString());
+    },
+    holds: [],         // at => whether a play stops at that event
+    runs: [],          // traces => ..., after each run
+    // Plays from the start and stops at event `to`, in a few seconds at most.
+    playTo(to) {
+      if (!player) return;
+      const playing = player;
+      // Once: it stops this play, and no later one.
+      const hold = at => {
+        if (player === playing && at < to) return false;
+        lab.holds.splice(lab.holds.indexOf(hold), 1);
+        return player === playing;
+      };
+      lab.holds.push(hold);
+      const needed = 1 + 99 * Math.log10(Math.max(1, to / 4)) / 2.6;
+      player.speed.value = Math.max(Number(player.speed.value), Math.ceil(needed));
+      player.go(0);
+      if (to > 0) player.resume();
+    },
+  };
 
   // --- start --------------------------------------------------------------------
   function attempt(fields) {
     try {
       showMessage("");
+      if (fields.metodo === undefined) fields.metodo = "Burbuja";
       const state = readState(fields);
       showInForm(state);
       run(state);
@@ -500,29 +491,26 @@
       $(id).addEventListener("input", () => { $("fuente-orden").checked = true; });
     }
     $("dibujar").addEventListener("click", drawGrowth);
-    $("practica-forma").addEventListener("submit", e => { e.preventDefault(); checkAnswer(); });
-    $("ver-traza").addEventListener("click", traceUpToExercise);
     // Read before anything runs: running writes the state into the address.
     const asked = new URLSearchParams(location.search);
     const fields = addressFields();
-    if (Object.keys(fields).length) {
-      if (fields.metodo === undefined) fields.metodo = "Burbuja";
-      attempt(fields);
-    } else if (asked.has("practica")) {
-      // The exercise alone: its trace comes when the student asks for it.
-    } else {
+    const given = Object.keys(fields).length > 0;
+    if (given) attempt(fields);
+    let taken = given;
+    for (const start of window.OrdVectModes || []) {
+      try {
+        taken = start(lab, asked) || taken;
+      } catch (error) {
+        if (!(error instanceof InputError)) throw error;
+        showMessage(error.message);
+        taken = true;
+      }
+    }
+    if (!taken) {
       attempt({ metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" });
     }
     // The chart is drawn at once, for the page's first input.
     drawGrowth();
-    if (asked.has("practica")) {
-      try {
-        practise(integer(asked.get("practica"), "la práctica", 0, 2147483647));
-      } catch (error) {
-        if (!(error instanceof InputError)) throw error;
-        showMessage(error.message);
-      }
-    }
     $("estado").textContent = "listo";
   });
 })();

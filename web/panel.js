@@ -340,5 +340,9 @@ const OrdVectPanel = (() => {
     }
   }
 
-  return { Panel, FIELDS };
+  // Event e of a trace as the player holds it: [kind, a, b, key,
+  // comparisons, copies, record, line].
+  const eventAt = (trace, e) => Array.from(trace.eventos.subarray(e * FIELDS, (e + 1) * FIELDS));
+
+  return { Panel, FIELDS, eventAt };
 })();

@@ -84,7 +84,7 @@ const OrdVectPlayer = (() => {
   // all panels share the position in their event lists.
   // options.onEvent(panel, event) is called for the last event of every move
   // forward (the lab page's sound), options.onMove(position, stopped) after
-  // every move.
+  // every move; a play stops where options.holdAt(position) is true.
   function create(root, rawTraces, options = {}) {
     const traces = rawTraces.map(packed);
     const total = traces.reduce((most, t) => Math.max(most, t.cuantos), 0);
@@ -105,8 +105,10 @@ const OrdVectPlayer = (() => {
     const drawTicks = () => OrdVectSteps.drawTicks(ui.ticks, traces, total, tickColours);
     let at = 0;
     let frame = null;
+    let moves = 0;  // how many moves the player has made
 
     function go(to, stopped = true) {
+      ++moves;
       const from = at;
       at = Math.max(0, Math.min(total, to));
       for (const panel of panels) {
@@ -149,10 +151,25 @@ const OrdVectPlayer = (() => {
         frame = requestAnimationFrame(advance);
         if (whole >= 1) {
           owed -= whole;
-          go(at + whole, false);
+          // A hold may move the player itself (back to the start of a step):
+          // then that move stands.
+          const movesBefore = moves;
+          const { to, held } = heldBetween(at, at + whole);
+          if (moves === movesBefore) go(to, false);
+          if (held) pause();
         }
       };
       frame = requestAnimationFrame(advance);
+    }
+    // The first position after `from` and up to `to` where a play must stop
+    // (asked once of each position: a hold may end itself when it answers).
+    function heldBetween(from, to) {
+      if (options.holdAt) {
+        for (let p = from + 1; p <= to && p < total; ++p) {
+          if (options.holdAt(p)) return { to: p, held: true };
+        }
+      }
+      return { to, held: false };
     }
     const playing = () => frame !== null;
     const toggle = () => (playing() ? pause() : play());
@@ -199,6 +216,7 @@ const OrdVectPlayer = (() => {
       panels,
       go: stopAndGo,
       play: () => { speed.value = 100; showRate(); play(); },
+      resume: () => { if (!playing()) play(); },
       position: () => at,
       speed,
       destroy() {

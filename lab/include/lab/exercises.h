@@ -117,6 +117,13 @@ std::vector<Exercise> make_exercises(const SheetRequest& request);
 
 // One exercise for the lab page's practice: kind 1 or 2, from the seed.
 Exercise practice_exercise(unsigned seed);
+// One of the chosen kinds (every kind when none is chosen), of a method it
+// applies to.  The method is drawn first among those that one of the kinds
+// applies to, then the kind among those that apply to it.
+Exercise practice_exercise(unsigned seed, const std::vector<Question>& kinds);
+// Five to eight small keys, some of them repeated, for the page's methods
+// that the student carries out.
+std::vector<Clave> practice_keys(unsigned seed);
 
 // The question of an exercise in one paragraph, as the sheet and the page's
 // practice ask it.

@@ -1,0 +1,366 @@
+"""The lab page's parts where the student acts, in Chromium, driven by clicks
+and keys and compared with the native library: the practice of every kind of
+question (a wrong answer told part by part and the trace played to its
+moment, a right one, the score of first tries), the predictions while a
+method plays, and carrying a method out on the bars, with a right and a
+wrong action of each kind."""
+
+import itertools
+import os
+import re
+
+import browser
+
+PAGE = os.environ.get("ORDVECT_LAB_PAGE", "")
+browser.require(PAGE)
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+
+NATIVE = os.environ.get("ORDVECT_PAGE_EXPECTATIONS", "")
+
+
+def native(*arguments):
+    return browser.run_json(NATIVE, *[str(a) for a in arguments])
+
+
+def listed(keys):
+    return ",".join(str(k) for k in keys)
+
+
+class DoingTest(browser.PageTest):
+    def open(self, query=""):
+        self.driver.get("file://" + PAGE + query)
+        self.wait_for(lambda: self.text_of("#estado") == "listo", "the page became usable")
+
+    def field(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def type_into(self, element_id, text):
+        self.field(element_id).clear()
+        self.field(element_id).send_keys(text)
+
+    def position(self):
+        return int(re.match(r"suceso (\d+) de", self.text_of("#posicion")).group(1))
+
+    def total(self):
+        return int(re.match(r"suceso \d+ de (\d+)", self.text_of("#posicion")).group(1))
+
+    def wait_for_position(self, at, what):
+        self.wait_for(lambda: self.text_of("#posicion").startswith("suceso %d de" % at), what)
+
+
+def ordered_by_other_count(method, keys, rank_count, different):
+    """An order of keys 1 .. n whose count is (or, with different, is not)
+    rank_count, other than keys itself; None when there is none."""
+    for order in itertools.permutations(range(1, len(keys) + 1)):
+        if list(order) == keys:
+            continue
+        made = native("contar", method, listed(order))["comparaciones"]
+        if (made != rank_count) == different:
+            return list(order), made
+    return None, None
+
+
+class Practice(DoingTest):
+    """Every kind, chosen in the list after the "Practicar" button: a wrong
+    answer names its wrong part, shows the library's solution and plays the
+    trace; the right one is marked right; only first tries score."""
+
+    def answer_rightly(self, kind, x):
+        if kind == "casillas":
+            self.type_into("practica-casillas", " ".join(x["casillas"]))
+        elif kind == "cuentas":
+            self.type_into("practica-comparaciones", str(x["comparaciones"]))
+            self.type_into("practica-copias", str(x["copias"]))
+        elif kind == "estabilidad":
+            self.field("practica-si" if x["mantiene_orden"] else "practica-no").click()
+        elif kind == "ciclos":
+            self.type_into("practica-ciclos", "\n".join(" ".join(c) for c in x["ciclos"]))
+            self.type_into("practica-devuelto", x["devuelto"])
+        elif kind == "metodo":
+            for box in self.driver.find_elements(By.CSS_SELECTOR, "#practica-metodos input"):
+                if box.is_selected() != (box.get_attribute("value") in x["productores"]):
+                    box.click()
+        elif kind == "claves":
+            # Another order with the count asked for, when there is one: the
+            # page runs the library on what is typed.
+            wanted = [x["objetivo_comparaciones"], x["mas"], x["menos"]][x["objetivo"]]
+            order, _ = ordered_by_other_count(x["metodo"], x["ejemplo"], wanted, False)
+            self.type_into("practica-orden", " ".join(map(str, order or x["ejemplo"])))
+            if x["objetivo"] != 0:
+                self.type_into("practica-orden-comparaciones", str(wanted))
+        elif kind == "ordenes":
+            Select(self.field("practica-mejor")).select_by_value(x["mejores"][-1])
+            Select(self.field("practica-peor")).select_by_value(x["peores"][-1])
+        elif kind == "copias":
+            a, b = x["copias_metodo"], x["copias_otro"]
+            self.field("practica-menos-%d" % (0 if a < b else 1 if a > b else 2)).click()
+
+    # Each: the wrong answer, and a text that the verdict must hold.
+    def answer_wrongly(self, kind, x):
+        first = 1 if x["metodo"] in ("InsDirecta", "InsDirecta2") else 0
+        if kind == "casillas":
+            self.type_into("practica-casillas", " ".join(["99"] + x["casillas"][1:]))
+            return "mal: la casilla %d (es %s)" % (first, x["casillas"][0])
+        if kind == "cuentas":
+            self.type_into("practica-comparaciones", str(x["comparaciones"] + 1))
+            self.type_into("practica-copias", str(x["copias"]))
+            return "las comparaciones no son %d" % (x["comparaciones"] + 1)
+        if kind == "estabilidad":
+            self.field("practica-no" if x["mantiene_orden"] else "practica-si").click()
+            return "la respuesta es «%s»" % ("sí" if x["mantiene_orden"] else "no")
+        if kind == "ciclos":
+            cycles = [list(c) for c in x["ciclos"]]
+            cycles[0][1] = "99"
+            self.type_into("practica-ciclos", "\n".join(" ".join(c) for c in cycles))
+            self.type_into("practica-devuelto", x["devuelto"])
+            return "ciclo 1: mal la casilla 1 (es %s)" % x["ciclos"][0][1]
+        if kind == "metodo":
+            return "falta " + x["productores"][0]
+        if kind == "claves":
+            wanted = [x["objetivo_comparaciones"], x["mas"], x["menos"]][x["objetivo"]]
+            order, made = ordered_by_other_count(x["metodo"], x["ejemplo"], wanted, True)
+            self.type_into("practica-orden", " ".join(map(str, order)))
+            return "sobre ese orden %s hace %d comparaciones, no %d" % (x["metodo"], made, wanted)
+        if kind == "ordenes":
+            wrong = next(o for o in x["peores"] if o not in x["mejores"])
+            Select(self.field("practica-mejor")).select_by_value(wrong)
+            Select(self.field("practica-peor")).select_by_value(x["peores"][0])
+            return "el mejor caso no es «%s»" % wrong
+        a, b = x["copias_metodo"], x["copias_otro"]
+        self.field("practica-menos-%d" % (1 if a < b else 0)).click()
+        return "no es esa respuesta"
+
+    def seed(self):
+        return int(re.search(r"practica=(\d+)", self.driver.current_url).group(1))
+
+    @staticmethod
+    def seed_with_a_wrong_answer(kind):
+        """A seed whose exercise has a wrong answer of the kind the test
+        gives: an order of the keys with another count, an order that is
+        the worst case and not the best."""
+        for seed in itertools.count(1):
+            x = native("practica", seed, kind)
+            if kind == "claves" and x["menos"] == x["mas"]:
+                continue
+            if kind == "ordenes" and set(x["peores"]) <= set(x["mejores"]):
+                continue
+            return seed, x
+
+    def verdict(self):
+        return self.text_of("#practica-resultado")
+
+    def test_every_kind_wrong_then_right(self):
+        self.open()
+        self.field("abrir-practica").click()
+        kinds = ["casillas", "cuentas", "estabilidad", "ciclos", "metodo", "claves", "ordenes",
+                 "copias"]
+        for asked, kind in enumerate(kinds, start=1):
+            with self.subTest(kind=kind):
+                Select(self.field("practica-tipo")).select_by_value(kind)
+                self.assertIn("tipo=" + kind, self.driver.current_url)
+                drawn = native("practica", self.seed(), kind)
+                self.assertIn(drawn["enunciado"], self.text_of("#practica-pregunta"))
+                seed, x = self.seed_with_a_wrong_answer(kind)
+                self.type_into("practica-semilla", str(seed) + Keys.TAB)
+                self.assertIn("practica=%d" % seed, self.driver.current_url)
+                self.assertIn(x["enunciado"], self.text_of("#practica-pregunta"))
+                said = self.answer_wrongly(kind, x)
+                self.field("comprobar").click()
+                self.assertTrue(self.verdict().startswith("No es correcto"), self.verdict())
+                self.assertIn(said, self.verdict())
+                self.assertTrue(self.field("practica-solucion").is_displayed(), "the solution")
+                if kind == "casillas":
+                    self.assertEqual(
+                        len(self.driver.find_elements(By.CSS_SELECTOR, "#practica-respuesta .mal")),
+                        1, "one slot marked")
+                    self.wait_for_position(x["fin_paso"], "played to the end of the step")
+                if kind == "cuentas":
+                    self.wait_for(lambda: self.position() == self.total() > 0, "played to the end")
+                    self.assertEqual(self.text_of("#comparaciones-0"), str(x["comparaciones"]))
+                if kind == "metodo":
+                    self.assertIn(x["productores"][0], self.text_of("#reproductor h2"))
+                # Right at the second try: marked right, not scored.
+                self.answer_rightly(kind, x)
+                self.field("comprobar").click()
+                self.assertEqual(self.verdict(), "¡Correcto!")
+                self.assertEqual(self.text_of("#practica-puntos"),
+                                 "correctas a la primera: 0 de %d" % asked)
+        # Right at the first try, by Enter in the field.
+        self.field("otro-ejercicio").click()
+        x = native("practica", self.seed(), "copias")
+        self.answer_rightly("copias", x)
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.verdict(), "¡Correcto!")
+        self.assertEqual(self.text_of("#practica-puntos"), "correctas a la primera: 1 de 9")
+
+    def test_a_link_with_a_kind_and_an_unknown_kind(self):
+        self.open("?practica=7&tipo=ciclos")
+        x = native("practica", 7, "ciclos")
+        self.assertIn(x["enunciado"], self.text_of("#practica-pregunta"))
+        self.open("?practica=7&tipo=<b>x</b>")
+        self.assertIn("tipo de pregunta desconocido", self.text_of("#mensaje"))
+        self.assertNotIn("<b", self.field("mensaje").get_attribute("innerHTML"))
+
+
+class Predict(DoingTest):
+    """A play stops at the end of each step and asks about the next; a right
+    and a wrong prediction of the slots, of the comparisons and of where the
+    pivot ends."""
+
+    def predict(self, answer, step):
+        self.type_into("prediccion-respuesta", answer + Keys.ENTER)
+        self.wait_for_position(step["hasta"], "the step played to its end")
+        return self.text_of("#prediccion-resultado")
+
+    def question(self):
+        return self.text_of("#prediccion-pregunta")
+
+    def test_slots_comparisons_and_pivot(self):
+        keys = [5, 3, 8, 1, 4, 3, 9, 2]
+        for method, what, right, wrong, said in [
+            ("Burbuja", "casillas", lambda s: " ".join(s["casillas"]),
+             lambda s: " ".join(["99"] + s["casillas"][1:]),
+             lambda s: "mal la casilla 0 (es %s)" % s["casillas"][0]),
+            ("Sacudida", "comparaciones", lambda s: str(s["comparaciones"]),
+             lambda s: str(s["comparaciones"] + 2),
+             lambda s: "es %d, no %d" % (s["comparaciones"], s["comparaciones"] + 2)),
+            ("Rapido", "pivote", lambda s: str(s["pivote"]), lambda s: str(s["pivote"] + 1),
+             lambda s: "es %d, no %d" % (s["pivote"], s["pivote"] + 1)),
+        ]:
+            with self.subTest(method=method, what=what):
+                steps = [s for s in native("pasos", method, listed(keys)) if s["hasta"] > s["desde"]]
+                self.open("?metodo=%s&claves=%s" % (method, listed(keys)))
+                Select(self.field("predecir-que")).select_by_value(what)
+                self.field("predecir").click()
+                self.assertIn("Paso 1 ", self.question())
+                self.assertEqual(self.predict(right(steps[0]), steps[0]), "Paso 1: ¡correcto!")
+                self.assertIn("Paso 2 ", self.question(), "the next question waits")
+                verdict = self.predict(wrong(steps[1]), steps[1])
+                self.assertTrue(verdict.startswith("Paso 2: no es correcto"), verdict)
+                self.assertIn(said(steps[1]), verdict)
+                if what == "casillas":
+                    marks = self.driver.find_elements(By.CSS_SELECTOR, "#prediccion-marcas .mal")
+                    self.assertEqual(len(marks), 1)
+                self.assertEqual(self.text_of("#prediccion-puntos"), "predicciones correctas: 1 de 2")
+                self.assertEqual(self.position(), steps[1]["hasta"], "held at the step's end")
+
+    def test_a_play_waits_for_the_prediction(self):
+        steps = native("pasos", "InsDirecta", "4,2,3,1")
+        self.open("?metodo=InsDirecta&claves=4,2,3,1")
+        self.field("predecir").click()
+        self.driver.find_element(By.CSS_SELECTOR, "#seccion-animacion h2").click()
+        self.driver.switch_to.active_element.send_keys(" ")
+        self.wait_for(lambda: "antes de ver el paso" in self.text_of("#prediccion-resultado"),
+                      "the play was stopped")
+        self.assertEqual(self.position(), steps[0]["desde"])
+
+
+class BeTheMethod(DoingTest):
+    """Seven methods carried out on the keys of a seed, action by action as
+    the native run has them; each method gets a wrong action (a comparison,
+    an exchange or a copy), which is corrected in place."""
+
+    def place(self, name):
+        if name.isdigit():
+            return self.driver.find_element(By.CSS_SELECTOR, "#hacer-barras [data-lugar='%s']" % name)
+        return next(b for b in self.driver.find_elements(By.CSS_SELECTOR, "#hacer-auxiliares .lugar")
+                    if b.text.startswith(name + " ="))
+
+    def choose(self, first, second, by_keys):
+        for name in [first, second]:
+            if by_keys:
+                self.driver.execute_script("arguments[0].focus()", self.place(name))
+                self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+            else:
+                self.place(name).click()
+
+    def act(self, action, by_keys):
+        key, button = {"comparar": ("c", "hacer-comparar"),
+                       "intercambiar": ("i", "hacer-intercambiar"),
+                       "copiar": ("m", "hacer-copiar")}[action]
+        if by_keys:
+            self.driver.switch_to.active_element.send_keys(key)
+        else:
+            self.field(button).click()
+
+    def bars(self):
+        return [b.text for b in self.driver.find_elements(By.CSS_SELECTOR, "#hacer-barras .lugar")]
+
+    # The run as actions: three copies through a local from one slot to
+    # another and back make an exchange.
+    @staticmethod
+    def actions(events):
+        e = 0
+        while e < len(events):
+            three = events[e:e + 3]
+            if (len(three) == 3 and all(ev[0] == 1 for ev in three)
+                    and not three[0][1].isdigit() and three[0][2].isdigit()
+                    and three[1][1] == three[0][2] and three[1][2].isdigit()
+                    and three[2][1] == three[1][2] and three[2][2] == three[0][1]):
+                yield "intercambiar", three[1][1], three[1][2], three[2][3]
+                e += 3
+            else:
+                kind, a, b, after = events[e]
+                yield ("comparar", a, b, after) if kind == 0 else ("copiar", b, a, after)
+                e += 1
+
+    @staticmethod
+    def wrong_of(a, b, slots):
+        """The places of a wrong action of the same kind: a slot changed."""
+        other = next(str(s) for s in range(slots) if str(s) not in (a, b))
+        return (a, other) if b.isdigit() else (other, b)
+
+    def test_seven_methods(self):
+        cases = [("Burbuja", 3, "intercambiar"), ("Sacudida", 4, "comparar"),
+                 ("Peinado", 5, "intercambiar"), ("InsDirecta", 6, "copiar"),
+                 ("InsDirecta2", 7, "comparar"), ("InsBinaria", 8, "copiar"),
+                 ("SelDirecta", 9, "copiar")]
+        for method, seed, wrong_kind in cases:
+            with self.subTest(method=method):
+                run = native("hacer", method, seed)
+                self.open("?hacer=%s&hacer_semilla=%d" % (method, seed))
+                slots = len(self.bars())
+                actions = list(self.actions(run["sucesos"]))
+                wrong_at = next(i for i, a in enumerate(actions) if a[0] == wrong_kind)
+                by_keys = method == "InsBinaria"
+                for i, (action, a, b, after) in enumerate(actions):
+                    if i == wrong_at:
+                        self.choose(*self.wrong_of(a, b, slots), by_keys)
+                        self.act(action, by_keys)
+                        verdict = self.text_of("#hacer-resultado")
+                        self.assertTrue(verdict.startswith("No: el método"), verdict)
+                        self.assertTrue(self.driver.find_elements(
+                            By.CSS_SELECTOR, "#hacer-tablero .equivocada"), "the wrong place marked")
+                    else:
+                        self.choose(a, b, by_keys)
+                        self.act(action, by_keys)
+                        self.assertTrue(self.text_of("#hacer-resultado").startswith("Bien"),
+                                        (i, action, a, b, self.text_of("#hacer-resultado")))
+                    self.assertEqual(self.bars(), after, "the slots after action %d" % i)
+                self.assertTrue(self.text_of("#hacer-paso").startswith("Terminado"))
+                self.assertEqual(self.text_of("#hacer-puntos"),
+                                 "acciones correctas a la primera: %d de %d"
+                                 % (len(actions) - 1, len(actions)))
+
+    def test_a_phone(self):
+        self.browser.screen(browser.PHONE)
+        try:
+            self.open("?hacer=MezclaDir&hacer_semilla=2")
+            self.assertLessEqual(self.script("return document.documentElement.scrollWidth"), 375)
+            run = native("hacer", "MezclaDir", 2)
+            action, a, b, after = next(self.actions(run["sucesos"]))
+            self.choose(a, b, False)
+            self.act(action, False)
+            self.assertEqual(self.bars(), after)
+            self.assertTrue(self.text_of("#hacer-resultado").startswith("Bien"))
+            self.field("abrir-practica").click()
+            self.assertLessEqual(self.script("return document.documentElement.scrollWidth"), 375)
+        finally:
+            self.browser.screen(browser.DESK)
+
+
+if __name__ == "__main__":
+    browser.main()
