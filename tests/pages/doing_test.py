@@ -10,37 +10,14 @@ import os
 import re
 
 import browser
-
-PAGE = os.environ.get("ORDVECT_LAB_PAGE", "")
-browser.require(PAGE)
+import lab_page
+from lab_page import listed, native
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-NATIVE = os.environ.get("ORDVECT_PAGE_EXPECTATIONS", "")
-
-
-def native(*arguments):
-    return browser.run_json(NATIVE, *[str(a) for a in arguments])
-
-
-def listed(keys):
-    return ",".join(str(k) for k in keys)
-
-
-class DoingTest(browser.PageTest):
-    def open(self, query=""):
-        self.driver.get("file://" + PAGE + query)
-        self.wait_for(lambda: self.text_of("#estado") == "listo", "the page became usable")
-
-    def field(self, element_id):
-        return self.driver.find_element(By.ID, element_id)
-
-    def type_into(self, element_id, text):
-        self.field(element_id).clear()
-        self.field(element_id).send_keys(text)
-
+class DoingTest(lab_page.LabPageTest):
     def position(self):
         return int(re.match(r"suceso (\d+) de", self.text_of("#posicion")).group(1))
 

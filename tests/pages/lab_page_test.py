@@ -10,9 +10,8 @@ import subprocess
 import urllib.parse
 
 import browser
-
-PAGE = os.environ.get("ORDVECT_LAB_PAGE", "")
-browser.require(PAGE)
+import lab_page
+from lab_page import PAGE, listed, native
 
 from selenium.common.exceptions import NoSuchElementException
 from selenium.webdriver.common.action_chains import ActionChains
@@ -20,7 +19,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-NATIVE = os.environ.get("ORDVECT_PAGE_EXPECTATIONS", "")
 LAB = os.environ.get("ORDVECT_LAB", "")
 SCREENSHOTS = os.environ.get("ORDVECT_SCREENSHOTS", "")
 
@@ -36,26 +34,7 @@ return [...document.querySelectorAll("#tabla-cuerpo tr")].map(row => {
 });"""
 
 
-def native(*arguments):
-    return browser.run_json(NATIVE, *[str(a) for a in arguments])
-
-
-def listed(keys):
-    return ",".join(str(k) for k in keys)
-
-
-class LabPageTest(browser.PageTest):
-    def open(self, query=""):
-        self.driver.get("file://" + PAGE + query)
-        self.wait_for(lambda: self.text_of("#estado") == "listo", "the page became usable")
-
-    def field(self, element_id):
-        return self.driver.find_element(By.ID, element_id)
-
-    def type_into(self, element_id, text):
-        self.field(element_id).clear()
-        self.field(element_id).send_keys(text)
-
+class LabPageTest(lab_page.LabPageTest):
     def choose(self, element_id, value):
         Select(self.field(element_id)).select_by_value(value)
 

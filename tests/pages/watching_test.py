@@ -12,22 +12,16 @@ import tempfile
 import time
 
 import browser
-
-PAGE = os.environ.get("ORDVECT_LAB_PAGE", "")
-browser.require(PAGE)
+import lab_page
+from lab_page import listed, native
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-NATIVE = os.environ.get("ORDVECT_PAGE_EXPECTATIONS", "")
 LAB = os.environ.get("ORDVECT_LAB", "")
 KEYS = [5, 3, 8, 1, 4, 3, 9, 2, 7, 6]
-
-
-def listed(keys):
-    return ",".join(str(k) for k in keys)
 
 
 def workbench_trace(method, keys):
@@ -44,11 +38,7 @@ def holding(steps, event):
     return next(s for s in steps if s["desde"] <= event < s["hasta"])
 
 
-class WatchingTest(browser.PageTest):
-    def open(self, query):
-        self.driver.get("file://" + PAGE + query)
-        self.wait_for(lambda: self.text_of("#estado") == "listo", "the page became usable")
-
+class WatchingTest(lab_page.LabPageTest):
     def button(self, text):
         return self.driver.find_element(By.XPATH, "//button[.='%s']" % text)
 
@@ -173,7 +163,7 @@ class Moving(WatchingTest):
         seconds = time.monotonic() - start
         print("500 records of Burbuja, %d events, played in %.1f s" % (total, seconds))
         self.assertLess(seconds, 10)
-        keys = browser.run_json(NATIVE, "claves", "aleatorio", "500", "1")
+        keys = native("claves", "aleatorio", 500, 1)
         shown = [int(s.get_attribute("textContent").rstrip("abcdefghijklmnopqrstuvwxyz"))
                  for s in self.driver.find_elements(By.CSS_SELECTOR, "#registros-0 .barra")]
         self.assertEqual(shown, sorted(keys))
@@ -242,7 +232,7 @@ class Details(WatchingTest):
                       "the table filled", seconds=120)
         row = self.driver.find_element(By.XPATH, "//tr[.//summary[.='Encontrar']]")
         result = row.find_element(By.CLASS_NAME, "resultado")
-        keys = browser.run_json(NATIVE, "claves", "aleatorio", "60", "1")
+        keys = native("claves", "aleatorio", 60, 1)
         self.assertTrue(result.is_displayed())
         self.assertEqual(result.text, "devuelve la clave %d" % sorted(keys)[7])
         broken = self.script("""
