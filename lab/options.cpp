@@ -102,18 +102,21 @@ bool well_formed_list(const std::string& value) {
   return std::none_of(items.begin(), items.end(), [](const std::string& i) { return i.empty(); });
 }
 
+// The words of a table, for near matches: each row's `word` member.
+template <class Rows, class Word>
+std::vector<std::string> words_of(const Rows& rows, Word word) {
+  std::vector<std::string> words;
+  for (const auto& row : rows)
+    words.emplace_back(row.*word);
+  return words;
+}
+
 std::vector<std::string> method_names() {
-  std::vector<std::string> names;
-  for (const ordvect::MethodInfo& info : ordvect::all_methods())
-    names.emplace_back(info.name);
-  return names;
+  return words_of(ordvect::all_methods(), &ordvect::MethodInfo::name);
 }
 
 std::vector<std::string> order_names() {
-  std::vector<std::string> names;
-  for (const OrderInfo& order : all_orders())
-    names.emplace_back(order.name);
-  return names;
+  return words_of(all_orders(), &OrderInfo::name);
 }
 
 std::string take_methods(const std::string& value, Options& options) {
@@ -291,10 +294,7 @@ std::string command_list() {
 }
 
 std::vector<std::string> command_names() {
-  std::vector<std::string> names;
-  for (const CommandWord& command : command_words())
-    names.emplace_back(command.word);
-  return names;
+  return words_of(command_words(), &CommandWord::word);
 }
 
 std::string unknown_command(const std::string& word) {
