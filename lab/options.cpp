@@ -106,6 +106,7 @@ bool well_formed_list(const std::string& value) {
 template <class Rows, class Word>
 std::vector<std::string> words_of(const Rows& rows, Word word) {
   std::vector<std::string> words;
+  words.reserve(rows.size());
   for (const auto& row : rows)
     words.emplace_back(row.*word);
   return words;
