@@ -1,11 +1,11 @@
 // Writes the module of the numbers and names that the library and the pages'
-// scripts share (teaching/page_constants.h) into the file that its one
+// scripts share (teaching/page/page_constants.h) into the file that its one
 // argument names.  The build runs it before it joins the pages' modules
 // (cmake/web_pages.cmake); under em++, through node.
 #include <fstream>
 #include <iostream>
 
-#include "teaching/page_constants.h"
+#include "teaching/page/page_constants.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

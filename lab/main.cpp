@@ -18,12 +18,12 @@
 #include "process.h"
 #include "report.h"
 #include "sweep.h"
-#include "teaching/attempts.h"
-#include "teaching/exercise_sheet.h"
-#include "teaching/exercises.h"
-#include "teaching/measure.h"
-#include "teaching/order_names.h"
-#include "teaching/trace.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/grading/attempts.h"
+#include "teaching/methods/measure.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/sheets/exercise_sheet.h"
+#include "teaching/trace/trace.h"
 #include "usage.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "teaching/typed_input.h"
+#include "teaching/answers/typed_input.h"
 
 namespace lab {
 
@@ -27,7 +27,7 @@ std::string near_match(const std::string& word, const std::vector<std::string>& 
 std::string did_you_mean(const std::string& word, const std::vector<std::string>& candidates);
 
 // The word as a message on the command line quotes it: between single
-// quotes, shown as teaching/typed_input.h shows a typed word.
+// quotes, shown as teaching/answers/typed_input.h shows a typed word.
 using teaching::kQuotedLength;
 using teaching::shown;
 inline std::string quoted(const std::string& word) {

@@ -9,8 +9,8 @@
 
 #include "near_match.h"
 #include "process.h"
-#include "teaching/measure.h"
-#include "teaching/typed_input.h"
+#include "teaching/answers/typed_input.h"
+#include "teaching/methods/measure.h"
 
 namespace lab {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ordvect/methods.h"
-#include "teaching/exercise_sheet.h"
-#include "teaching/exercises.h"
-#include "teaching/order_names.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/sheets/exercise_sheet.h"
 
 namespace lab {
 
@@ -89,7 +89,7 @@ MethodChoice methods_for_size(const Options& options, int n);
 // The rank that Encontrar is asked for on n records.
 Indice rank_for(const Options& options, int n);
 
-// The keys of a list separated by commas or spaces, as teaching/typed_input.h
+// The keys of a list separated by commas or spaces, as teaching/answers/typed_input.h
 // reads them; for a bad list, nothing, and the message in problem.
 std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "page.h"
-#include "teaching/player_data.h"
+#include "teaching/page/player_data.h"
 
 namespace lab {
 namespace web {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "teaching/trace.h"
+#include "teaching/trace/trace.h"
 
 namespace lab {
 

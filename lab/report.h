@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "sweep.h"
-#include "teaching/attempts.h"
-#include "teaching/measure.h"
+#include "teaching/grading/attempts.h"
+#include "teaching/methods/measure.h"
 
 namespace lab {
 

@@ -1,5 +1,5 @@
 // The growth of a method's cost: counts and times for the sizes of a sweep
-// (teaching/measure.h), with the exponent fitted on log-log axes, and its
+// (teaching/methods/measure.h), with the exponent fitted on log-log axes, and its
 // chart drawn by gnuplot.
 #ifndef ORDVECT_LAB_SWEEP_H
 #define ORDVECT_LAB_SWEEP_H
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "teaching/measure.h"
-#include "teaching/order_names.h"
+#include "teaching/methods/measure.h"
+#include "teaching/methods/order_names.h"
 
 namespace lab {
 

@@ -12,17 +12,17 @@
 #include "ordvect/contract.h"
 #include "ordvect/methods.h"
 #include "ordvect/orders.h"
-#include "teaching/exercises.h"
-#include "teaching/grading.h"
-#include "teaching/json.h"
-#include "teaching/lab_page_json.h"
-#include "teaching/measure.h"
-#include "teaching/misconceptions.h"
-#include "teaching/narration.h"
-#include "teaching/order_names.h"
-#include "teaching/player_data.h"
-#include "teaching/predictions.h"
-#include "teaching/trace.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/grading/grading.h"
+#include "teaching/json/json.h"
+#include "teaching/methods/measure.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/page/lab_page_json.h"
+#include "teaching/page/player_data.h"
+#include "teaching/trace/narration.h"
+#include "teaching/trace/predictions.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE const char* ov_practica(unsigned seed, int kind) {
 
 // The verdict on an answer to the exercise that ov_practica gives for the
 // same seed and kind; the answer is the JSON object that
-// teaching/grading.h describes.  A verdict "no_valida" says in "texto" why
+// teaching/grading/grading.h describes.  A verdict "no_valida" says in "texto" why
 // the answer could not be read.
 EMSCRIPTEN_KEEPALIVE const char* ov_calificar(unsigned seed, int kind, const char* answer_json) {
   const std::optional<teaching::Exercise> x = teaching::practice_for(seed, kind);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lab/process.h"
-#include "teaching/exercises.h"
+#include "teaching/exercises/exercises.h"
 #include "workbench.h"
 
 namespace {

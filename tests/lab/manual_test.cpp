@@ -11,7 +11,7 @@
 #include <string>
 
 #include "lab/process.h"
-#include "teaching/method_facts.h"
+#include "teaching/methods/method_facts.h"
 
 namespace {
 

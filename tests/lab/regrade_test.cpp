@@ -11,7 +11,7 @@
 
 #include "lab/process.h"
 #include "support.h"
-#include "teaching/exercises.h"
+#include "teaching/exercises/exercises.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "lab/process.h"
 #include "ordvect/methods.h"
-#include "teaching/trace.h"
+#include "teaching/trace/trace.h"
 #include "workbench.h"
 
 namespace {

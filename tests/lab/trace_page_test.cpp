@@ -9,11 +9,11 @@
 
 #include "lab/process.h"
 #include "ordvect/methods.h"
-#include "teaching/json.h"
-#include "teaching/method_code.h"
-#include "teaching/order_names.h"
-#include "teaching/player_data.h"
-#include "teaching/trace.h"
+#include "teaching/code/method_code.h"
+#include "teaching/json/json.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/page/player_data.h"
+#include "teaching/trace/trace.h"
 #include "workbench.h"
 
 namespace {

@@ -34,15 +34,15 @@
 
 #include "ordvect/methods.h"
 #include "stepper.h"
-#include "teaching/exercise_text.h"
-#include "teaching/exercises.h"
-#include "teaching/grading.h"
-#include "teaching/json.h"
-#include "teaching/measure.h"
-#include "teaching/misconceptions.h"
-#include "teaching/narration.h"
-#include "teaching/order_names.h"
-#include "teaching/trace.h"
+#include "teaching/exercises/exercise_text.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/grading/grading.h"
+#include "teaching/json/json.h"
+#include "teaching/methods/measure.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/trace/narration.h"
+#include "teaching/trace/trace.h"
 
 #include <algorithm>
 

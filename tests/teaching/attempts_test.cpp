@@ -9,8 +9,8 @@
 
 #include "stepper.h"
 #include "support.h"
-#include "teaching/attempts.h"
-#include "teaching/json_reader.h"
+#include "teaching/grading/attempts.h"
+#include "teaching/json/json_reader.h"
 
 namespace {
 

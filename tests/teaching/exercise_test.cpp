@@ -19,11 +19,11 @@
 #include "ordvect/orders.h"
 #include "stepper.h"
 #include "support.h"
-#include "teaching/exercise_sheet.h"
-#include "teaching/exercise_text.h"
-#include "teaching/exercises.h"
-#include "teaching/measure.h"
-#include "teaching/order_names.h"
+#include "teaching/exercises/exercise_text.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/methods/measure.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/sheets/exercise_sheet.h"
 
 namespace {
 

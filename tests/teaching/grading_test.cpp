@@ -15,8 +15,8 @@
 #include "ordvect/orders.h"
 #include "stepper.h"
 #include "support.h"
-#include "teaching/grading.h"
-#include "teaching/order_names.h"
+#include "teaching/grading/grading.h"
+#include "teaching/methods/order_names.h"
 
 namespace {
 

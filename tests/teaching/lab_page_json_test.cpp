@@ -2,7 +2,7 @@
 // is what the question prints (the methods it names, the orders' records
 // and keys, the student's slots and the choices), read back from the JSON
 // and held against the question's text and the independent stepper.
-#include "teaching/lab_page_json.h"
+#include "teaching/page/lab_page_json.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 
 #include "stepper.h"
 #include "support.h"
-#include "teaching/grading.h"
-#include "teaching/json_reader.h"
-#include "teaching/order_names.h"
+#include "teaching/grading/grading.h"
+#include "teaching/json/json_reader.h"
+#include "teaching/methods/order_names.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ordvect/methods.h"
 #include "ordvect/orders.h"
 #include "stepper.h"
-#include "teaching/trace.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "ordvect/methods.h"
 #include "stepper.h"
 #include "support.h"
-#include "teaching/method_code.h"
-#include "teaching/method_facts.h"
+#include "teaching/code/method_code.h"
+#include "teaching/methods/method_facts.h"
 
 namespace {
 

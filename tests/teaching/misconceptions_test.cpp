@@ -2,7 +2,7 @@
 // methods' descriptions, the recognising of each variant's own actions and
 // slots, the method's own never recognised, the variants inside the
 // storage, and practice keys on which every variant parts early.
-#include "teaching/misconceptions.h"
+#include "teaching/misconceptions/misconceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "ordvect/orders.h"
 #include "stepper.h"
-#include "teaching/trace.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

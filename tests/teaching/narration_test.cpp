@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ordvect/methods.h"
-#include "teaching/narration.h"
-#include "teaching/trace.h"
+#include "teaching/trace/narration.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

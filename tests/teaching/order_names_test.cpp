@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support.h"
-#include "teaching/order_names.h"
+#include "teaching/methods/order_names.h"
 
 namespace {
 

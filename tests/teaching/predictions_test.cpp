@@ -11,10 +11,10 @@
 
 #include "ordvect/methods.h"
 #include "stepper.h"
-#include "teaching/lab_page_json.h"
-#include "teaching/misconceptions.h"
-#include "teaching/predictions.h"
-#include "teaching/trace.h"
+#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/page/lab_page_json.h"
+#include "teaching/trace/predictions.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "ordvect/counting.h"
 #include "stepper.h"
 #include "support.h"
-#include "teaching/exercise_sheet.h"
-#include "teaching/exercises.h"
-#include "teaching/misconceptions.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/sheets/exercise_sheet.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "ordvect/methods.h"
-#include "teaching/method_code.h"
-#include "teaching/source_lines.h"
-#include "teaching/trace.h"
+#include "teaching/code/method_code.h"
+#include "teaching/code/source_lines.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// What the player draws of a run besides its slots (teaching/step_view.h),
+// What the player draws of a run besides its slots (teaching/trace/step_view.h),
 // against the independent stepper: a partition's pivot and the slot it ends
 // in, a merge pass's runs and the half it writes, the heap's extent, the zone
 // that holds every slot a step touches, and the slots marked settled, which
@@ -18,9 +18,9 @@
 
 #include "ordvect/methods.h"
 #include "stepper.h"
-#include "teaching/method_code.h"
-#include "teaching/step_view.h"
-#include "teaching/trace.h"
+#include "teaching/code/method_code.h"
+#include "teaching/trace/step_view.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "ordvect/methods.h"
 #include "stepper.h"
-#include "teaching/exercises.h"
-#include "teaching/narration.h"
-#include "teaching/trace.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/trace/narration.h"
+#include "teaching/trace/trace.h"
 
 namespace {
 

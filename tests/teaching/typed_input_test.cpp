@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ordvect/orders.h"
-#include "teaching/json.h"
-#include "teaching/lab_page_json.h"
-#include "teaching/typed_input.h"
+#include "teaching/answers/typed_input.h"
+#include "teaching/json/json.h"
+#include "teaching/page/lab_page_json.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ export function kindCode(name) {
 // An exercise's kind, by the library's name for it.
 export const kindOf = x => x.tipo;
 
-// The answer to exercise x, as teaching/grading.h reads it, from the form:
+// The answer to exercise x, as teaching/grading/grading.h reads it, from the form:
 // {casillas, comparaciones, copias, estable (true, false or null), ciclos,
 // devuelto, metodos (the names ticked), orden, cuantas (the order's count),
 // mejor, peor, menos (a method's name, "ninguno" or "")}, each as typed.

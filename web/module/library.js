@@ -47,7 +47,7 @@ function libraryOf(module) {
     // A seed typed for the practice or a run carried out: {valor} or {mensaje}.
     checkedSeed: (text, what) =>
       withTexts([text, what], (t, w) => answer(module._ov_semilla(t, w))),
-    // The verdict on an answer (an object, see teaching/grading.h) to the
+    // The verdict on an answer (an object, see teaching/grading/grading.h) to the
     // exercise that exercise(seed, kindCode) gives.
     grade(seed, kindCode, given) {
       const text = JSON.stringify(given), size = module.lengthBytesUTF8(text) + 1;

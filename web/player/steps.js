@@ -4,7 +4,7 @@
 // de, casilla, clave, registro, valor, desde, hasta, partes} as the method
 // marked it, holding events desde .. hasta - 1, with what the player draws
 // of it (zona_del_paso, pivote, tramos, escribe, monticulo: see the library's
-// teaching/step_view.h).
+// teaching/trace/step_view.h).
 
 // The last of the sorted list whose desde is at most e, or null.
 function holding(list, e) {

@@ -1,0 +1,277 @@
+#include "teaching/answers/typed_input.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace teaching {
+namespace {
+
+// The length of the UTF-8 character that starts at text[at], or 0 when the
+// bytes there are not one: a stray continuation byte, an overlong form, a
+// surrogate, a code point beyond U+10FFFF, or a character cut short.
+std::size_t character_length(const std::string& text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+std::string escaped(unsigned char byte) {
+  char text[5];
+  std::snprintf(text, sizeof text, "\\x%02x", byte);
+  return text;
+}
+
+bool blank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Only the letters A to Z: a name's accented letters are matched as typed.
+std::string lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string shown(const std::string& word) {
+  std::string text;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < word.size(); ++characters) {
+    if (characters == kQuotedLength) return text + "…";
+    const std::size_t length = character_length(word, at);
+    const auto byte = static_cast<unsigned char>(word[at]);
+    if (length == 0 || byte < 0x20 || byte == 0x7F) {
+      text += escaped(byte);
+      ++at;
+    } else {
+      text.append(word, at, length);
+      at += length;
+    }
+  }
+  return text;
+}
+
+std::string quoted(const std::string& word, Quotes quotes) {
+  return quotes == Quotes::single ? "'" + shown(word) + "'" : "«" + shown(word) + "»";
+}
+
+bool is_integer(const std::string& text) {
+  const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == digits) return false;
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::optional<long> parse_integer(const std::string& text, long low, long high) {
+  if (!is_integer(text)) return std::nullopt;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (errno != 0 || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::string integer_problem(const std::string& what, const std::string& text, long low, long high,
+                            Quotes quotes) {
+  if (!is_integer(text)) return what + " no es un número entero: " + quoted(text, quotes);
+  return what + " está fuera de los límites (" + std::to_string(low) + " .. " +
+         std::to_string(high) + "): " + quoted(text, quotes);
+}
+
+std::vector<std::string> split_list(const std::string& text) {
+  std::vector<std::string> items;
+  std::string item;
+  std::istringstream in(text);
+  while (std::getline(in, item, ','))
+    items.push_back(item);
+  if (!text.empty() && text.back() == ',') items.push_back("");
+  return items;
+}
+
+std::string list_flaw(const std::string& text) {
+  const std::vector<std::string> items = split_list(text);
+  if (std::all_of(items.begin(), items.end(), blank)) return " (está vacía)";
+  if (blank(items.front())) return " (empieza con una coma)";
+  if (blank(items.back())) return " (termina en una coma)";
+  if (std::any_of(items.begin(), items.end(), blank))
+    return " (tiene dos comas sin nada entre ellas)";
+  return "";
+}
+
+std::string list_problem(const std::string& text, const char* items, Quotes quotes) {
+  const std::string flaw = list_flaw(text);
+  if (flaw.empty()) return "";
+  return std::string("lista de ") + items + " mal formada: " + quoted(text, quotes) + flaw;
+}
+
+std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem,
+                                             Quotes quotes) {
+  problem = "lista de claves mal formada: " + quoted(text, quotes);
+  const std::string flaw = list_flaw(text);
+  if (!flaw.empty()) {
+    problem += flaw;
+    return std::nullopt;
+  }
+  std::string spaced = text;
+  std::replace(spaced.begin(), spaced.end(), ',', ' ');
+  std::istringstream in(spaced);
+  std::vector<Clave> keys;
+  std::string word;
+  while (in >> word) {
+    const auto key = parse_integer(word, -32768, 32767);
+    if (!key) {
+      problem += " (" + integer_problem("la clave", word, -32768, 32767, quotes) + ")";
+      return std::nullopt;
+    }
+    keys.push_back(static_cast<Clave>(*key));
+  }
+  problem.clear();
+  return keys;
+}
+
+const ordvect::MethodInfo* find_method_any_case(const std::string& name) {
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    if (lower(info.name) == lower(name)) return &info;
+  }
+  return nullptr;
+}
+
+const OrderInfo* find_order_any_case(const std::string& name) {
+  for (const OrderInfo& order : all_orders()) {
+    if (lower(order.name) == lower(name)) return &order;
+  }
+  return nullptr;
+}
+
+std::string too_many_records(const std::vector<const ordvect::MethodInfo*>& methods, int n,
+                             const char* what) {
+  for (const ordvect::MethodInfo* info : methods) {
+    if (n > ordvect::max_records(*info)) {
+      return std::string(what) + " " + std::to_string(n) + " mayor que lo que admite " +
+             info->name + " (" + std::to_string(ordvect::max_records(*info)) +
+             " registros como máximo)";
+    }
+  }
+  return "";
+}
+
+namespace {
+
+constexpr Quotes kPage = Quotes::angled;
+constexpr int kMostPageRuns = 101;
+constexpr long kMostStep = 1000000000;
+
+// A field given but empty stands for the page's default.
+std::string or_default(const std::optional<std::string>& field, const char* fallback) {
+  return field && !field->empty() ? *field : fallback;
+}
+
+std::string read_methods(const std::string& text, PageInput& input) {
+  std::string problem = list_problem(text, "métodos", kPage);
+  if (!problem.empty()) return problem;
+  const std::vector<std::string> names = split_list(text);
+  if (names.size() > 2) return "pida uno o dos métodos: " + quoted(text, kPage);
+  for (const std::string& name : names) {
+    const ordvect::MethodInfo* info = find_method_any_case(name);
+    if (info == nullptr) return "método desconocido: " + quoted(name, kPage);
+    if (std::find(input.methods.begin(), input.methods.end(), info) != input.methods.end())
+      return "método repetido: " + quoted(info->name, kPage);
+    input.methods.push_back(info);
+  }
+  return "";
+}
+
+std::string read_keys(const PageFields& fields, PageInput& input) {
+  std::string problem;
+  if (fields.claves) {
+    const auto keys = parse_keys(*fields.claves, problem, kPage);
+    if (keys) input.keys = *keys;
+    return problem;
+  }
+  const std::string order = or_default(fields.orden, "aleatorio");
+  input.order = find_order_any_case(order);
+  if (input.order == nullptr) return "orden desconocido: " + quoted(order, kPage);
+  const std::string size = or_default(fields.talle, "20");
+  const auto n = parse_integer(size, 1, ordvect::kMaxSlots);
+  if (!n) return integer_problem("el talle", size, 1, ordvect::kMaxSlots, kPage);
+  const std::string seed = or_default(fields.semilla, "1");
+  if (!read_seed(seed, "la semilla", problem)) return problem;
+  input.size = static_cast<int>(*n);
+  input.seed = static_cast<unsigned>(*parse_integer(seed, 0, kMostSeed));
+  input.keys = make_keys(input.order->order, input.size, input.seed);
+  return "";
+}
+
+// Encontrar's rank, the timed runs and the step, each when asked.
+std::string read_rest(const PageFields& fields, PageInput& input) {
+  const int n = static_cast<int>(input.keys.size());
+  input.rank_to_find = static_cast<Indice>(n / 2);
+  if (fields.k && !fields.k->empty()) {
+    const auto rank = parse_integer(*fields.k, 0, n - 1);
+    if (!rank) return integer_problem("el rango k", *fields.k, 0, n - 1, kPage);
+    input.rank = input.rank_to_find = static_cast<Indice>(*rank);
+  }
+  if (fields.tiempos) {
+    const auto runs = parse_integer(*fields.tiempos, 1, kMostPageRuns);
+    if (!runs)
+      return integer_problem("el número de repeticiones", *fields.tiempos, 1, kMostPageRuns, kPage);
+    input.runs = static_cast<int>(*runs);
+  }
+  if (fields.paso && *fields.paso == "fin") {
+    input.step_at_end = true;
+  } else if (fields.paso) {
+    const auto step = parse_integer(*fields.paso, 0, kMostStep);
+    if (!step) return integer_problem("el paso", *fields.paso, 0, kMostStep, kPage);
+    input.step = static_cast<int>(*step);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<PageInput> read_page_input(const PageFields& fields, std::string& problem) {
+  PageInput input;
+  problem = read_methods(fields.metodo.value_or(""), input);
+  if (problem.empty()) problem = read_keys(fields, input);
+  if (problem.empty())
+    problem = too_many_records(input.methods, static_cast<int>(input.keys.size()), "talle");
+  if (problem.empty()) problem = read_rest(fields, input);
+  if (!problem.empty()) return std::nullopt;
+  return input;
+}
+
+std::optional<unsigned> read_seed(const std::string& text, const std::string& what,
+                                  std::string& problem) {
+  const auto seed = parse_integer(text, 0, kMostSeed);
+  problem = seed ? "" : integer_problem(what, text, 0, kMostSeed, kPage);
+  if (!seed) return std::nullopt;
+  return static_cast<unsigned>(*seed);
+}
+
+}  // namespace teaching

@@ -1,0 +1,32 @@
+// A method's own code, cut whole out of the family files that were compiled
+// into the library, by the build.
+#ifndef ORDVECT_TEACHING_CODE_METHOD_CODE_H
+#define ORDVECT_TEACHING_CODE_METHOD_CODE_H
+
+#include <string>
+#include <vector>
+
+#include "ordvect/methods.h"
+
+namespace teaching {
+
+// A line of a method family's file, as it is there.
+struct SourceLine {
+  std::string file;  // "exchange.h"
+  int number;        // from 1, in that file
+  std::string text;
+};
+
+// The method's code: its own function, then the functions it calls (Criba,
+// Rapid, partition, exchange ...) in the order of their first call, each cut
+// whole out of the family file that was compiled into the library.  The
+// lines that only mark a step or copy the vector's members into locals are
+// left out: they make no event and say nothing about the method.
+std::vector<SourceLine> method_source(ordvect::Method method);
+
+// The code as JSON: [{"archivo":"exchange.h","linea":17,"texto":"..."}, ...].
+std::string source_json(ordvect::Method method);
+
+}  // namespace teaching
+
+#endif  // ORDVECT_TEACHING_CODE_METHOD_CODE_H

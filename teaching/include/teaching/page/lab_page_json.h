@@ -1,0 +1,67 @@
+// The JSON texts that the lab page's module answers with: the method table,
+// the input orders, a measurement, the growth of the counts, an exercise, a
+// step's prediction, a misconception recognised and the page's input checked.
+// A trace's JSON is in player_data.h.
+#ifndef ORDVECT_TEACHING_PAGE_LAB_PAGE_JSON_H
+#define ORDVECT_TEACHING_PAGE_LAB_PAGE_JSON_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ordvect/methods.h"
+#include "teaching/exercises/exercises.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/trace/predictions.h"
+
+namespace teaching {
+
+// The method table: name, description, family, what a step is, stability,
+// layout, largest N, whether its heap is drawn ("arbol") and the closed forms
+// of its counts ("formulas": texts and coefficients, or null).
+std::string methods_json();
+
+// The workbench's input orders, by their command-line names.
+std::string orders_json();
+
+// Counts (counting vector), median time (plain vector), the contract check,
+// the slots the plain vector leaves, the input's inversions and the closed
+// forms' values on it; runs timed runs.
+std::string measurement_json(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
+                             Indice rank, int runs);
+
+// Comparisons and copies for the sizes of a sweep up to limit (at most the
+// method's largest N), on one order ("puntos": [{n, comparaciones, copias}]),
+// and the growth exponent of each ("exponentes").
+std::string growth_json(const ordvect::MethodInfo& info, Order order, unsigned seed, int limit);
+
+// An exercise with what its question prints for the page to show (the
+// methods it names, the orders' records and keys, a student's slots and the
+// choices), its answer and the library's worked solution.
+std::string exercise_json(const Exercise& x);
+
+// {"paso", "casillas", "comparaciones", "pivote" (a slot or null),
+// "cambian"}: what a prediction of the step expects.
+std::string step_prediction_json(const StepPrediction& prediction);
+
+// null, or the misconception that a student's action or slots show:
+// {"nombre", "frase" (what goes wrong, for the student), "suceso" (where the
+// student parts from the method), "paso" (the method's step that holds that
+// event, from 1)}; keys are those the method ran on.
+std::string recognition_json(ordvect::Method method, const std::vector<Clave>& keys,
+                             const std::optional<Recognition>& recognition);
+// The page's input from its fields (a JSON object of texts by the address's
+// names, as read_page_input in typed_input.h takes them): {"metodos",
+// "claves", "orden", "talle", "semilla" (the last three when the keys are an
+// order's), "rango" (when asked), "rango_de_encontrar", "tiempos", "paso" (a
+// number or "fin", when asked)}, or {"mensaje"} that says what is wrong.
+std::string page_input_json(const std::string& fields_json);
+
+// A seed typed for the practice or a run carried out: {"valor"}, or
+// {"mensaje"} naming it as what.
+std::string seed_json(const std::string& text, const std::string& what);
+
+}  // namespace teaching
+
+#endif  // ORDVECT_TEACHING_PAGE_LAB_PAGE_JSON_H

@@ -1,0 +1,561 @@
+// The exercise sheet and its solutions as Markdown, a printable HTML page or
+// LaTeX.  Each exercise is first written as paragraphs of plain text and
+// lines of slots; each format only renders those, escaping what it must.
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+#include <string>
+
+#include "teaching/exercises/exercise_text.h"
+#include "teaching/sheets/exercise_sheet.h"
+
+namespace teaching {
+namespace {
+
+// --- the three formats -------------------------------------------------------
+
+std::string html_escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// In code (a command to type), a hyphen stays one (two make no dash) and a
+// quote stays straight.
+std::string latex_escaped(const std::string& text, bool code = false) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    // The minus sign of the methods' closed forms, which inputenc lacks.
+    if (text.compare(at, 3, "\u2212") == 0) {
+      out += "\\textminus{}";
+      at += 2;
+      continue;
+    }
+    if (code && c == '-') {
+      out += "-{}";
+      continue;
+    }
+    if (code && c == '\'') {
+      out += "\\textquotesingle{}";
+      continue;
+    }
+    switch (c) {
+      case '\\': out += "\\textbackslash{}"; break;
+      case '&':
+      case '%':
+      case '$':
+      case '#':
+      case '_':
+      case '{':
+      case '}':
+        out += '\\';
+        out += c;
+        break;
+      case '~': out += "\\textasciitilde{}"; break;
+      case '^': out += "\\textasciicircum{}"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The header's fields to fill in, in each format.
+// The first is the student's name, written in when the sheet is for one.
+const char* const kFieldNames[] = {"Nombre", "Fecha", "Curso"};
+const char* const kDots = "................................";
+
+void markdown_paragraph(std::ostream& out, const Paragraph& p) {
+  switch (p.kind) {
+    case Paragraph::prose: out << "\n" << p.text << "\n"; break;
+    case Paragraph::slots: out << "\n    " << p.text << "\n"; break;
+    case Paragraph::fields:
+      out << "\n";
+      for (const char* name : kFieldNames)
+        out << name << ": " << (name == kFieldNames[0] && !p.text.empty() ? p.text : kDots) << "  ";
+      out << "\n";
+      break;
+    case Paragraph::answer_space:
+      // Dots read as a line to write on, in the text and once rendered.
+      out << "\nRespuesta:\n";
+      for (int line = 0; line < p.lines; ++line)
+        out << "\n" << std::string(60, '.') << "\n";
+      break;
+  }
+}
+
+void markdown_body(std::ostream& out, const std::string& title, const std::vector<Block>& blocks) {
+  out << "# " << title << "\n";
+  for (const Block& block : blocks) {
+    if (!block.heading.empty()) out << "\n## " << block.heading << "\n";
+    for (const Paragraph& p : block.paragraphs)
+      markdown_paragraph(out, p);
+  }
+}
+
+void html_paragraph(std::ostream& out, const Paragraph& p) {
+  switch (p.kind) {
+    case Paragraph::prose: out << "<p>" << html_escaped(p.text) << "</p>\n"; break;
+    case Paragraph::slots: out << "<pre>" << html_escaped(p.text) << "</pre>\n"; break;
+    case Paragraph::fields:
+      out << "<p class=\"campos\">";
+      for (const char* name : kFieldNames) {
+        out << "<span>" << name << ": "
+            << (name == kFieldNames[0] && !p.text.empty() ? html_escaped(p.text)
+                                                          : "<span class=\"linea\"></span>")
+            << "</span>";
+      }
+      out << "</p>\n";
+      break;
+    case Paragraph::answer_space:
+      out << "<div class=\"respuesta\" style=\"height: " << 1.8 * p.lines
+          << "em\" aria-label=\"Respuesta\"></div>\n";
+      break;
+  }
+}
+
+void html_body(std::ostream& out, const std::string& title, const std::vector<Block>& blocks,
+               bool new_page) {
+  out << "<section" << (new_page ? " class=\"nueva-pagina\"" : "") << ">\n<h1>"
+      << html_escaped(title) << "</h1>\n";
+  for (const Block& block : blocks) {
+    out << "<div" << (block.exercise ? " class=\"ejercicio\"" : "") << ">\n";
+    if (!block.heading.empty()) out << "<h2>" << html_escaped(block.heading) << "</h2>\n";
+    for (const Paragraph& p : block.paragraphs)
+      html_paragraph(out, p);
+    out << "</div>\n";
+  }
+  out << "</section>\n";
+}
+
+void latex_paragraph(std::ostream& out, const Paragraph& p) {
+  switch (p.kind) {
+    case Paragraph::prose: out << latex_escaped(p.text) << "\n\n"; break;
+    case Paragraph::slots:
+      // A line of many slots goes on under itself, ragged: spaces of a
+      // fixed width cannot stretch to fill a line.
+      out << "\\begin{quote}\\raggedright\\texttt{" << latex_escaped(p.text, true)
+          << "}\\end{quote}\n";
+      break;
+    case Paragraph::fields:
+      // The name on a line of its own; no label is hyphenated.
+      out << "\\noindent\\mbox{" << kFieldNames[0] << ":}~"
+          << (p.text.empty() ? "\\rule{9cm}{0.4pt}" : latex_escaped(p.text)) << "\\par\\medskip\n"
+          << "\\noindent\\mbox{" << kFieldNames[1] << ":}~\\rule{4cm}{0.4pt}\\hfill\\mbox{"
+          << kFieldNames[2] << ":}~\\rule{5cm}{0.4pt}\\par\n\n";
+      break;
+    case Paragraph::answer_space:
+      out << "\\noindent\\fbox{\\parbox[t][" << p.lines
+          << "\\baselineskip][t]{\\dimexpr\\linewidth-2\\fboxsep-2\\fboxrule}{Respuesta:}}\n\n";
+      break;
+  }
+}
+
+// About how many lines the block takes when printed: a little more than
+// it does, so that what follows it fits too.
+int printed_lines(const Block& block) {
+  int lines = 3;  // the heading and the space around it
+  for (const Paragraph& p : block.paragraphs) {
+    if (p.kind == Paragraph::prose) lines += 1 + static_cast<int>(p.text.size()) / 70;
+    if (p.kind == Paragraph::slots) lines += 3;
+    if (p.kind == Paragraph::answer_space) lines += p.lines + 2;
+  }
+  return lines;
+}
+
+// An exercise starts a new page unless it fits in what is left of this one;
+// longer than a page, it goes on on the next, like every other block.  No
+// box holds a block, so no line of it can fall off a page.
+void latex_body(std::ostream& out, const std::string& title, const std::vector<Block>& blocks) {
+  out << "\\section*{" << latex_escaped(title) << "}\n";
+  for (const Block& block : blocks) {
+    if (block.exercise) out << "\\reservalineas{" << printed_lines(block) << "}\n";
+    if (!block.heading.empty()) out << "\\subsection*{" << latex_escaped(block.heading) << "}\n";
+    for (const Paragraph& p : block.paragraphs)
+      latex_paragraph(out, p);
+  }
+}
+
+// Printed on A4, the paper of the schools the sheets are for.
+const char* kHtmlStyle =
+    "<style>\n"
+    "@page { size: A4; margin: 2cm; }\n"
+    "body { font-family: serif; max-width: 42em; margin: 2em auto; line-height: 1.4; }\n"
+    "h1 { font-size: 1.4em; } h2 { font-size: 1.1em; margin-top: 1.4em; }\n"
+    "pre { font-size: 1.05em; margin-left: 2em; }\n"
+    ".nueva-pagina { break-before: page; page-break-before: always; }\n"
+    ".ejercicio { break-inside: avoid; page-break-inside: avoid; }\n"
+    ".respuesta { border: 1px solid #888; margin: 0.5em 0 1em; }\n"
+    ".campos { display: flex; flex-wrap: wrap; gap: 1em 2em; }\n"
+    ".linea { display: inline-block; width: 10em; border-bottom: 1px solid #000; }\n"
+    "</style>\n</head>\n<body>\n";
+
+std::string html_head(const std::string& title) {
+  return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+         html_escaped(title) + "</title>\n" + kHtmlStyle;
+}
+
+const char* kLatexHead =
+    "\\documentclass[a4paper,11pt]{article}\n\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n"
+    "\\usepackage[spanish,es-noshorthands]{babel}\n"
+    "% A new page unless #1 lines are left on this one.\n"
+    "\\newcommand{\\reservalineas}[1]{\\par\\penalty-100\\begingroup\n"
+    "  \\dimen0=\\pagegoal\\advance\\dimen0 by -\\pagetotal\n"
+    "  \\ifdim\\dimen0<#1\\baselineskip\\ifdim\\dimen0>0pt\\newpage\\fi\\fi\\endgroup}\n"
+    "\\begin{document}\n";
+
+struct Part {
+  std::string title;
+  std::vector<Block> blocks;
+};
+
+std::string document(const std::vector<Part>& parts, SheetFormat format) {
+  std::ostringstream out;
+  if (format == SheetFormat::html) out << html_head(parts.front().title);
+  if (format == SheetFormat::latex) out << kLatexHead;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool later = i > 0;
+    switch (format) {
+      case SheetFormat::markdown:
+        // Markdown has no page break of its own; the HTML it may hold does.
+        if (later)
+          out << "\n<div style=\"break-before: page; page-break-before: always\"></div>\n\n";
+        markdown_body(out, parts[i].title, parts[i].blocks);
+        break;
+      case SheetFormat::html: html_body(out, parts[i].title, parts[i].blocks, later); break;
+      case SheetFormat::latex:
+        if (later) out << "\\newpage\n";
+        latex_body(out, parts[i].title, parts[i].blocks);
+        break;
+    }
+  }
+  if (format == SheetFormat::html) out << "</body>\n</html>\n";
+  if (format == SheetFormat::latex) out << "\\end{document}\n";
+  return out.str();
+}
+
+// The sheet's code, its fields to fill in (with the student's name when it
+// is known) and its points in all.
+Block opening_of(const SheetRequest& request, bool solutions) {
+  Block block{"", {}, false};
+  if (!request.code.empty()) block.paragraphs.push_back({"Hoja " + request.code});
+  if (!solutions) block.paragraphs.push_back({request.student, Paragraph::fields});
+  const std::vector<int>& points = request.tenths_of_points;
+  if (!points.empty()) {
+    block.paragraphs.push_back(
+        {"Total: " + points_text(std::accumulate(points.begin(), points.end(), 0)) + "."});
+  }
+  return block;
+}
+
+std::vector<Block> exercise_blocks(const std::vector<Exercise>& exercises,
+                                   const SheetRequest& request, bool solutions) {
+  std::vector<Block> blocks;
+  for (const Exercise& x : exercises) {
+    blocks.push_back(solutions ? solution_of(x) : question_of(x));
+    const auto index = static_cast<std::size_t>(x.number - 1);
+    if (index < request.tenths_of_points.size())
+      blocks.back().heading += " (" + points_text(request.tenths_of_points[index]) + ")";
+  }
+  return blocks;
+}
+
+Part part_of(const std::vector<Exercise>& exercises, const SheetRequest& request, bool solutions) {
+  Part part{title_of(request, solutions), {opening_of(request, solutions)}};
+  if (std::any_of(exercises.begin(), exercises.end(), speaks_of_counts))
+    part.blocks.push_back(counting_rules());
+  if (!solutions) part.blocks.push_back(methods_rules(exercises));
+  for (Block& block : exercise_blocks(exercises, request, solutions))
+    part.blocks.push_back(std::move(block));
+  return part;
+}
+
+// "Hoja 03: K7QF-2MXA, Ana Pérez".
+std::string sheet_named(const StudentSheet& sheet) {
+  const std::string number = std::to_string(sheet.number);
+  return "Hoja " + std::string(number.size() < 2 ? "0" : "") + number + ": " + sheet.request.code +
+         (sheet.request.student.empty() ? "" : ", " + sheet.request.student);
+}
+
+Block short_key(const StudentSheet& sheet) {
+  Block block{sheet_named(sheet), {}, false};
+  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) + "."});
+  for (const Exercise& x : sheet.exercises) {
+    const auto index = static_cast<std::size_t>(x.number - 1);
+    const std::vector<int>& points = sheet.request.tenths_of_points;
+    block.paragraphs.push_back(
+        {std::to_string(x.number) + ", " + question_name(x.question) + ", " + x.info->name +
+         (index < points.size() ? " (" + points_text(points[index]) + ")" : "") + ": " +
+         short_answer(x) + "."});
+  }
+  return block;
+}
+
+}  // namespace
+
+std::string sheet_text(const std::vector<Exercise>& exercises, const SheetRequest& request,
+                       SheetFormat format, bool solutions) {
+  return document({part_of(exercises, request, solutions)}, format);
+}
+
+std::string sheet_with_solutions(const std::vector<Exercise>& exercises,
+                                 const SheetRequest& request, SheetFormat format) {
+  return document({part_of(exercises, request, false), part_of(exercises, request, true)}, format);
+}
+
+std::string teacher_file(const std::vector<StudentSheet>& sheets, unsigned teacher_seed,
+                         const std::string& command, SheetFormat format) {
+  const std::string& title = sheets.empty() ? std::string() : sheets.front().request.title;
+  Part key{"Clave del profesor" + (title.empty() ? std::string() : ": " + title), {}};
+  key.blocks.push_back(
+      {"",
+       {{"Cada hoja lleva su código, y no su semilla: el código no da la hoja ni su clave. La "
+         "semilla del profesor, " +
+         std::to_string(teacher_seed) +
+         ", da todas las hojas y sus soluciones: guárdela con este archivo. Esta orden vuelve a "
+         "escribir las mismas hojas, con los mismos códigos:"},
+        {command, Paragraph::slots}},
+       false});
+  for (const StudentSheet& sheet : sheets)
+    key.blocks.push_back(short_key(sheet));
+  std::vector<Part> parts = {key};
+  for (const StudentSheet& sheet : sheets) {
+    Part part{"Soluciones de la " + sheet_named(sheet).replace(0, 1, "h"), {}};
+    if (std::any_of(sheet.exercises.begin(), sheet.exercises.end(), speaks_of_counts))
+      part.blocks.push_back(counting_rules());
+    for (Block& block : exercise_blocks(sheet.exercises, sheet.request, true))
+      part.blocks.push_back(std::move(block));
+    parts.push_back(std::move(part));
+  }
+  return document(parts, format);
+}
+
+}  // namespace teaching
+
+// --- the question bank ------------------------------------------------------
+
+namespace teaching {
+namespace {
+
+// Text inside a CDATA section, which cannot hold its own end.
+std::string cdata(const std::string& text) {
+  std::string out = "<![CDATA[";
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    out += text[at];
+    if (text.compare(at, 3, "]]>") == 0) out += "]]><![CDATA[";
+  }
+  return out + "]]>";
+}
+
+std::string xml_escaped(const std::string& text) {
+  std::string out;
+  for (char c : html_escaped(text)) {
+    if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The boxes, each one mark: a word to type, a number, or a choice among
+// options (those marked right give full marks).
+std::string short_answer_box(const std::string& answer) {
+  return "{1:SHORTANSWER:=" + cloze_escaped(answer) + "}";
+}
+std::string number_box(std::int64_t answer) {
+  return "{1:NUMERICAL:=" + std::to_string(answer) + ":0}";
+}
+std::string choice_box(const std::vector<std::pair<std::string, bool>>& options) {
+  std::string box = "{1:MULTICHOICE:";
+  for (std::size_t o = 0; o < options.size(); ++o)
+    box += (o == 0 ? "" : "~") + std::string(options[o].second ? "%100%" : "") +
+           cloze_escaped(options[o].first);
+  return box + "}";
+}
+
+struct Box {
+  std::string label;  // what it asks for, before it
+  std::string box;
+};
+
+std::vector<Box> slot_boxes(const Exercise& x, const std::vector<std::string>& slots,
+                            const std::string& before) {
+  std::vector<Box> boxes;
+  const int first = x.info->layout.sentinels;
+  for (std::size_t s = 0; s < slots.size(); ++s)
+    boxes.push_back({before + "casilla " + std::to_string(first + static_cast<int>(s)),
+                     short_answer_box(slots[s])});
+  return boxes;
+}
+
+std::vector<std::pair<std::string, bool>> order_choices(const Exercise& x,
+                                                        const std::vector<std::string>& right) {
+  std::vector<std::pair<std::string, bool>> options;
+  for (const OrderCount& count : x.order_counts) {
+    options.push_back(
+        {count.order, !x.same_for_every_order &&
+                          std::find(right.begin(), right.end(), count.order) != right.end()});
+  }
+  options.push_back({"no depende del orden", x.same_for_every_order});
+  return options;
+}
+
+std::vector<Box> boxes_of(const Exercise& x) {
+  switch (x.question) {
+    case Question::slots_after_step: return slot_boxes(x, x.slots, "");
+    case Question::counts:
+      return {{"comparaciones", number_box(x.counts.comparisons)},
+              {"copias", number_box(x.counts.copies)}};
+    case Question::stability:
+      return {{"¿en el orden en que entraron?",
+               choice_box({{"Sí", x.kept_order}, {"No", !x.kept_order}})}};
+    case Question::rank_cycles: {
+      std::vector<Box> boxes;
+      for (std::size_t c = 0; c < x.cycles.size(); ++c) {
+        for (Box& box : slot_boxes(x, x.cycles[c], "ciclo " + std::to_string(c + 1) + ", "))
+          boxes.push_back(std::move(box));
+      }
+      boxes.push_back({"el registro que devuelve", short_answer_box(x.returned)});
+      return boxes;
+    }
+    case Question::which_method: {
+      std::vector<Box> boxes;
+      for (const ordvect::MethodInfo* info : x.candidates) {
+        int first = 0;
+        for (const Producer& producer : x.producers) {
+          if (producer.info == info) first = producer.step;
+        }
+        boxes.push_back({info->name, number_box(first)});
+      }
+      return boxes;
+    }
+    case Question::keys_for_count:
+      return {{"como mínimo", number_box(x.fewest)}, {"como máximo", number_box(x.most)}};
+    case Question::best_and_worst: {
+      std::vector<Box> boxes;
+      for (const OrderCount& count : x.order_counts)
+        boxes.push_back({"comparaciones sobre " + count.order, number_box(count.comparisons)});
+      boxes.push_back({"mejor caso", choice_box(order_choices(x, x.best_orders))});
+      boxes.push_back({"peor caso", choice_box(order_choices(x, x.worst_orders))});
+      return boxes;
+    }
+    case Question::fewer_copies:
+      return {
+          {std::string("copias de ") + x.info->name, number_box(x.copies)},
+          {std::string("copias de ") + x.other->name, number_box(x.other_copies)},
+          {"hace menos copias", choice_box({{x.info->name, x.copies < x.other_copies},
+                                            {x.other->name, x.other_copies < x.copies},
+                                            {"hacen las mismas", x.copies == x.other_copies}})}};
+    case Question::misconception: {
+      std::vector<std::pair<std::string, bool>> options;
+      for (const MisconceptionInfo* m : x.misconceptions)
+        options.emplace_back(misconception_choice(*m), m == x.misconception);
+      options.emplace_back("ninguno", x.misconception == nullptr);
+      return {{"el error", choice_box(options)}};
+    }
+  }
+  return {};
+}
+
+// What the boxes ask, where the sheet's question asks for more than boxes
+// can check: an order with a count (any of many), every step.
+std::string boxes_asked(const Exercise& x) {
+  switch (x.question) {
+    case Question::which_method:
+      return "Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
+             "ninguna los deja así.";
+    case Question::keys_for_count:
+      return "Sobre los órdenes de las claves 1 .. " + std::to_string(x.keys.size()) +
+             ", ¿cuántas comparaciones de claves hace " + x.info->name +
+             (x.info->selects() ? "(k = " + std::to_string(x.rank) + ")" : "") +
+             " como mínimo y como máximo?";
+    default: return "";
+  }
+}
+
+std::string html_of(const std::vector<Paragraph>& paragraphs) {
+  std::ostringstream out;
+  for (const Paragraph& p : paragraphs)
+    html_paragraph(out, p);
+  return out.str();
+}
+
+std::string cloze_question(const Exercise& x, const std::string& name) {
+  std::vector<Paragraph> asked;
+  for (const Paragraph& p : question_of(x).paragraphs) {
+    if (p.kind != Paragraph::answer_space) asked.push_back(p);
+  }
+  // The sheet's order with a given count is one answer of many.
+  if (x.question == Question::keys_for_count) asked.pop_back();
+  if (!boxes_asked(x).empty()) asked.push_back({boxes_asked(x)});
+  for (const ordvect::MethodInfo* info : methods_asked_about(x))
+    asked.push_back({method_rules_text(*info)});
+  if (speaks_of_counts(x)) asked.push_back({counting_rules_text()});
+  std::string text = html_of(asked) + "<ul>\n";
+  for (const Box& box : boxes_of(x))
+    text += "<li>" + html_escaped(box.label) + ": " + box.box + "</li>\n";
+  text += "</ul>\n";
+  return "<question type=\"cloze\">\n<name><text>" + xml_escaped(name) +
+         "</text></name>\n<questiontext format=\"html\">\n<text>" + cdata(text) +
+         "</text>\n</questiontext>\n<generalfeedback format=\"html\">\n<text>" +
+         cdata(html_of(solution_of(x).paragraphs)) +
+         "</text>\n</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
+         "</question>\n";
+}
+
+// A slash in a category's name would open a subcategory; Moodle reads two
+// as one slash of the name.
+std::string category_name(const std::string& name) {
+  std::string out;
+  for (char c : name)
+    out += c == '/' ? std::string("//") : std::string(1, c);
+  return out;
+}
+
+}  // namespace
+
+std::string cloze_escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '}' || c == '#' || c == '~' || c == '/' || c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string moodle_questions(const SheetRequest& request) {
+  const std::string bank =
+      "$course$/" + category_name(request.title.empty() ? "Ordenamiento interno" : request.title);
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+  for (Question kind : all_questions()) {
+    if (!request.kinds.empty() &&
+        std::find(request.kinds.begin(), request.kinds.end(), kind) == request.kinds.end())
+      continue;
+    SheetRequest one_kind = request;
+    one_kind.kinds = {kind};
+    const std::vector<Exercise> exercises = make_exercises(one_kind);
+    if (exercises.empty()) continue;
+    xml += "<question type=\"category\">\n<category><text>" + xml_escaped(bank) + "/" +
+           question_name(kind) + "</text></category>\n</question>\n";
+    for (const Exercise& x : exercises) {
+      const std::string number = std::to_string(x.number);
+      xml += cloze_question(x, std::string(question_name(kind)) + " " +
+                                   (number.size() < 2 ? "0" : "") + number + ": " + x.info->name +
+                                   " (semilla " + std::to_string(request.seed) + ")");
+    }
+  }
+  return xml + "</quiz>\n";
+}
+
+}  // namespace teaching

@@ -1,0 +1,226 @@
+#include "teaching/trace/narration.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "teaching/json/json.h"
+#include "teaching/trace/step_view.h"
+
+namespace teaching {
+namespace {
+
+using ordvect::Method;
+using ordvect::Place;
+
+// "la casilla 3", or the local record's name.
+std::string spoken(const Place& place) {
+  return place.is_slot ? "la casilla " + place_text(place) : place_text(place);
+}
+
+std::string action(const TraceEvent& event) {
+  if (event.is_copy) return "copia " + spoken(event.second) + " en " + spoken(event.first);
+  return "compara " + spoken(event.first) + " con " + spoken(event.second);
+}
+
+std::string slot_text(int slot) {
+  return "la casilla " + std::to_string(slot);
+}
+
+std::string bounds(const ordvect::StepMark& mark) {
+  return std::to_string(mark.iz) + " .. " + std::to_string(mark.de);
+}
+
+// "de las casillas 0 .. 7 alrededor de la clave 4a (copiada de la casilla 3)".
+std::string partition_text(const Trace& trace, const TraceStep& step) {
+  return "de las casillas " + bounds(step.mark) + " alrededor de la clave " +
+         std::to_string(step.key) + trace.tags[static_cast<std::size_t>(step.record)] +
+         " (copiada de " + slot_text(step.mark.at) + ")";
+}
+
+// What joins a step's name to the name of its part.
+const char* part_joint(const TraceStep& part) {
+  return part.kind() == ordvect::StepKind::chain_insertion ? ": " : ", ";
+}
+
+}  // namespace
+
+std::string step_name(const Trace& trace, const TraceStep& step) {
+  using ordvect::StepKind;
+  const ordvect::StepMark& m = step.mark;
+  const std::string number = std::to_string(step.number);
+  switch (m.kind) {
+    case StepKind::pass: return "pasada " + std::to_string(m.value);
+    case StepKind::cycle: return "ciclo " + number;
+    case StepKind::sweep_down:
+      return "pasada hacia abajo (iz = " + std::to_string(m.iz) + ", de = " + std::to_string(m.de) +
+             ")";
+    case StepKind::sweep_up:
+      return "pasada hacia arriba (iz = " + std::to_string(m.iz) +
+             ", de = " + std::to_string(m.de) + ")";
+    case StepKind::gap_pass: return "pasada " + number + " con paso " + std::to_string(m.value);
+    case StepKind::insertion:
+      return "inserta el registro de " + slot_text(m.at) +
+             (trace.info->method == Method::InsDirecta2 ? " (copiado en la centinela)" : "");
+    case StepKind::increment_pass: return "incremento " + std::to_string(m.value);
+    case StepKind::chain_insertion: return "inserta el registro de " + slot_text(m.at);
+    case StepKind::selection:
+      return "llena " + slot_text(m.at) + " con la clave menor de las casillas " + bounds(m);
+    case StepKind::build_sift: return "construye el montículo: criba desde " + slot_text(m.at);
+    case StepKind::sort_sift:
+      return "ordena: la raíz pasa a " + slot_text(m.at) + " y el montículo queda en " + bounds(m);
+    case StepKind::partition: return "partición " + number + " " + partition_text(trace, step);
+    case StepKind::rank_cycle:
+      return "busca el rango " + std::to_string(m.at) + ", ciclo " + number + ": partición " +
+             partition_text(trace, step);
+    case StepKind::result: return "devuelve el registro de " + slot_text(m.at);
+    case StepKind::merge_pass:
+      return "pasada " + number + ": tramos de " + std::to_string(m.value) +
+             (m.iz == 0 ? ", de la mitad inferior a la superior"
+                        : ", de la mitad superior a la inferior");
+    case StepKind::copy_back: return "copia el resultado de vuelta a la mitad inferior";
+  }
+  return "";
+}
+
+std::vector<StepOpening> step_openings(const Trace& trace) {
+  std::vector<StepOpening> openings;
+  for (const TraceStep& step : trace.steps) {
+    const std::string name = step_name(trace, step);
+    if (step.parts.empty()) openings.push_back({step.first_event, step.end_event, name});
+    for (const TraceStep& part : step.parts) {
+      openings.push_back(
+          {part.first_event, part.end_event, name + part_joint(part) + step_name(trace, part)});
+    }
+  }
+  return openings;
+}
+
+std::vector<std::string> contexts(const Trace& trace) {
+  std::vector<std::string> all(trace.events.size());
+  for (const StepOpening& opening : step_openings(trace)) {
+    for (std::size_t e = opening.first_event; e < opening.end_event; ++e)
+      all[e] = opening.text;
+  }
+  return all;
+}
+
+const char* step_kind_name(ordvect::StepKind kind) {
+  using ordvect::StepKind;
+  switch (kind) {
+    case StepKind::pass: return "pasada";
+    case StepKind::cycle: return "ciclo";
+    case StepKind::sweep_down: return "pasada_hacia_abajo";
+    case StepKind::sweep_up: return "pasada_hacia_arriba";
+    case StepKind::gap_pass: return "pasada_con_paso";
+    case StepKind::insertion: return "insercion";
+    case StepKind::increment_pass: return "pasada_con_incremento";
+    case StepKind::chain_insertion: return "insercion_en_la_cadena";
+    case StepKind::selection: return "seleccion";
+    case StepKind::build_sift: return "criba_al_construir";
+    case StepKind::sort_sift: return "intercambio_y_criba";
+    case StepKind::partition: return "particion";
+    case StepKind::rank_cycle: return "ciclo_de_busqueda";
+    case StepKind::result: return "resultado";
+    case StepKind::merge_pass: return "pasada_de_mezcla";
+    case StepKind::copy_back: return "copia_de_vuelta";
+  }
+  return "";
+}
+
+namespace {
+
+std::string range_json(const SlotRange& range) {
+  return "[" + std::to_string(range.from) + "," + std::to_string(range.to) + "]";
+}
+
+// What the player draws of the step besides its slots (step_view.h).
+void view_json(std::ostream& json, const Trace& trace, const TraceStep& step) {
+  const StepView view = step_view(trace, step);
+  json << ",\"zona_del_paso\":{\"desde\":" << view.zone.from << ",\"hasta\":" << view.zone.to
+       << ",\"cada\":" << view.zone.every << '}';
+  if (view.pivot) {
+    json << ",\"pivote\":{\"casilla\":" << view.pivot->from_slot << ",\"clave\":" << view.pivot->key
+         << ",\"registro\":" << view.pivot->record << ",\"queda\":" << view.pivot->ends_in << '}';
+  }
+  if (!view.runs.empty()) {
+    json << ",\"tramos\":[";
+    for (std::size_t r = 0; r < view.runs.size(); ++r)
+      json << (r > 0 ? "," : "") << range_json(view.runs[r]);
+    json << ']';
+  }
+  if (view.written) json << ",\"escribe\":" << range_json(*view.written);
+  if (view.heap_end) json << ",\"monticulo\":" << *view.heap_end;
+}
+
+void step_json(std::ostream& json, const Trace& trace, const TraceStep& step) {
+  const ordvect::StepMark& m = step.mark;
+  json << "{\"numero\":" << step.number << ",\"tipo\":\"" << step_kind_name(m.kind)
+       << "\",\"nombre\":" << json_string(step_name(trace, step)) << ",\"iz\":" << m.iz
+       << ",\"de\":" << m.de << ",\"casilla\":";
+  if (m.at >= 0) {
+    json << m.at << ",\"clave\":" << step.key << ",\"registro\":" << step.record;
+  } else {
+    json << "null";
+  }
+  if (m.value != 0) json << ",\"valor\":" << m.value;
+  json << ",\"desde\":" << step.first_event << ",\"hasta\":" << step.end_event;
+  // The slots it settled, each from the event before which it settled on.
+  json << ",\"asentadas\":[";
+  for (std::size_t s = 0; s < step.settled.size(); ++s) {
+    json << (s > 0 ? "," : "") << "{\"primera\":" << step.settled[s].first
+         << ",\"ultima\":" << step.settled[s].last << ",\"suceso\":" << step.settled[s].from_event
+         << '}';
+  }
+  json << ']';
+  view_json(json, trace, step);
+  if (!step.parts.empty()) {
+    json << ",\"partes\":[";
+    for (std::size_t p = 0; p < step.parts.size(); ++p) {
+      json << (p > 0 ? "," : "");
+      step_json(json, trace, step.parts[p]);
+    }
+    json << ']';
+  }
+  json << '}';
+}
+}  // namespace
+
+std::string steps_json(const Trace& trace) {
+  std::ostringstream json;
+  json << '[';
+  for (std::size_t s = 0; s < trace.steps.size(); ++s) {
+    json << (s > 0 ? ",\n" : "\n");
+    step_json(json, trace, trace.steps[s]);
+  }
+  json << ']';
+  return json.str();
+}
+
+namespace {
+std::string line(const std::string& context, const TraceEvent& event) {
+  const std::string what = action(event);
+  return context.empty() ? what : context + ": " + what;
+}
+}  // namespace
+
+std::vector<std::string> narrate(const Trace& trace) {
+  std::vector<std::string> lines = contexts(trace);
+  for (std::size_t e = 0; e < lines.size(); ++e)
+    lines[e] = line(lines[e], trace.events[e]);
+  return lines;
+}
+
+std::string narrate_event(const Trace& trace, const std::vector<StepOpening>& openings,
+                          std::size_t event) {
+  // The last opening that begins at or before the event: openings do not
+  // overlap, and a step with parts opens only where its parts do.
+  const auto after = std::upper_bound(
+      openings.begin(), openings.end(), event,
+      [](std::size_t e, const StepOpening& opening) { return e < opening.first_event; });
+  const bool inside = after != openings.begin() && event < std::prev(after)->end_event;
+  return line(inside ? std::prev(after)->text : std::string(), trace.events.at(event));
+}
+
+}  // namespace teaching
