@@ -8,26 +8,12 @@
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/methods/method_facts.h"
 #include "teaching/methods/order_names.h"
+#include "teaching/text/wording.h"
 
 namespace teaching {
 namespace {
 
 using ordvect::Method;
-
-std::string joined(const std::vector<std::string>& labels, const char* between = "  ") {
-  std::string text;
-  for (const std::string& label : labels)
-    text += (text.empty() ? "" : between) + label;
-  return text;
-}
-
-std::string keys_text(const std::vector<Clave>& keys, const char* between = "  ") {
-  std::vector<std::string> labels;
-  labels.reserve(keys.size());
-  for (Clave key : keys)
-    labels.push_back(std::to_string(key));
-  return joined(labels, between);
-}
 
 // A partition of Rapido and of Encontrar's cycles, around the pivot named.
 std::string partition_rule(const std::string& pivot) {
@@ -173,14 +159,6 @@ std::string method_named(const Exercise& x, const ordvect::MethodInfo& info) {
   return std::string(info.name) + (info.selects() ? "(k = " + std::to_string(x.rank) + ")" : "");
 }
 
-// "A", "A o B", "A, B o C".
-std::string alternatives(const std::vector<std::string>& names, const char* last = " o ") {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
-  return text;
-}
-
 const char* target_text(CountTarget target) {
   switch (target) {
     case CountTarget::exactly: return "exactamente";
@@ -219,7 +197,7 @@ void add_input(Block& block, const Exercise& x) {
            ". Las claves, en el orden de las casillas (las repetidas llevan una letra por su "
            "orden):"});
   }
-  block.paragraphs.push_back({joined(x.input), Paragraph::slots});
+  block.paragraphs.push_back({spaced(x.input, "  "), Paragraph::slots});
 }
 
 }  // namespace
@@ -247,12 +225,12 @@ std::string misconception_asked(const Exercise& x) {
   for (const MisconceptionInfo* m : x.misconceptions)
     choices.push_back("«" + misconception_choice(*m) + "»");
   choices.emplace_back("«ninguno»");
-  return "¿Qué error cometió, si cometió alguno? Elija una respuesta: " +
-         alternatives(choices, " o ") + ".";
+  return "¿Qué error cometió, si cometió alguno? Elija una respuesta: " + listed(choices, " o ") +
+         ".";
 }
 
 std::string which_method_asked(const Exercise& x) {
-  const std::string state = joined(x.state);
+  const std::string state = spaced(x.state, "  ");
   if (x.candidates.size() == 1) {
     return "Al terminar una de sus etapas, " + method_named(x, *x.info) +
            " dejó los registros en este orden: " + state +
@@ -261,7 +239,7 @@ std::string which_method_asked(const Exercise& x) {
   std::vector<std::string> names;
   for (const ordvect::MethodInfo* info : x.candidates)
     names.push_back(method_named(x, *info));
-  return "Al terminar una de sus etapas, uno de estos métodos, " + alternatives(names, " o ") +
+  return "Al terminar una de sus etapas, uno de estos métodos, " + listed(names, " o ") +
          ", dejó los registros en este orden: " + state +
          ". ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?" +
          (std::find(x.candidates.begin(), x.candidates.end(),
@@ -296,7 +274,7 @@ std::string question_itself(const Exercise& x) {
       for (const OrderCount& order : x.order_counts)
         inputs.push_back(order.order + ": " + keys_text(order.keys, " "));
       return "Estas son tres entradas de " + counted(x.order_size, "registro", "registros") +
-             ", cada una con su nombre en el banco de trabajo: " + joined(inputs, "; ") +
+             ", cada una con su nombre en el banco de trabajo: " + spaced(inputs, "; ") +
              ". ¿Cuántas comparaciones de claves hace " + method_named(x, *x.info) +
              " sobre cada una? ¿Cuál es su mejor caso y cuál su peor caso entre ellas? Si el "
              "número no depende del orden de la entrada, dígalo.";
@@ -305,7 +283,7 @@ std::string question_itself(const Exercise& x) {
       return std::string("Sobre estas claves, ¿cuál hace menos copias de registros, ") +
              x.info->name + " o " + x.other->name + "? ¿O hacen las mismas?";
     case Question::misconception:
-      return misconception_written(x) + " " + joined(x.written) + "." + step_bounds(x) + " " +
+      return misconception_written(x) + " " + spaced(x.written, "  ") + "." + step_bounds(x) + " " +
              misconception_asked(x);
   }
   return "";
@@ -316,10 +294,6 @@ std::string question_itself(const Exercise& x) {
 std::string misconception_choice(const MisconceptionInfo& misconception) {
   const std::string sentence = misconception.sentence;
   return sentence.substr(0, sentence.find(':'));
-}
-
-std::string counted(std::int64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 const char* counting_rules_text() {
@@ -365,7 +339,7 @@ Block question_of(const Exercise& x) {
   if (x.question == Question::misconception) {
     // The student's slots on a line of their own, as the sheet sets slots.
     block.paragraphs.push_back({misconception_written(x)});
-    block.paragraphs.push_back({joined(x.written), Paragraph::slots});
+    block.paragraphs.push_back({spaced(x.written, "  "), Paragraph::slots});
     block.paragraphs.push_back({step_bounds(x).empty()
                                     ? misconception_asked(x)
                                     : step_bounds(x).substr(1) + " " + misconception_asked(x)});
@@ -384,7 +358,7 @@ void add_worked_steps(Block& block, const Exercise& x, bool with_counts) {
     block.paragraphs.push_back({"Etapa " + std::to_string(step.number) + ", " + step.name +
                                 (with_counts ? "; hasta aquí, " + counts_text(step.counts) : "") +
                                 ":"});
-    block.paragraphs.push_back({joined(step.slots), Paragraph::slots});
+    block.paragraphs.push_back({spaced(step.slots, "  "), Paragraph::slots});
   }
 }
 
@@ -393,7 +367,7 @@ void add_producers(Block& block, const Exercise& x) {
   std::vector<std::string> names;
   for (const Producer& producer : x.producers)
     names.push_back(method_named(x, *producer.info));
-  const std::string who = alternatives(names, " y ");
+  const std::string who = listed(names, " y ");
   if (x.candidates.size() > 1) {
     std::string text = "Los dejan así " + who + "; los otros, no.";
     if (x.producers.size() == 1) text = "Solo " + who + " los deja así.";
@@ -413,7 +387,7 @@ void add_order_counts(Block& block, const Exercise& x) {
   std::vector<std::string> rows;
   for (const OrderCount& count : x.order_counts)
     rows.push_back(count.order + ": " + counted(count.comparisons, "comparación", "comparaciones"));
-  block.paragraphs.push_back({"Comparaciones sobre cada entrada: " + joined(rows, "; ") + "."});
+  block.paragraphs.push_back({"Comparaciones sobre cada entrada: " + spaced(rows, "; ") + "."});
   if (x.same_for_every_order) {
     const ClosedForm& form = *facts_of(x.info->method).comparisons;
     block.paragraphs.push_back(
@@ -422,8 +396,8 @@ void add_order_counts(Block& block, const Exercise& x) {
          counted(x.order_size, "registro", "registros") + ", cualquiera sea la entrada."});
     return;
   }
-  block.paragraphs.push_back({"Mejor caso: " + alternatives(x.best_orders, " y ") +
-                              ". Peor caso: " + alternatives(x.worst_orders, " y ") + "."});
+  block.paragraphs.push_back({"Mejor caso: " + listed(x.best_orders, " y ") +
+                              ". Peor caso: " + listed(x.worst_orders, " y ") + "."});
 }
 
 std::string fewer_copies_text(const Exercise& x) {
@@ -435,7 +409,7 @@ std::string fewer_copies_text(const Exercise& x) {
 }
 
 std::string keys_for_count_text(const Exercise& x) {
-  std::string text = "Por ejemplo " + keys_text(x.example) + ", con " +
+  std::string text = "Por ejemplo " + keys_text(x.example, "  ") + ", con " +
                      counted(x.target_comparisons, "comparación", "comparaciones") + ". ";
   if (x.fewest == x.most) {
     return text + "Cualquier orden vale: sobre estas claves " + method_named(x, *x.info) +
@@ -451,7 +425,7 @@ std::string keys_for_count_text(const Exercise& x) {
 void add_misconception(Block& block, const Exercise& x) {
   add_worked_steps(block, x, false);
   block.paragraphs.push_back({"El alumno escribió:"});
-  block.paragraphs.push_back({joined(x.written), Paragraph::slots});
+  block.paragraphs.push_back({spaced(x.written, "  "), Paragraph::slots});
   if (x.misconception == nullptr) {
     block.paragraphs.push_back({"Ningún error: son las casillas que deja " +
                                 std::string(x.info->name) + " " + step_when(x) + "."});
@@ -466,8 +440,8 @@ void add_misconception(Block& block, const Exercise& x) {
   instead[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(instead[0])));
   block.paragraphs.push_back(
       {(slots.size() == 1 ? "Difiere en la casilla " : "Difieren en las casillas ") +
-       alternatives(slots, " y ") + ". El error: «" + misconception_choice(*x.misconception) +
-       "». " + instead});
+       listed(slots, " y ") + ". El error: «" + misconception_choice(*x.misconception) + "». " +
+       instead});
 }
 
 }  // namespace
@@ -489,7 +463,7 @@ Block solution_of(const Exercise& x) {
     case Question::rank_cycles:
       for (std::size_t c = 0; c < x.cycles.size(); ++c) {
         block.paragraphs.push_back({"Ciclo " + std::to_string(c + 1) + ":"});
-        block.paragraphs.push_back({joined(x.cycles[c]), Paragraph::slots});
+        block.paragraphs.push_back({spaced(x.cycles[c], "  "), Paragraph::slots});
       }
       block.paragraphs.push_back({"Devuelve " + x.returned + ", el registro de la casilla " +
                                   std::to_string(x.rank) + "."});
@@ -502,7 +476,7 @@ Block solution_of(const Exercise& x) {
   }
   if (x.question == Question::stability || x.question == Question::counts) {
     block.paragraphs.push_back({"Casillas al final:"});
-    block.paragraphs.push_back({joined(x.final_slots), Paragraph::slots});
+    block.paragraphs.push_back({spaced(x.final_slots, "  "), Paragraph::slots});
   }
   return block;
 }
@@ -525,13 +499,13 @@ std::string points_text(int tenths) {
 
 std::string short_answer(const Exercise& x) {
   switch (x.question) {
-    case Question::slots_after_step: return slots_named(x) + ": " + joined(x.slots, " ");
+    case Question::slots_after_step: return slots_named(x) + ": " + spaced(x.slots, " ");
     case Question::counts: return counts_text(x.counts);
     case Question::stability: return x.kept_order ? "Sí" : "No";
     case Question::rank_cycles: {
       std::string text;
       for (std::size_t c = 0; c < x.cycles.size(); ++c)
-        text += "ciclo " + std::to_string(c + 1) + ": " + joined(x.cycles[c], " ") + "; ";
+        text += "ciclo " + std::to_string(c + 1) + ": " + spaced(x.cycles[c], " ") + "; ";
       return text + "devuelve " + x.returned;
     }
     case Question::which_method: {
@@ -541,9 +515,9 @@ std::string short_answer(const Exercise& x) {
         for (int step : producer.steps)
           steps.push_back(std::to_string(step));
         who.push_back(std::string(producer.info->name) +
-                      (steps.size() == 1 ? ", etapa " : ", etapas ") + alternatives(steps, " y "));
+                      (steps.size() == 1 ? ", etapa " : ", etapas ") + listed(steps, " y "));
       }
-      return joined(who, "; ");
+      return spaced(who, "; ");
     }
     case Question::keys_for_count:
       return (x.target == CountTarget::exactly
@@ -554,10 +528,10 @@ std::string short_answer(const Exercise& x) {
       std::vector<std::string> rows;
       for (const OrderCount& count : x.order_counts)
         rows.push_back(count.order + " " + std::to_string(count.comparisons));
-      const std::string counts = joined(rows, ", ");
+      const std::string counts = spaced(rows, ", ");
       if (x.same_for_every_order) return counts + ": no depende del orden";
-      return counts + "; mejor " + alternatives(x.best_orders, " y ") + ", peor " +
-             alternatives(x.worst_orders, " y ");
+      return counts + "; mejor " + listed(x.best_orders, " y ") + ", peor " +
+             listed(x.worst_orders, " y ");
     }
     case Question::misconception:
       return x.misconception == nullptr ? "ninguno" : misconception_choice(*x.misconception);

@@ -8,6 +8,7 @@
 #include "teaching/json/json.h"
 #include "teaching/methods/measure.h"
 #include "teaching/methods/order_names.h"
+#include "teaching/text/wording.h"
 
 namespace teaching {
 namespace {
@@ -72,26 +73,6 @@ bool has_letter(const std::string& label) {
 bool matches(const std::string& typed, const std::string& label, bool letters) {
   if (has_letter(typed)) return typed == label;
   return typed == key_part(label) && (!letters || !has_letter(label));
-}
-
-std::string listed(const std::vector<std::string>& items, const char* last = " y ") {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? last : ", ";
-    text += items[i];
-  }
-  return text;
-}
-
-std::string joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items)
-    text += (text.empty() ? "" : " ") + item;
-  return text;
-}
-
-std::string quoted(const std::string& text) {
-  return "«" + text + "»";
 }
 
 // --- the answer's members ---------------------------------------------------
@@ -214,7 +195,7 @@ void count_words(Verdict& v, const std::vector<SlotMark>& marks, std::size_t typ
                                 ? "la casilla " + std::to_string(marks[typed].slot) + " es "
                                 : "las casillas " + std::to_string(marks[typed].slot) + " .. " +
                                       std::to_string(marks.back().slot) + " son ";
-  v.wrong.push_back("faltan claves" + where + counted + "; " + slots + joined(left_out));
+  v.wrong.push_back("faltan claves" + where + counted + "; " + slots + spaced(left_out));
 }
 
 void grade_slots(const Exercise& x, Members& answer, Verdict& v) {
@@ -237,7 +218,7 @@ bool grade_cycle(const Exercise& x, std::size_t c, const std::vector<std::string
   const std::vector<std::string>& labels = x.cycles[c];
   v.cycles.push_back(mark_slots(line, labels, x.info->layout.sentinels, letters_required(x)));
   if (line.empty()) {
-    v.wrong.push_back(cycle + ": falta; es " + joined(labels));
+    v.wrong.push_back(cycle + ": falta; es " + spaced(labels));
     return true;
   }
   const std::string wrong = wrong_slots(v.cycles.back());
@@ -323,14 +304,6 @@ std::int64_t wanted_comparisons(const Exercise& x) {
     case teaching::CountTarget::fewest: return x.fewest;
   }
   return x.target_comparisons;
-}
-
-std::string keys_text(const std::vector<Clave>& keys) {
-  std::vector<std::string> texts;
-  texts.reserve(keys.size());
-  for (Clave key : keys)
-    texts.push_back(std::to_string(key));
-  return joined(texts);
 }
 
 // The keys 1 .. n, each once, or nothing.

@@ -481,6 +481,13 @@ TEST(Grading, WhichMethod) {
       teaching::grade_text(x, ticked({right.begin() + 1, right.end()}));
   EXPECT_EQ(missing.missing, std::vector<std::string>{right[0]});
   EXPECT_EQ(teaching::grade_text(x, ticked(extra)).extra, std::vector<std::string>{outsider});
+  // A name the page could never send is quoted as every message quotes what
+  // was typed: cut short, its control bytes shown, on one line.
+  const std::string long_answer = "{\"metodos\":[\"" + std::string(300, 'B') + "\\u0007\\n\"]}";
+  const std::string problem = teaching::grade_text(x, long_answer).problem;
+  EXPECT_NE(problem.find("…»"), std::string::npos) << problem;
+  EXPECT_LT(problem.size(), 120u) << problem;
+  EXPECT_EQ(problem.find_first_of("\a\n"), std::string::npos) << problem;
 }
 
 // The order typed is counted; the most and the fewest also ask for the

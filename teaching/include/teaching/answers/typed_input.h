@@ -14,18 +14,9 @@
 
 #include "ordvect/methods.h"
 #include "teaching/methods/order_names.h"
+#include "teaching/text/wording.h"
 
 namespace teaching {
-
-enum class Quotes { single, angled };
-
-// The word as a message shows it: cut after kQuotedLength characters with
-// "…", and every byte that is not part of a UTF-8 character, or is a control
-// character, as \xNN, so that a message stays one readable line whatever was
-// typed; quoted, between the quotes.
-constexpr std::size_t kQuotedLength = 40;
-std::string shown(const std::string& word);
-std::string quoted(const std::string& word, Quotes quotes);
 
 // The seeds that orders and exercises take: 0 .. kMostSeed.
 constexpr long kMostSeed = 2147483647;

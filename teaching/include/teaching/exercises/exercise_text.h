@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "teaching/exercises/exercises.h"
+#include "teaching/text/wording.h"
 
 namespace teaching {
 
-// A count and the noun that agrees with it: "1 comparación", "0 copias",
-// "3 registros".
-std::string counted(std::int64_t count, const char* one, const char* many);
 // A misconception as a choice names it: what goes wrong, the part of its
 // sentence before the colon ("Criba se detiene tras el primer intercambio").
 std::string misconception_choice(const MisconceptionInfo& misconception);
