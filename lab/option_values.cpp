@@ -1,0 +1,200 @@
+#include "option_values.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "names.h"
+
+namespace lab {
+
+using teaching::is_integer;
+using teaching::OrderInfo;
+using teaching::parse_integer;
+using teaching::Question;
+using teaching::split_list;
+
+namespace {
+
+// Where text stops being UTF-8 (a byte that no well-formed sequence has
+// there), or npos when all of it is.
+std::size_t first_byte_not_utf8(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || at + length > text.size()) return at;
+    const auto second = static_cast<unsigned char>(text[at + 1 < text.size() ? at + 1 : at]);
+    // No overlong forms, no surrogates, nothing above U+10FFFF.
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+      return at;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return at;
+    }
+    at += length;
+  }
+  return std::string::npos;
+}
+
+constexpr int kMostStudents = 200;
+
+// Points as 2 or 1.5, more than 0 and at most 100, in tenths.
+std::optional<int> parse_points(const std::string& text) {
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string tenth = point == std::string::npos ? "0" : text.substr(point + 1);
+  if (whole.empty() || tenth.size() != 1 || !std::isdigit(static_cast<unsigned char>(tenth[0])))
+    return std::nullopt;
+  const auto units = parse_integer(whole, 0, 100);
+  if (!units) return std::nullopt;
+  const int tenths = static_cast<int>(*units) * 10 + (tenth[0] - '0');
+  if (tenths == 0 || tenths > 1000) return std::nullopt;
+  return tenths;
+}
+
+}  // namespace
+
+std::string take_methods(const std::string& value, Options& options) {
+  options.methods_chosen = true;
+  return take_names(value, kMethodNames, options.methods);
+}
+
+std::string take_sizes(const std::string& value, Options& options) {
+  std::string problem = list_problem(value, "talles");
+  if (!problem.empty()) return problem;
+  for (const std::string& item : split_list(value)) {
+    const auto size = parse_integer(item, 1, ordvect::kMaxSlots);
+    if (!size) return integer_problem("el talle", item, 1, ordvect::kMaxSlots);
+    if (contains(options.sizes, static_cast<int>(*size))) return "talle repetido: " + quoted(item);
+    options.sizes.push_back(static_cast<int>(*size));
+  }
+  return "";
+}
+
+std::string take_orders(const std::string& value, Options& options) {
+  std::vector<const OrderInfo*> named;
+  std::string problem = take_names(value, kOrderNames, named);
+  for (const OrderInfo* order : named)
+    options.orders.push_back(order->order);
+  return problem;
+}
+
+std::string take_runs(const std::string& value, Options& options) {
+  const auto runs = parse_integer(value, 1, 1000);
+  if (!runs) return integer_problem("el número de repeticiones", value, 1, 1000);
+  options.runs = static_cast<int>(*runs);
+  return "";
+}
+
+std::string take_sweep_limit(const std::string& value, Options& options) {
+  const auto limit = parse_integer(value, 16, ordvect::kMaxSlots);
+  if (!limit) return integer_problem("el talle final", value, 16, ordvect::kMaxSlots);
+  options.sweep_limit = static_cast<int>(*limit);
+  return "";
+}
+
+std::string take_exercise_count(const std::string& value, Options& options) {
+  const auto count = parse_integer(value, 1, 100);
+  if (!count) return integer_problem("la cantidad de ejercicios", value, 1, 100);
+  options.exercise_count = static_cast<int>(*count);
+  return "";
+}
+
+std::string take_sheet_format(const std::string& value, Options& options) {
+  const FormatName* format = find_named(kFormatNames, value);
+  if (format == nullptr) return unknown_name(kFormatNames, value);
+  options.sheet_format = format->format;
+  options.question_bank = format->question_bank;
+  return "";
+}
+
+// The sheet's title goes into HTML, LaTeX and XML, all of them in UTF-8.
+std::string take_sheet_title(const std::string& value, Options& options) {
+  const std::size_t bad = first_byte_not_utf8(value);
+  if (bad != std::string::npos) {
+    static const char* const hex = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(value[bad]);
+    return std::string("el título no está en UTF-8: el byte 0x") + hex[byte >> 4] + hex[byte & 15] +
+           " en la posición " + std::to_string(bad + 1) +
+           " no forma ningún carácter (use una terminal o un archivo en UTF-8)";
+  }
+  options.sheet_title = value;
+  return "";
+}
+
+std::string take_question_kinds(const std::string& value, Options& options) {
+  std::vector<const Question*> named;
+  std::string problem = take_names(value, kKindNames, named);
+  for (const Question* kind : named)
+    options.question_kinds.push_back(*kind);
+  return problem;
+}
+
+std::string take_keys(const std::string& value, Options& options) {
+  std::string problem;
+  options.keys = parse_keys(value, problem);
+  if (!options.keys) return problem;
+  return "";
+}
+
+// The rank's bounds depend on the sizes, which may come after it: it is
+// checked once they are all in.
+std::string take_rank(const std::string& value, Options& options) {
+  if (!is_integer(value)) return "el rango k no es un número entero: " + quoted(value);
+  options.rank_asked = value;
+  return "";
+}
+
+std::string take_seed(const std::string& value, Options& options) {
+  const auto seed = parse_integer(value, 0, 2147483647);
+  if (!seed) return integer_problem("la semilla", value, 0, 2147483647);
+  options.seed = static_cast<unsigned>(*seed);
+  options.seed_chosen = true;
+  return "";
+}
+
+// A number of students, or their names separated by commas.
+std::string take_students(const std::string& value, Options& options) {
+  if (std::all_of(value.begin(), value.end(),
+                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+    const auto count = parse_integer(value, 1, kMostStudents);
+    if (!count) return integer_problem("el número de alumnos", value, 1, kMostStudents);
+    options.students = static_cast<int>(*count);
+    return "";
+  }
+  if (first_byte_not_utf8(value) != std::string::npos)
+    return "los nombres de --alumnos no están en UTF-8: " + quoted(value);
+  std::string problem = list_problem(value, "alumnos");
+  if (!problem.empty()) return problem;
+  for (std::string name : split_list(value)) {
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    options.student_names.push_back(name);
+  }
+  if (options.student_names.size() > static_cast<std::size_t>(kMostStudents))
+    return "a lo sumo " + std::to_string(kMostStudents) + " alumnos";
+  options.students = static_cast<int>(options.student_names.size());
+  return "";
+}
+
+std::string take_points(const std::string& value, Options& options) {
+  std::string problem = list_problem(value, "puntos");
+  if (!problem.empty()) return problem;
+  for (const std::string& item : split_list(value)) {
+    const auto tenths = parse_points(item);
+    if (!tenths) return "puntos no válidos: " + quoted(item) + " (de 0.1 a 100, como 2 o 1.5)";
+    options.tenths_of_points.push_back(*tenths);
+  }
+  return "";
+}
+
+std::string take_folder(const std::string& value, Options& options) {
+  options.sheets_folder = value;
+  options.folder_chosen = true;
+  return "";
+}
+
+}  // namespace lab
