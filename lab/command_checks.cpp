@@ -5,14 +5,18 @@
 #include "names.h"
 #include "process.h"
 #include "teaching/methods/measure.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
 
 using teaching::all_questions;
+using teaching::fill;
 using teaching::Order;
 using teaching::parse_integer;
 using teaching::Question;
 using teaching::question_name;
+using teaching::tr;
+using teaching::tr_noop;
 
 namespace {
 
@@ -45,22 +49,23 @@ std::vector<int> sizes_to_run(const Options& options) {
 // The rank must lie below every size that Encontrar runs on.
 std::string check_rank(Options& options) {
   if (options.rank_asked.empty()) return "";
-  if (!runs_encontrar(options)) return "la opción -k es el rango de Encontrar, que no se ejecuta";
+  if (!runs_encontrar(options))
+    return tr("la opción -k es el rango de Encontrar, que no se ejecuta");
   const std::vector<int> sizes = sizes_to_run(options);
   const long highest = *std::min_element(sizes.begin(), sizes.end()) - 1;
   const auto rank = parse_integer(options.rank_asked, 0, highest);
-  if (!rank) return integer_problem("el rango k", options.rank_asked, 0, highest);
+  if (!rank) return integer_problem(tr_noop("el rango k"), options.rank_asked, 0, highest);
   options.rank = static_cast<Indice>(*rank);
   return "";
 }
 
 std::string check_table(Options& options) {
   if (options.keys && (!options.sizes.empty() || !options.orders.empty())) {
-    return "la tabla toma -c o bien -n y -o, no ambos";
+    return tr("la tabla toma -c o bien -n y -o, no ambos");
   }
   if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTableSize};
   for (int n : sizes_to_run(options)) {
-    std::string problem = check_named_methods_take(options, n, "talle");
+    std::string problem = check_named_methods_take(options, n, tr_noop("talle"));
     if (!problem.empty()) return problem;
   }
   return check_rank(options);
@@ -69,40 +74,41 @@ std::string check_table(Options& options) {
 std::string check_sweep(const Options& options) {
   if (names_standard_output(options.svg_path)) {
     if (options.orders.size() > 1) {
-      return "--svg - escribe un solo gráfico en la salida estándar: pida un solo orden";
+      return tr("--svg - escribe un solo gráfico en la salida estándar: pida un solo orden");
     }
     if (options.csv) {
-      return "--svg - escribe el gráfico en la salida estándar en lugar de la tabla: no se "
-             "combina con --csv";
+      return tr(
+          "--svg - escribe el gráfico en la salida estándar en lugar de la tabla: no se "
+          "combina con --csv");
     }
   }
-  return check_named_methods_take(options, options.sweep_limit, "talle final");
+  return check_named_methods_take(options, options.sweep_limit, tr_noop("talle final"));
 }
 
 std::string check_trace(Options& options) {
   // A page or the data may hold two methods side by side; the text, one.
   const bool to_file = !options.page_path.empty() || !options.json_path.empty();
   if (options.methods.empty()) {
-    return to_file ? "la traza pide uno o dos métodos" : "la traza pide un método";
+    return to_file ? tr("la traza pide uno o dos métodos") : tr("la traza pide un método");
   }
-  if (options.methods.size() > 2) return "la traza toma a lo sumo dos métodos";
+  if (options.methods.size() > 2) return tr("la traza toma a lo sumo dos métodos");
   if (options.methods.size() == 2 && !to_file) {
-    return "la traza en texto muestra un método; dos, lado a lado, piden --html o --json";
+    return tr("la traza en texto muestra un método; dos, lado a lado, piden --html o --json");
   }
   if (to_file && options.show_comparisons) {
-    return "la opción --comparaciones es de la traza en texto, no de --html ni --json";
+    return tr("la opción --comparaciones es de la traza en texto, no de --html ni --json");
   }
-  if (options.orders.size() > 1) return "la traza toma un solo orden";
+  if (options.orders.size() > 1) return tr("la traza toma un solo orden");
   if (options.keys && (!options.sizes.empty() || !options.orders.empty())) {
-    return "la traza toma -c o bien -n y -o, no ambos";
+    return tr("la traza toma -c o bien -n y -o, no ambos");
   }
-  if (options.sizes.size() > 1) return "la traza toma un solo talle";
+  if (options.sizes.size() > 1) return tr("la traza toma un solo talle");
   if (!options.keys && options.sizes.empty()) options.sizes = {kDefaultTraceSize};
   const int n = sizes_to_run(options).front();
   const int most_records = to_file ? kMaxTracedRecords : kMaxTextTrace;
   if (n > most_records) {
-    return "la traza admite a lo sumo " + std::to_string(most_records) +
-           " registros: " + std::to_string(n);
+    return fill(tr("la traza admite a lo sumo %1 registros: %2"),
+                {std::to_string(most_records), std::to_string(n)});
   }
   return check_rank(options);
 }
@@ -122,8 +128,9 @@ std::string check_kinds(const Options& options) {
   for (Question kind : all_questions()) {
     if (fits(kind)) fitting.emplace_back(question_name(kind));
   }
-  return "ninguno de los tipos de pregunta pedidos vale para los métodos pedidos; valen " +
-         teaching::listed(fitting);
+  return fill(
+      tr("ninguno de los tipos de pregunta pedidos vale para los métodos pedidos; valen %1"),
+      {teaching::listed(fitting)});
 }
 
 // Points for every exercise, or one value for all of them; students'
@@ -135,20 +142,22 @@ std::string check_exercises(Options& options) {
   if (points.size() == 1)
     points.assign(static_cast<std::size_t>(options.exercise_count), points[0]);
   if (!points.empty() && points.size() != static_cast<std::size_t>(options.exercise_count)) {
-    return "--puntos da " + std::to_string(points.size()) + " valores para " +
-           std::to_string(options.exercise_count) +
-           " ejercicios (uno para todos, o uno por ejercicio)";
+    return fill(
+        tr("--puntos da %1 valores para %2 ejercicios (uno para todos, o uno por ejercicio)"),
+        {std::to_string(points.size()), std::to_string(options.exercise_count)});
   }
   if (options.folder_chosen && options.students == 0)
-    return "--carpeta es la carpeta de las hojas de --alumnos";
+    return tr("--carpeta es la carpeta de las hojas de --alumnos");
   if (options.question_bank &&
       (options.students > 0 || !options.solutions_path.empty() || !points.empty())) {
-    return "--formato moodle escribe un banco de preguntas con sus soluciones, para el "
-           "cuestionario de cada alumno: no se usa con --alumnos, --soluciones ni --puntos";
+    return tr(
+        "--formato moodle escribe un banco de preguntas con sus soluciones, para el "
+        "cuestionario de cada alumno: no se usa con --alumnos, --soluciones ni --puntos");
   }
   if (options.students > 0 && !options.solutions_path.empty())
-    return "con --alumnos, las soluciones van en la clave del profesor, en la carpeta; "
-           "--soluciones no se usa";
+    return tr(
+        "con --alumnos, las soluciones van en la clave del profesor, en la carpeta; "
+        "--soluciones no se usa");
   return "";
 }
 
@@ -176,14 +185,15 @@ std::string check_outputs(const Options& options) {
     for (std::size_t j = 0; j < i; ++j) {
       if (files[j].second != path) continue;
       if (names_standard_output(path)) {
-        return "solo un archivo puede ir a la salida estándar (-): " + files[j].first + " y " +
-               flag;
+        return fill(tr("solo un archivo puede ir a la salida estándar (-): %1 y %2"),
+                    {files[j].first, flag});
       }
-      return files[j].first + " y " + flag + " escriben el mismo archivo: " + quoted(path);
+      return fill(tr("%1 y %2 escriben el mismo archivo: %3"),
+                  {files[j].first, flag, quoted(path)});
     }
     if (!names_standard_output(path) && is_standard_output(path)) {
-      return "el archivo de " + flag + " es también la salida estándar: " + quoted(path) +
-             "; elija otro";
+      return fill(tr("el archivo de %1 es también la salida estándar: %2; elija otro"),
+                  {flag, quoted(path)});
     }
   }
   return "";
@@ -200,7 +210,7 @@ std::string check_command(Options& options) {
   if (options.command == Command::trace) problem = check_trace(options);
   if (options.command == Command::exercises) problem = check_exercises(options);
   if (options.command == Command::regrade && options.attempts_path.empty())
-    problem = "calificar pide el archivo de intentos que exporta la página";
+    problem = tr("calificar pide el archivo de intentos que exporta la página");
   if (problem.empty() && options.orders.empty() && !options.keys) {
     options.orders = default_orders(options.command);
   }

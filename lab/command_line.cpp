@@ -7,13 +7,16 @@
 #include "names.h"
 #include "option_table.h"
 #include "teaching/methods/measure.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
 
+using teaching::fill;
 using teaching::find_method_any_case;
 using teaching::median_rank;
 using teaching::Order;
 using teaching::order_info;
+using teaching::tr;
 
 namespace {
 
@@ -21,13 +24,13 @@ namespace {
 // method or a command in the wrong place, or nothing known.
 std::string unexpected_word(const std::string& word) {
   std::string hint;
-  if (find_method_any_case(word) != nullptr) hint = "; los métodos van tras -m";
-  if (command_named(word) != nullptr) hint = "; el comando va primero";
-  return "argumento inesperado: " + quoted(word) + hint;
+  if (find_method_any_case(word) != nullptr) hint = tr("; los métodos van tras -m");
+  if (command_named(word) != nullptr) hint = tr("; el comando va primero");
+  return fill(tr("argumento inesperado: %1"), {quoted(word)}) + hint;
 }
 
 std::string unknown_option(const std::string& flag) {
-  return "opción desconocida: " + quoted(flag) + did_you_mean(flag, option_names());
+  return fill(tr("opción desconocida: %1"), {quoted(flag)}) + did_you_mean(flag, option_names());
 }
 
 // The command line as it is read: where it stands, and the last option that
@@ -64,7 +67,7 @@ std::string spilt_list(const Reading& reading) {
   std::string list = reading.last_value;
   for (std::size_t i = reading.at; i < arguments.size() && would_take(*rule, arguments[i]); ++i)
     list += "," + arguments[i];
-  return "argumento inesperado: " + quoted(word) + "; " + rule->list_hint + ": " +
+  return fill(tr("argumento inesperado: %1"), {quoted(word)}) + "; " + tr(rule->list_hint) + ": " +
          reading.last_flag + " " + shown(list);
 }
 
@@ -73,17 +76,19 @@ std::string take_option(const OptionRule& rule, const std::string& flag,
                         const std::optional<std::string>& attached, Reading& reading,
                         Options& options, std::vector<const OptionRule*>& seen) {
   if ((rule.commands & command_info(options.command).bit) == 0) {
-    return "la opción " + flag + " no se usa con " + command_info(options.command).word;
+    return fill(tr("la opción %1 no se usa con %2"),
+                {flag, shown_word(command_info(options.command))});
   }
-  if (contains(seen, &rule)) return "opción repetida: " + flag;
+  if (contains(seen, &rule)) return fill(tr("opción repetida: %1"), {flag});
   seen.push_back(&rule);
   if (!rule.takes_value) {
-    return attached ? "la opción " + flag + " no lleva valor" : rule.handler("", options);
+    return attached ? fill(tr("la opción %1 no lleva valor"), {flag}) : rule.handler("", options);
   }
-  if (!attached && reading.at + 1 >= reading.arguments.size()) return "falta el valor de " + flag;
+  if (!attached && reading.at + 1 >= reading.arguments.size())
+    return fill(tr("falta el valor de %1"), {flag});
   if (!attached) ++reading.at;
   const std::string& value = attached ? *attached : reading.arguments[reading.at];
-  if (value.empty()) return "valor vacío para " + flag;
+  if (value.empty()) return fill(tr("valor vacío para %1"), {flag});
   reading.last_rule = &rule;
   reading.last_flag = flag;
   reading.last_value = value;
@@ -95,10 +100,11 @@ std::string take_option(const OptionRule& rule, const std::string& flag,
 std::string take_help_or_version(const std::string& flag,
                                  const std::optional<std::string>& attached, const Reading& reading,
                                  Options& options) {
-  if (attached) return "la opción " + flag + " no lleva valor";
+  if (attached) return fill(tr("la opción %1 no lleva valor"), {flag});
   for (std::size_t i = reading.first_option; i < reading.arguments.size(); ++i) {
     if (i != reading.at) {
-      return "la opción " + flag + " no lleva más argumentos: " + quoted(reading.arguments[i]);
+      return fill(tr("la opción %1 no lleva más argumentos: %2"),
+                  {flag, quoted(reading.arguments[i])});
     }
   }
   options.command = flag == "--version" ? Command::version : Command::help;
@@ -207,9 +213,9 @@ MethodChoice methods_for_size(const Options& options, int n) {
     if (n <= ordvect::max_records(info)) {
       choice.methods.push_back(&info);
     } else {
-      choice.notes.push_back(std::string(info.name) + " admite a lo sumo " +
-                             std::to_string(ordvect::max_records(info)) +
-                             " registros; se omite para " + std::to_string(n));
+      choice.notes.push_back(
+          fill(tr("%1 admite a lo sumo %2 registros; se omite para %3"),
+               {info.name, std::to_string(ordvect::max_records(info)), std::to_string(n)}));
     }
   }
   return choice;

@@ -1,8 +1,9 @@
 // ordvect-lab: the workbench.  Counts, times, sweeps and traces the methods of
 // the record vector, on inputs laid out as each method needs them.  This file
-// runs the commands; the options are checked in options.cpp, what is printed
-// is in report.cpp.
+// runs the commands; the command line is read in command_line.cpp and checked
+// in command_checks.cpp, what is printed is in report.cpp.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include "teaching/methods/measure.h"
 #include "teaching/methods/order_names.h"
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/trace.h"
 #include "usage.h"
 
@@ -32,7 +34,8 @@ using lab::Options;
 using ordvect::MethodInfo;
 
 int usage_error(const std::string& message) {
-  std::cerr << "ordvect-lab: " << message << " (ordvect-lab --help muestra el uso)\n";
+  std::cerr << "ordvect-lab: " << message << teaching::tr(" (ordvect-lab --help muestra el uso)")
+            << "\n";
   return 2;
 }
 
@@ -46,7 +49,7 @@ void print_notes(const std::vector<std::string>& notes) {
 int with_output_checked(int status) {
   std::cout.flush();
   if (std::cout) return status;
-  std::cerr << "ordvect-lab: no se pudo escribir la salida\n";
+  std::cerr << "ordvect-lab: " << teaching::tr("no se pudo escribir la salida") << "\n";
   return 1;
 }
 
@@ -55,7 +58,8 @@ lab::Format format_of(const Options& options) {
 }
 
 std::string rank_text(const Options& options) {
-  return options.rank ? "el rango " + std::to_string(*options.rank) : "la mediana";
+  return options.rank ? teaching::fill(teaching::tr("el rango %1"), {std::to_string(*options.rank)})
+                      : teaching::tr("la mediana");
 }
 
 // One row of the table; false when the result broke the method's contract.
@@ -76,7 +80,7 @@ int run_table_on_keys(const Options& options) {
   bool all_verified = true;
   lab::print_table_header(std::cout, format_of(options), options.runs, rank_text(options));
   for (const MethodInfo* info : choice.methods)
-    all_verified = measure_row(options, *info, "claves", keys) && all_verified;
+    all_verified = measure_row(options, *info, teaching::tr_noop("claves"), keys) && all_verified;
   return all_verified ? 0 : 1;
 }
 
@@ -432,6 +436,9 @@ int run_regrade(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  teaching::set_language(
+      teaching::language_from_environment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                          std::getenv("LC_MESSAGES"), std::getenv("LANG")));
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
   const auto options = lab::parse_options(arguments, error);

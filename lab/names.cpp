@@ -1,13 +1,16 @@
 #include "names.h"
 
+#include "teaching/text/catalogue.h"
+
 namespace lab {
 
 using teaching::all_orders;
 using teaching::all_questions;
-using teaching::question_name;
 using teaching::OrderInfo;
 using teaching::Question;
+using teaching::question_name;
 using teaching::SheetFormat;
+using teaching::tr_noop;
 
 namespace {
 
@@ -19,18 +22,52 @@ const std::vector<FormatName>& sheet_formats() {
   return formats;
 }
 
+// The kinds of question by the names that --kinds takes beside --tipos'.
+const char* english_kind_name(Question kind) {
+  switch (kind) {
+    case Question::slots_after_step: return "slots";
+    case Question::counts: return "counts";
+    case Question::stability: return "stability";
+    case Question::rank_cycles: return "cycles";
+    case Question::which_method: return "method";
+    case Question::keys_for_count: return "keys";
+    case Question::best_and_worst: return "orders";
+    case Question::fewer_copies: return "copies";
+    case Question::misconception: return "misconception";
+  }
+  return "";
+}
+
 }  // namespace
 
 const NameTable<ordvect::MethodInfo> kMethodNames{
-    "método", "métodos", ordvect::all_methods,
-    [](const ordvect::MethodInfo& info) { return info.name; }, false};
-const NameTable<OrderInfo> kOrderNames{"orden", "órdenes", all_orders,
-                                       [](const OrderInfo& order) { return order.name; }, false};
-const NameTable<Question> kKindNames{"tipo de pregunta", "tipos de pregunta", all_questions,
+    tr_noop("método desconocido: %1"),
+    tr_noop("método repetido: %1"),
+    tr_noop("métodos"),
+    ordvect::all_methods,
+    [](const ordvect::MethodInfo& info) { return info.name; },
+    nullptr,
+    false};
+const NameTable<OrderInfo> kOrderNames{tr_noop("orden desconocido: %1"),
+                                       tr_noop("orden repetido: %1"),
+                                       tr_noop("órdenes"),
+                                       all_orders,
+                                       [](const OrderInfo& order) { return order.name; },
+                                       [](const OrderInfo& order) { return order.english_name; },
+                                       false};
+const NameTable<Question> kKindNames{tr_noop("tipo de pregunta desconocido: %1"),
+                                     tr_noop("tipo de pregunta repetido: %1"),
+                                     tr_noop("tipos de pregunta"),
+                                     all_questions,
                                      [](const Question& kind) { return question_name(kind); },
+                                     [](const Question& kind) { return english_kind_name(kind); },
                                      true};
-const NameTable<FormatName> kFormatNames{"formato", "formatos", sheet_formats,
+const NameTable<FormatName> kFormatNames{tr_noop("formato desconocido: %1"),
+                                         tr_noop("formato repetido: %1"),
+                                         tr_noop("formatos"),
+                                         sheet_formats,
                                          [](const FormatName& format) { return format.name; },
+                                         nullptr,
                                          true};
 
 std::string list_problem(const std::string& text, const char* items) {

@@ -14,6 +14,7 @@
 #include "teaching/exercises/exercises.h"
 #include "teaching/methods/order_names.h"
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 
 namespace lab {
@@ -23,20 +24,34 @@ std::string list_problem(const std::string& text, const char* items);
 std::string integer_problem(const std::string& what, const std::string& text, long low, long high);
 
 // The names that an option takes from one of the tables (methods, orders,
-// kinds of question, sheet formats), matched in any case.
+// kinds of question, sheet formats), matched in any case, by the Spanish
+// name or the English one where a row has one.  Messages name the rows in
+// the language chosen.
 template <class Row>
 struct NameTable {
-  const char* item;   // "método": "método desconocido", "método repetido"
-  const char* items;  // "métodos": "lista de métodos mal formada"
+  const char* unknown;   // "método desconocido: %1"
+  const char* repeated;  // "método repetido: %1"
+  const char* items;     // "métodos": "lista de métodos mal formada"
   const std::vector<Row>& (*rows)();
   const char* (*name)(const Row& row);
+  const char* (*english_name)(const Row& row);  // null where the names are the same
   bool lists_names;  // the message for an unknown word names every choice
 };
 
 template <class Row>
+const char* shown_name(const NameTable<Row>& table, const Row& row) {
+  const bool english =
+      table.english_name != nullptr && teaching::language() == teaching::Language::english;
+  return english ? table.english_name(row) : table.name(row);
+}
+
+template <class Row>
 const Row* find_named(const NameTable<Row>& table, const std::string& word) {
+  const std::string typed = teaching::lower_ascii(word);
   for (const Row& row : table.rows()) {
-    if (teaching::lower_ascii(table.name(row)) == teaching::lower_ascii(word)) return &row;
+    if (teaching::lower_ascii(table.name(row)) == typed) return &row;
+    if (table.english_name != nullptr && teaching::lower_ascii(table.english_name(row)) == typed)
+      return &row;
   }
   return nullptr;
 }
@@ -46,14 +61,14 @@ std::vector<std::string> names_of(const NameTable<Row>& table) {
   std::vector<std::string> names;
   names.reserve(table.rows().size());
   for (const Row& row : table.rows())
-    names.emplace_back(table.name(row));
+    names.emplace_back(shown_name(table, row));
   return names;
 }
 
 template <class Row>
 std::string unknown_name(const NameTable<Row>& table, const std::string& word) {
   const std::vector<std::string> names = names_of(table);
-  std::string message = std::string(table.item) + " desconocido: " + quoted(word);
+  std::string message = teaching::fill(teaching::tr(table.unknown), {quoted(word)});
   if (table.lists_names) message += " (" + teaching::listed(names, " o ") + ")";
   return message + did_you_mean(word, names);
 }
@@ -74,7 +89,7 @@ std::string take_names(const std::string& value, const NameTable<Row>& table,
     const Row* row = find_named(table, word);
     if (row == nullptr) return unknown_name(table, word);
     if (contains(named, row))
-      return std::string(table.item) + " repetido: " + quoted(table.name(*row));
+      return teaching::fill(teaching::tr(table.repeated), {quoted(shown_name(table, *row))});
     named.push_back(row);
   }
   return "";

@@ -1,5 +1,7 @@
 #include "near_match.h"
 
+#include "teaching/text/catalogue.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -48,7 +50,7 @@ std::string near_match(const std::string& word, const std::vector<std::string>& 
 
 std::string did_you_mean(const std::string& word, const std::vector<std::string>& candidates) {
   const std::string match = near_match(word, candidates);
-  return match.empty() ? "" : "; ¿quiso decir " + match + "?";
+  return match.empty() ? "" : teaching::fill(teaching::tr("; ¿quiso decir %1?"), {match});
 }
 
 }  // namespace lab

@@ -3,15 +3,19 @@
 #include <stdexcept>
 
 #include "names.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
 namespace {
 
 const std::vector<CommandWord>& command_words() {
   static const std::vector<CommandWord> table = {
-      {"tabla", Command::table, kTable}, {"barrido", Command::sweep, kSweep},
-      {"traza", Command::trace, kTrace}, {"ejercicio", Command::exercises, kExercises},
-      {"pagina", Command::page, 0},      {"calificar", Command::regrade, 0},
+      {"tabla", "table", Command::table, kTable},
+      {"barrido", "sweep", Command::sweep, kSweep},
+      {"traza", "trace", Command::trace, kTrace},
+      {"ejercicio", "exercises", Command::exercises, kExercises},
+      {"pagina", "page", Command::page, 0},
+      {"calificar", "grade", Command::regrade, 0},
   };
   return table;
 }
@@ -19,7 +23,7 @@ const std::vector<CommandWord>& command_words() {
 std::vector<std::string> command_names() {
   std::vector<std::string> names;
   for (const CommandWord& command : command_words())
-    names.emplace_back(command.word);
+    names.emplace_back(shown_word(command));
   return names;
 }
 
@@ -29,9 +33,13 @@ const CommandWord* command_named(const std::string& word) {
   // The page's command is also taken as written in Spanish, with its accent.
   const std::string bare = word == "página" ? "pagina" : word;
   for (const CommandWord& command : command_words()) {
-    if (bare == command.word) return &command;
+    if (bare == command.word || bare == command.english_word) return &command;
   }
   return nullptr;
+}
+
+const char* shown_word(const CommandWord& command) {
+  return teaching::language() == teaching::Language::english ? command.english_word : command.word;
 }
 
 const CommandWord& command_info(Command command) {
@@ -42,44 +50,57 @@ const CommandWord& command_info(Command command) {
 }
 
 std::string unknown_command(const std::string& word) {
-  return "comando desconocido: " + quoted(word) + " (los comandos son " +
-         teaching::listed(command_names()) + ")" + did_you_mean(word, command_names());
+  return teaching::fill(teaching::tr("comando desconocido: %1 (los comandos son %2)"),
+                        {quoted(word), teaching::listed(command_names())}) +
+         did_you_mean(word, command_names());
 }
 
 const std::vector<OptionRule>& option_table() {
   static const std::vector<OptionRule> table = {
-      {{"-m", "--metodos"},
+      {{"-m", "--metodos", "--methods"},
        take_methods,
        kTable | kSweep | kTrace | kExercises,
        true,
-       "los métodos van separados por comas"},
-      {{"-n", "--talle"}, take_sizes, kTable | kTrace, true, "los talles van separados por comas"},
-      {{"-o", "--ordenes"},
+       teaching::tr_noop("los métodos van separados por comas")},
+      {{"-n", "--talle", "--size"},
+       take_sizes,
+       kTable | kTrace,
+       true,
+       teaching::tr_noop("los talles van separados por comas")},
+      {{"-o", "--ordenes", "--orders"},
        take_orders,
        kTable | kSweep | kTrace,
        true,
-       "los órdenes van separados por comas"},
-      {{"-r", "--repeticiones"}, take_runs, kTable | kSweep},
-      {{"--hasta"}, take_sweep_limit, kSweep},
+       teaching::tr_noop("los órdenes van separados por comas")},
+      {{"-r", "--repeticiones", "--runs"}, take_runs, kTable | kSweep},
+      {{"--hasta", "--up-to"}, take_sweep_limit, kSweep},
       {{"--svg"}, take_path<&Options::svg_path>, kSweep},
       {{"--html"}, take_path<&Options::page_path>, kTrace},
-      {{"-c", "--claves"},
+      {{"-c", "--claves", "--keys"},
        take_keys,
        kTable | kTrace,
        true,
-       "las claves van separadas por comas o entre comillas"},
-      {{"-k", "--rango"}, take_rank, kTable | kTrace},
-      {{"--semilla"}, take_seed, kTable | kSweep | kTrace | kExercises},
-      {{"--cantidad"}, take_exercise_count, kExercises},
-      {{"--formato"}, take_sheet_format, kExercises},
-      {{"--soluciones"}, take_path<&Options::solutions_path>, kExercises},
-      {{"--tipos"}, take_question_kinds, kExercises, true, "los tipos van separados por comas"},
-      {{"--titulo"}, take_sheet_title, kExercises},
-      {{"--alumnos"}, take_students, kExercises},
-      {{"--carpeta"}, take_folder, kExercises},
-      {{"--puntos"}, take_points, kExercises, true, "los puntos van separados por comas"},
+       teaching::tr_noop("las claves van separadas por comas o entre comillas")},
+      {{"-k", "--rango", "--rank"}, take_rank, kTable | kTrace},
+      {{"--semilla", "--seed"}, take_seed, kTable | kSweep | kTrace | kExercises},
+      {{"--cantidad", "--count"}, take_exercise_count, kExercises},
+      {{"--formato", "--format"}, take_sheet_format, kExercises},
+      {{"--soluciones", "--solutions"}, take_path<&Options::solutions_path>, kExercises},
+      {{"--tipos", "--kinds"},
+       take_question_kinds,
+       kExercises,
+       true,
+       teaching::tr_noop("los tipos van separados por comas")},
+      {{"--titulo", "--title"}, take_sheet_title, kExercises},
+      {{"--alumnos", "--students"}, take_students, kExercises},
+      {{"--carpeta", "--folder"}, take_folder, kExercises},
+      {{"--puntos", "--points"},
+       take_points,
+       kExercises,
+       true,
+       teaching::tr_noop("los puntos van separados por comas")},
       {{"--json"}, take_path<&Options::json_path>, kTrace},
-      {{"--comparaciones"}, take_flag<&Options::show_comparisons>, kTrace, false},
+      {{"--comparaciones", "--comparisons"}, take_flag<&Options::show_comparisons>, kTrace, false},
       {{"--csv"}, take_flag<&Options::csv>, kTable | kSweep, false},
   };
   return table;

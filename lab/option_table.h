@@ -15,22 +15,26 @@ namespace lab {
 constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8;
 
 struct CommandWord {
-  const char* word;
+  const char* word;          // Spanish
+  const char* english_word;  // taken too, and shown in English
   Command command;
   unsigned bit;  // 0: the command takes no option
 };
 
 const CommandWord* command_named(const std::string& word);
+// The command's word in the language chosen.
+const char* shown_word(const CommandWord& command);
 const CommandWord& command_info(Command command);
 // The message for a word that is no command, with the near match.
 std::string unknown_command(const std::string& word);
 
 struct OptionRule {
-  std::vector<std::string> names;  // the first is the one that messages use
+  // The short name, if any, then the Spanish long name and the English one.
+  std::vector<std::string> names;
   ValueHandler handler;
   unsigned commands;
   bool takes_value = true;
-  const char* list_hint = nullptr;  // a list's: how its items are written
+  const char* list_hint = nullptr;  // a list's: how its items are written (for tr())
 };
 
 const std::vector<OptionRule>& option_table();

@@ -4,14 +4,18 @@
 #include <cctype>
 
 #include "names.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
 
+using teaching::fill;
 using teaching::is_integer;
 using teaching::OrderInfo;
 using teaching::parse_integer;
 using teaching::Question;
 using teaching::split_list;
+using teaching::tr;
+using teaching::tr_noop;
 
 namespace {
 
@@ -63,12 +67,13 @@ std::string take_methods(const std::string& value, Options& options) {
 }
 
 std::string take_sizes(const std::string& value, Options& options) {
-  std::string problem = list_problem(value, "talles");
+  std::string problem = list_problem(value, tr_noop("talles"));
   if (!problem.empty()) return problem;
   for (const std::string& item : split_list(value)) {
     const auto size = parse_integer(item, 1, ordvect::kMaxSlots);
-    if (!size) return integer_problem("el talle", item, 1, ordvect::kMaxSlots);
-    if (contains(options.sizes, static_cast<int>(*size))) return "talle repetido: " + quoted(item);
+    if (!size) return integer_problem(tr_noop("el talle"), item, 1, ordvect::kMaxSlots);
+    if (contains(options.sizes, static_cast<int>(*size)))
+      return fill(tr("talle repetido: %1"), {quoted(item)});
     options.sizes.push_back(static_cast<int>(*size));
   }
   return "";
@@ -84,21 +89,21 @@ std::string take_orders(const std::string& value, Options& options) {
 
 std::string take_runs(const std::string& value, Options& options) {
   const auto runs = parse_integer(value, 1, 1000);
-  if (!runs) return integer_problem("el número de repeticiones", value, 1, 1000);
+  if (!runs) return integer_problem(tr_noop("el número de repeticiones"), value, 1, 1000);
   options.runs = static_cast<int>(*runs);
   return "";
 }
 
 std::string take_sweep_limit(const std::string& value, Options& options) {
   const auto limit = parse_integer(value, 16, ordvect::kMaxSlots);
-  if (!limit) return integer_problem("el talle final", value, 16, ordvect::kMaxSlots);
+  if (!limit) return integer_problem(tr_noop("el talle final"), value, 16, ordvect::kMaxSlots);
   options.sweep_limit = static_cast<int>(*limit);
   return "";
 }
 
 std::string take_exercise_count(const std::string& value, Options& options) {
   const auto count = parse_integer(value, 1, 100);
-  if (!count) return integer_problem("la cantidad de ejercicios", value, 1, 100);
+  if (!count) return integer_problem(tr_noop("la cantidad de ejercicios"), value, 1, 100);
   options.exercise_count = static_cast<int>(*count);
   return "";
 }
@@ -117,9 +122,9 @@ std::string take_sheet_title(const std::string& value, Options& options) {
   if (bad != std::string::npos) {
     static const char* const hex = "0123456789ABCDEF";
     const auto byte = static_cast<unsigned char>(value[bad]);
-    return std::string("el título no está en UTF-8: el byte 0x") + hex[byte >> 4] + hex[byte & 15] +
-           " en la posición " + std::to_string(bad + 1) +
-           " no forma ningún carácter (use una terminal o un archivo en UTF-8)";
+    return fill(tr("el título no está en UTF-8: el byte 0x%1 en la posición %2 no forma ningún "
+                   "carácter (use una terminal o un archivo en UTF-8)"),
+                {std::string{hex[byte >> 4], hex[byte & 15]}, std::to_string(bad + 1)});
   }
   options.sheet_title = value;
   return "";
@@ -143,14 +148,14 @@ std::string take_keys(const std::string& value, Options& options) {
 // The rank's bounds depend on the sizes, which may come after it: it is
 // checked once they are all in.
 std::string take_rank(const std::string& value, Options& options) {
-  if (!is_integer(value)) return "el rango k no es un número entero: " + quoted(value);
+  if (!is_integer(value)) return fill(tr("el rango k no es un número entero: %1"), {quoted(value)});
   options.rank_asked = value;
   return "";
 }
 
 std::string take_seed(const std::string& value, Options& options) {
   const auto seed = parse_integer(value, 0, 2147483647);
-  if (!seed) return integer_problem("la semilla", value, 0, 2147483647);
+  if (!seed) return integer_problem(tr_noop("la semilla"), value, 0, 2147483647);
   options.seed = static_cast<unsigned>(*seed);
   options.seed_chosen = true;
   return "";
@@ -161,13 +166,13 @@ std::string take_students(const std::string& value, Options& options) {
   if (std::all_of(value.begin(), value.end(),
                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
     const auto count = parse_integer(value, 1, kMostStudents);
-    if (!count) return integer_problem("el número de alumnos", value, 1, kMostStudents);
+    if (!count) return integer_problem(tr_noop("el número de alumnos"), value, 1, kMostStudents);
     options.students = static_cast<int>(*count);
     return "";
   }
   if (first_byte_not_utf8(value) != std::string::npos)
-    return "los nombres de --alumnos no están en UTF-8: " + quoted(value);
-  std::string problem = list_problem(value, "alumnos");
+    return fill(tr("los nombres de --alumnos no están en UTF-8: %1"), {quoted(value)});
+  std::string problem = list_problem(value, tr_noop("alumnos"));
   if (!problem.empty()) return problem;
   for (std::string name : split_list(value)) {
     name.erase(0, name.find_first_not_of(' '));
@@ -175,17 +180,18 @@ std::string take_students(const std::string& value, Options& options) {
     options.student_names.push_back(name);
   }
   if (options.student_names.size() > static_cast<std::size_t>(kMostStudents))
-    return "a lo sumo " + std::to_string(kMostStudents) + " alumnos";
+    return fill(tr("a lo sumo %1 alumnos"), {std::to_string(kMostStudents)});
   options.students = static_cast<int>(options.student_names.size());
   return "";
 }
 
 std::string take_points(const std::string& value, Options& options) {
-  std::string problem = list_problem(value, "puntos");
+  std::string problem = list_problem(value, tr_noop("puntos"));
   if (!problem.empty()) return problem;
   for (const std::string& item : split_list(value)) {
     const auto tenths = parse_points(item);
-    if (!tenths) return "puntos no válidos: " + quoted(item) + " (de 0.1 a 100, como 2 o 1.5)";
+    if (!tenths)
+      return fill(tr("puntos no válidos: %1 (de 0.1 a 100, como 2 o 1.5)"), {quoted(item)});
     options.tenths_of_points.push_back(*tenths);
   }
   return "";

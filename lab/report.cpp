@@ -6,7 +6,15 @@
 #include <iostream>
 #include <sstream>
 
+#include "teaching/methods/order_names.h"
+#include "teaching/text/catalogue.h"
+
 namespace lab {
+
+using teaching::fill;
+using teaching::tr;
+using teaching::tr_noop;
+
 namespace {
 
 // Text padded to a width in characters (the texts are UTF-8).
@@ -14,9 +22,9 @@ std::string pad(const std::string& text, int width, bool right = false) {
   int characters = 0;
   for (char c : text)
     characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  const std::string fill(width > characters ? static_cast<std::size_t>(width - characters) : 0,
-                         ' ');
-  return right ? fill + text : text + fill;
+  const std::string padding(width > characters ? static_cast<std::size_t>(width - characters) : 0,
+                            ' ');
+  return right ? padding + text : text + padding;
 }
 
 std::string fixed(double value, int decimals) {
@@ -38,8 +46,13 @@ struct Column {
 std::string method_name(const Row& row, Format) {
   return row.info->name;
 }
-std::string order_name(const Row& row, Format) {
-  return row.order;
+// The CSV keeps the Spanish names, which scripts read; the text names the
+// order in the language chosen.
+std::string order_name(const Row& row, Format format) {
+  const teaching::OrderInfo* order = teaching::find_order(row.order);
+  if (format == Format::csv) return row.order;
+  if (order == nullptr) return tr(row.order);
+  return teaching::language() == teaching::Language::english ? order->english_name : order->name;
 }
 std::string records(const Row& row, Format) {
   return std::to_string(row.n);
@@ -59,14 +72,14 @@ std::string verified(const Row& row, Format format) {
   return fault.empty() ? "✓" : "✗ " + fault;
 }
 
-const Column kMethod{"método", "metodo", 12, Align::left, method_name};
-const Column kOrder{"orden", "orden", 11, Align::left, order_name};
+const Column kMethod{tr_noop("método"), "metodo", 12, Align::left, method_name};
+const Column kOrder{tr_noop("orden"), "orden", 11, Align::left, order_name};
 const Column kOrderInCsvOnly{nullptr, "orden", 0, Align::left, order_name};
-const Column kRecords{"registros", "registros", 10, Align::right, records};
-const Column kComparisons{"comparaciones", "comparaciones", 15, Align::right, comparisons};
-const Column kCopies{"copias", "copias", 12, Align::right, copies};
-const Column kTime{"tiempo (µs)", "tiempo_us", 13, Align::right, time};
-const Column kVerified{"verificado", "verificado", 0, Align::after_two_spaces, verified};
+const Column kRecords{tr_noop("registros"), "registros", 10, Align::right, records};
+const Column kComparisons{tr_noop("comparaciones"), "comparaciones", 15, Align::right, comparisons};
+const Column kCopies{tr_noop("copias"), "copias", 12, Align::right, copies};
+const Column kTime{tr_noop("tiempo (µs)"), "tiempo_us", 13, Align::right, time};
+const Column kVerified{tr_noop("verificado"), "verificado", 0, Align::after_two_spaces, verified};
 
 const std::vector<Column> kTableColumns = {kMethod, kOrder, kRecords, kComparisons,
                                            kCopies, kTime,  kVerified};
@@ -88,7 +101,7 @@ void print_header(std::ostream& out, Format format, const std::vector<Column>& c
     if (format == Format::csv && column.csv_heading != nullptr) {
       line += (line.empty() ? "" : ",") + std::string(column.csv_heading);
     } else if (format == Format::text && column.heading != nullptr) {
-      line += cell(column, column.heading);
+      line += cell(column, tr(column.heading));
     }
   }
   out << line << '\n';
@@ -110,9 +123,10 @@ void print_row(std::ostream& out, Format format, const std::vector<Column>& colu
 }
 
 void print_exponents(std::ostream& out, const std::vector<SweepSeries>& all_series) {
-  out << "\nExponente de crecimiento (pendiente en escala log-log)\n"
-      << pad("método", 12) << pad("comparaciones", 15, true) << pad("copias", 12, true)
-      << pad("tiempo", 13, true) << "\n";
+  out << "\n"
+      << tr("Exponente de crecimiento (pendiente en escala log-log)") << "\n"
+      << pad(tr("método"), 12) << pad(tr("comparaciones"), 15, true) << pad(tr("copias"), 12, true)
+      << pad(tr("tiempo"), 13, true) << "\n";
   for (const auto& series : all_series) {
     out << pad(series.info->name, 12)
         << pad(fixed(exponent_of(series, Quantity::comparisons), 2), 15, true)
@@ -126,8 +140,9 @@ void print_exponents(std::ostream& out, const std::vector<SweepSeries>& all_seri
 
 void print_table_header(std::ostream& out, Format format, int runs, const std::string& rank_text) {
   if (format == Format::text) {
-    out << "Métodos de OrdVect; tiempo: mediana de " << runs << " ejecuciones; Encontrar busca "
-        << rank_text << "\n\n";
+    out << fill(tr("Métodos de OrdVect; tiempo: mediana de %1 ejecuciones; Encontrar busca %2"),
+                {std::to_string(runs), rank_text})
+        << "\n\n";
   }
   print_header(out, format, kTableColumns);
 }
@@ -143,8 +158,11 @@ void print_sweep_csv_header(std::ostream& out) {
 void print_sweep(std::ostream& out, Format format, int runs, const char* order,
                  const std::vector<SweepSeries>& all_series) {
   if (format == Format::text) {
-    out << "Barrido sobre el orden " << order << "; tiempo: mediana de " << runs
-        << " ejecuciones\n\n";
+    const teaching::OrderInfo* info = teaching::find_order(order);
+    const bool english = teaching::language() == teaching::Language::english && info != nullptr;
+    out << fill(tr("Barrido sobre el orden %1; tiempo: mediana de %2 ejecuciones"),
+                {english ? info->english_name : order, std::to_string(runs)})
+        << "\n\n";
     print_header(out, format, kSweepColumns);
   }
   for (const auto& series : all_series) {

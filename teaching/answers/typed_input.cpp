@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "teaching/text/catalogue.h"
+
 namespace teaching {
 namespace {
 
@@ -34,9 +36,11 @@ std::optional<long> parse_integer(const std::string& text, long low, long high) 
 
 std::string integer_problem(const std::string& what, const std::string& text, long low, long high,
                             Quotes quotes) {
-  if (!is_integer(text)) return what + " no es un número entero: " + quoted(text, quotes);
-  return what + " está fuera de los límites (" + std::to_string(low) + " .. " +
-         std::to_string(high) + "): " + quoted(text, quotes);
+  const std::string subject = tr(what.c_str());
+  if (!is_integer(text))
+    return fill(tr("%1 no es un número entero: %2"), {subject, quoted(text, quotes)});
+  return fill(tr("%1 está fuera de los límites (%2 .. %3): %4"),
+              {subject, std::to_string(low), std::to_string(high), quoted(text, quotes)});
 }
 
 std::vector<std::string> split_list(const std::string& text) {
@@ -51,23 +55,23 @@ std::vector<std::string> split_list(const std::string& text) {
 
 std::string list_flaw(const std::string& text) {
   const std::vector<std::string> items = split_list(text);
-  if (std::all_of(items.begin(), items.end(), blank)) return " (está vacía)";
-  if (blank(items.front())) return " (empieza con una coma)";
-  if (blank(items.back())) return " (termina en una coma)";
+  if (std::all_of(items.begin(), items.end(), blank)) return tr(" (está vacía)");
+  if (blank(items.front())) return tr(" (empieza con una coma)");
+  if (blank(items.back())) return tr(" (termina en una coma)");
   if (std::any_of(items.begin(), items.end(), blank))
-    return " (tiene dos comas sin nada entre ellas)";
+    return tr(" (tiene dos comas sin nada entre ellas)");
   return "";
 }
 
 std::string list_problem(const std::string& text, const char* items, Quotes quotes) {
   const std::string flaw = list_flaw(text);
   if (flaw.empty()) return "";
-  return std::string("lista de ") + items + " mal formada: " + quoted(text, quotes) + flaw;
+  return fill(tr("lista de %1 mal formada: %2"), {tr(items), quoted(text, quotes)}) + flaw;
 }
 
 std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::string& problem,
                                              Quotes quotes) {
-  problem = "lista de claves mal formada: " + quoted(text, quotes);
+  problem = fill(tr("lista de claves mal formada: %1"), {quoted(text, quotes)});
   const std::string flaw = list_flaw(text);
   if (!flaw.empty()) {
     problem += flaw;
@@ -81,7 +85,7 @@ std::optional<std::vector<Clave>> parse_keys(const std::string& text, std::strin
   while (in >> word) {
     const auto key = parse_integer(word, -32768, 32767);
     if (!key) {
-      problem += " (" + integer_problem("la clave", word, -32768, 32767, quotes) + ")";
+      problem += " (" + integer_problem(tr_noop("la clave"), word, -32768, 32767, quotes) + ")";
       return std::nullopt;
     }
     keys.push_back(static_cast<Clave>(*key));
@@ -99,7 +103,9 @@ const ordvect::MethodInfo* find_method_any_case(const std::string& name) {
 
 const OrderInfo* find_order_any_case(const std::string& name) {
   for (const OrderInfo& order : all_orders()) {
-    if (lower_ascii(order.name) == lower_ascii(name)) return &order;
+    if (lower_ascii(order.name) == lower_ascii(name) ||
+        lower_ascii(order.english_name) == lower_ascii(name))
+      return &order;
   }
   return nullptr;
 }
@@ -108,9 +114,9 @@ std::string too_many_records(const std::vector<const ordvect::MethodInfo*>& meth
                              const char* what) {
   for (const ordvect::MethodInfo* info : methods) {
     if (n > ordvect::max_records(*info)) {
-      return std::string(what) + " " + std::to_string(n) + " mayor que lo que admite " +
-             info->name + " (" + std::to_string(ordvect::max_records(*info)) +
-             " registros como máximo)";
+      return fill(
+          tr("%1 %2 mayor que lo que admite %3 (%4 registros como máximo)"),
+          {tr(what), std::to_string(n), info->name, std::to_string(ordvect::max_records(*info))});
     }
   }
   return "";
@@ -128,15 +134,15 @@ std::string or_default(const std::optional<std::string>& field, const char* fall
 }
 
 std::string read_methods(const std::string& text, PageInput& input) {
-  std::string problem = list_problem(text, "métodos", kPage);
+  std::string problem = list_problem(text, tr_noop("métodos"), kPage);
   if (!problem.empty()) return problem;
   const std::vector<std::string> names = split_list(text);
-  if (names.size() > 2) return "pida uno o dos métodos: " + quoted(text, kPage);
+  if (names.size() > 2) return fill(tr("pida uno o dos métodos: %1"), {quoted(text, kPage)});
   for (const std::string& name : names) {
     const ordvect::MethodInfo* info = find_method_any_case(name);
-    if (info == nullptr) return "método desconocido: " + quoted(name, kPage);
+    if (info == nullptr) return fill(tr("método desconocido: %1"), {quoted(name, kPage)});
     if (std::find(input.methods.begin(), input.methods.end(), info) != input.methods.end())
-      return "método repetido: " + quoted(info->name, kPage);
+      return fill(tr("método repetido: %1"), {quoted(info->name, kPage)});
     input.methods.push_back(info);
   }
   return "";
@@ -151,12 +157,12 @@ std::string read_keys(const PageFields& fields, PageInput& input) {
   }
   const std::string order = or_default(fields.orden, "aleatorio");
   input.order = find_order_any_case(order);
-  if (input.order == nullptr) return "orden desconocido: " + quoted(order, kPage);
+  if (input.order == nullptr) return fill(tr("orden desconocido: %1"), {quoted(order, kPage)});
   const std::string size = or_default(fields.talle, "20");
   const auto n = parse_integer(size, 1, ordvect::kMaxSlots);
-  if (!n) return integer_problem("el talle", size, 1, ordvect::kMaxSlots, kPage);
+  if (!n) return integer_problem(tr_noop("el talle"), size, 1, ordvect::kMaxSlots, kPage);
   const std::string seed = or_default(fields.semilla, "1");
-  if (!read_seed(seed, "la semilla", problem)) return problem;
+  if (!read_seed(seed, tr_noop("la semilla"), problem)) return problem;
   input.size = static_cast<int>(*n);
   input.seed = static_cast<unsigned>(*parse_integer(seed, 0, kMostSeed));
   input.keys = make_keys(input.order->order, input.size, input.seed);
@@ -169,20 +175,21 @@ std::string read_rest(const PageFields& fields, PageInput& input) {
   input.rank_to_find = static_cast<Indice>(n / 2);
   if (fields.k && !fields.k->empty()) {
     const auto rank = parse_integer(*fields.k, 0, n - 1);
-    if (!rank) return integer_problem("el rango k", *fields.k, 0, n - 1, kPage);
+    if (!rank) return integer_problem(tr_noop("el rango k"), *fields.k, 0, n - 1, kPage);
     input.rank = input.rank_to_find = static_cast<Indice>(*rank);
   }
   if (fields.tiempos) {
     const auto runs = parse_integer(*fields.tiempos, 1, kMostPageRuns);
     if (!runs)
-      return integer_problem("el número de repeticiones", *fields.tiempos, 1, kMostPageRuns, kPage);
+      return integer_problem(tr_noop("el número de repeticiones"), *fields.tiempos, 1,
+                             kMostPageRuns, kPage);
     input.runs = static_cast<int>(*runs);
   }
   if (fields.paso && *fields.paso == "fin") {
     input.step_at_end = true;
   } else if (fields.paso) {
     const auto step = parse_integer(*fields.paso, 0, kMostStep);
-    if (!step) return integer_problem("el paso", *fields.paso, 0, kMostStep, kPage);
+    if (!step) return integer_problem(tr_noop("el paso"), *fields.paso, 0, kMostStep, kPage);
     input.step = static_cast<int>(*step);
   }
   return "";
@@ -195,7 +202,8 @@ std::optional<PageInput> read_page_input(const PageFields& fields, std::string& 
   problem = read_methods(fields.metodo.value_or(""), input);
   if (problem.empty()) problem = read_keys(fields, input);
   if (problem.empty())
-    problem = too_many_records(input.methods, static_cast<int>(input.keys.size()), "talle");
+    problem =
+        too_many_records(input.methods, static_cast<int>(input.keys.size()), tr_noop("talle"));
   if (problem.empty()) problem = read_rest(fields, input);
   if (!problem.empty()) return std::nullopt;
   return input;

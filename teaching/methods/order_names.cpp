@@ -2,18 +2,22 @@
 
 #include <stdexcept>
 
+#include "teaching/text/catalogue.h"
+
 namespace teaching {
 
 const std::vector<OrderInfo>& all_orders() {
   static const std::vector<OrderInfo> table = {
-      {Order::ordered, "ordenado", "claves crecientes 0, 1, 2 ..."},
-      {Order::random, "aleatorio", "claves al azar entre 0 y N - 1 (reproducibles)"},
-      {Order::inverse, "inverso", "claves decrecientes N - 1 ... 0"},
-      {Order::all_equal, "iguales", "todas las claves iguales"},
-      {Order::few_distinct, "pocos", "ocho valores distintos, al azar"},
-      {Order::pipe_organ, "organo", "crecientes hasta la mitad y luego decrecientes"},
-      {Order::sawtooth, "sierra", "ocho dientes crecientes"},
-      {Order::adversary, "adverso", "el peor caso del ordenamiento rápido"},
+      {Order::ordered, "ordenado", "ordered", tr_noop("claves crecientes 0, 1, 2 ...")},
+      {Order::random, "aleatorio", "random",
+       tr_noop("claves al azar entre 0 y N - 1 (reproducibles)")},
+      {Order::inverse, "inverso", "reversed", tr_noop("claves decrecientes N - 1 ... 0")},
+      {Order::all_equal, "iguales", "equal", tr_noop("todas las claves iguales")},
+      {Order::few_distinct, "pocos", "few", tr_noop("ocho valores distintos, al azar")},
+      {Order::pipe_organ, "organo", "organ",
+       tr_noop("crecientes hasta la mitad y luego decrecientes")},
+      {Order::sawtooth, "sierra", "sawtooth", tr_noop("ocho dientes crecientes")},
+      {Order::adversary, "adverso", "adversary", tr_noop("el peor caso del ordenamiento rápido")},
   };
   return table;
 }

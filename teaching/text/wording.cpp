@@ -1,5 +1,7 @@
 #include "teaching/text/wording.h"
 
+#include "teaching/text/catalogue.h"
+
 #include <cstdio>
 
 namespace teaching {
@@ -40,12 +42,15 @@ std::string escaped(unsigned char byte) {
   return text;
 }
 
+// The conjunctions that listed() is given, in the catalogues.
+[[maybe_unused]] constexpr const char* kConjunctions[] = {tr_noop(" y "), tr_noop(" o ")};
+
 }  // namespace
 
 std::string listed(const std::vector<std::string>& items, const char* last) {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? last : ", ";
+    if (i > 0) text += i + 1 == items.size() ? tr(last) : ", ";
     text += items[i];
   }
   return text;
@@ -67,7 +72,7 @@ std::string keys_text(const std::vector<Clave>& keys, const char* between) {
 }
 
 std::string counted(std::int64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
+  return std::to_string(count) + " " + trn(one, many, count);
 }
 
 std::string shown(const std::string& word) {

@@ -14,8 +14,9 @@ using ordvect::Order;
 
 struct OrderInfo {
   Order order;
-  const char* name;  // the name on the command line
-  const char* description;
+  const char* name;          // the name on the command line
+  const char* english_name;  // the name it also takes there, in English
+  const char* description;   // in Spanish, marked for the catalogues: shown through tr()
 };
 
 const std::vector<OrderInfo>& all_orders();

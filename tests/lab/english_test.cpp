@@ -1,0 +1,119 @@
+// The workbench under an English locale: its help and its messages in
+// English, with nothing Spanish left in the way, and every command and
+// option also by its English name; the Spanish words keep working.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lab/process.h"
+#include "workbench.h"
+
+namespace {
+
+const std::vector<std::string> kEnglish = {"LC_ALL=en_US.UTF-8"};
+
+lab::ProcessResult english_run(const std::vector<std::string>& arguments) {
+  return lab::run_process(ORDVECT_LAB, arguments, kEnglish);
+}
+
+// Spanish words that no English sentence of the workbench holds; the names
+// of the methods, the Spanish option names in "also has its Spanish name"
+// and the sheets' file names aside.
+const char* const kSpanishWords[] = {
+    " de ",    " la ",     " el ",    " los ",    " las ",      " del ",     " por ",
+    " con ",   " para ",   " una ",   " que ",    "método",     "opción",    "orden ",
+    " talle",  "clave",    "casilla", "registro", "semilla",    "ejercicio", "alumno",
+    "archivo", "comando",  "tiempo",  "mediana",  "desconocid", "repetid",   "lista ",
+    "formato", "pregunta", "salida",  "página",   "¿",          "ó",         "í",
+};
+
+std::vector<std::string> spanish_words_in(const std::string& text) {
+  std::vector<std::string> found;
+  for (const char* word : kSpanishWords) {
+    if (text.find(word) != std::string::npos) found.emplace_back(word);
+  }
+  return found;
+}
+
+// The help, less the lines that name Spanish things on purpose: the
+// sentence that says every command has its Spanish name, and the file
+// names of the sheets and charts.
+std::string help_to_scan(const std::string& help) {
+  std::string kept;
+  for (const std::string& line : test::split(help, '\n')) {
+    if (line.find("Spanish") != std::string::npos || line.find("hoja-") != std::string::npos ||
+        line.find("profesor.md") != std::string::npos ||
+        line.find("graf.svg") != std::string::npos || line.find("(hojas)") != std::string::npos)
+      continue;
+    kept += line + "\n";
+  }
+  return kept;
+}
+
+TEST(English, HelpIsEnglish) {
+  const auto help = english_run({"--help"});
+  ASSERT_EQ(help.exit_status, 0) << help.err;
+  EXPECT_EQ(help.out.rfind("Usage: ordvect-lab [table | sweep | trace METHOD | exercises]", 0), 0u)
+      << help.out;
+  EXPECT_EQ(spanish_words_in(help_to_scan(help.out)), std::vector<std::string>{}) << help.out;
+  for (const char* option : {"--methods", "--size", "--orders", "--keys", "--seed", "--kinds"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST(English, MessagesAreEnglish) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"-m", "Burbujas"}, "unknown method: 'Burbujas'; did you mean Burbuja?"},
+      {{"-o", "raro"}, "unknown order: 'raro'"},
+      {{"-n", "0"}, "the size is out of bounds (1 .. 13107): '0'"},
+      {{"tabla", "-c", "3, ,1"},
+       "malformed list of keys: '3, ,1' (it has two commas with nothing between them)"},
+      {{"exercises", "--kinds", "pasos"},
+       "unknown kind of question: 'pasos' (slots, counts, stability, cycles, method, keys, "
+       "orders, copies or misconception)"},
+      {{"table", "--methods", "Burbuja", "Rapido"},
+       "unexpected argument: 'Rapido'; the methods are separated by commas: --methods "
+       "Burbuja,Rapido"},
+      {{"trace", "Burbuja", "--csv"}, "the option --csv is not used with trace"},
+      {{"trace", "Burbuja", "--orders", "random,reversed"}, "the trace takes a single order"},
+      {{"tabel"},
+       "unknown command: 'tabel' (the commands are table, sweep, trace, exercises, page and "
+       "grade); did you mean table?"},
+      {{"-m", "MezclaDir", "-n", "6554"},
+       "size 6554 larger than MezclaDir takes (6553 records at most)"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const auto run = english_run(arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err, "ordvect-lab: " + message + " (ordvect-lab --help shows the usage)\n");
+    EXPECT_EQ(spanish_words_in(run.err), std::vector<std::string>{}) << run.err;
+  }
+}
+
+// One table by the English and by the Spanish words, in either language:
+// the same counts, the order named in the language of the run.
+TEST(English, EnglishNamesRunTheSameCommand) {
+  const auto spanish = test::lab_run({"tabla", "--metodos", "Burbuja,Rapido", "--talle", "6",
+                                      "--ordenes", "inverso", "-r", "1", "--csv"});
+  const auto english = english_run({"table", "--methods", "Burbuja,Rapido", "--size", "6",
+                                    "--orders", "reversed", "--runs", "1", "--csv"});
+  ASSERT_EQ(spanish.exit_status, 0) << spanish.err;
+  ASSERT_EQ(english.exit_status, 0) << english.err;
+  // The CSV is data: its headings and names stay as they are in any language.
+  const auto without_times = [](const std::string& csv) {
+    std::string kept;
+    for (const std::string& line : test::split(csv, '\n')) {
+      const auto fields = test::split(line, ',');
+      kept += fields[0] + "," + fields[1] + "," + fields[3] + "," + fields[4] + "\n";
+    }
+    return kept;
+  };
+  EXPECT_EQ(without_times(english.out), without_times(spanish.out));
+  const auto text = english_run({"table", "-m", "Rapido", "-n", "6", "-o", "inverso", "-r", "1"});
+  ASSERT_EQ(text.exit_status, 0) << text.err;
+  EXPECT_NE(text.out.find("Rapido      reversed"), std::string::npos) << text.out;
+  EXPECT_EQ(spanish_words_in(text.out), std::vector<std::string>{}) << text.out;
+}
+
+}  // namespace
