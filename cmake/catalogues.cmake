@@ -21,17 +21,34 @@ endif()
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/teaching/*.cpp
      ${SOURCE_DIR}/lab/*.cpp ${SOURCE_DIR}/wasm/*.cpp)
+file(GLOB_RECURSE scripts RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/web/*.js)
 list(SORT sources)
-execute_process(
-  COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --no-location
-          --keyword --keyword=tr --keyword=trn:1,2 --keyword=tr_noop --keyword=counted:2,3
-          --output=${POT} ${sources}
-  WORKING_DIRECTORY ${SOURCE_DIR}
-  RESULT_VARIABLE status
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "xgettext failed:\n${errors}")
-endif()
+list(SORT scripts)
+file(REMOVE ${POT})
+# The C++ first, then the page's scripts joined to it.
+foreach(language C++ JavaScript)
+  if(language STREQUAL "C++")
+    set(files ${sources})
+    set(keywords --keyword=tr --keyword=trn:1,2 --keyword=tr_noop --keyword=counted:2,3)
+    set(join)
+  else()
+    set(files ${scripts})
+    set(keywords --keyword=tr --keyword=trn:1,2)
+    set(join --join-existing)
+  endif()
+  if(NOT files OR (join AND NOT EXISTS ${POT}))
+    continue()
+  endif()
+  execute_process(
+    COMMAND ${XGETTEXT} --language=${language} --from-code=UTF-8 --no-location --keyword
+            ${keywords} ${join} --output=${POT} ${files}
+    WORKING_DIRECTORY ${SOURCE_DIR}
+    RESULT_VARIABLE status
+    ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on the ${language} sources:\n${errors}")
+  endif()
+endforeach()
 if(NOT EXISTS ${POT})
   file(WRITE ${POT} "")
 endif()

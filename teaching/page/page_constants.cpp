@@ -6,6 +6,7 @@
 #include "teaching/exercises/exercises.h"
 #include "teaching/json/json.h"
 #include "teaching/page/player_data.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/narration.h"
 
 namespace teaching {
@@ -51,6 +52,25 @@ const char* step_kind_code(ordvect::StepKind kind) {
   return nullptr;
 }
 
+// The catalogues of the languages beside Spanish, by their codes: each
+// Spanish sentence with its translation, or the translation's two forms.
+void write_catalogues(std::ostream& js) {
+  js << "export const CATALOGUES = Object.freeze({";
+  const Language language = Language::english;
+  js << language_code(language) << ": Object.freeze({";
+  bool first = true;
+  for (const CatalogueEntry& entry : catalogue_entries(language)) {
+    js << (first ? "" : ",") << "\n  " << json_string(entry.spanish) << ": ";
+    if (entry.many.empty()) {
+      js << json_string(entry.one);
+    } else {
+      js << "[" << json_string(entry.one) << ", " << json_string(entry.many) << "]";
+    }
+    first = false;
+  }
+  js << "})});\n";
+}
+
 }  // namespace
 
 std::string page_constants_js() {
@@ -77,6 +97,7 @@ std::string page_constants_js() {
        << static_cast<int>(question);
   }
   js << "});\n";
+  write_catalogues(js);
   return js.str();
 }
 

@@ -163,6 +163,18 @@ const char* trn(const char* one, const char* many, long long count) {
   return count == 1 ? found->one.c_str() : found->many.c_str();
 }
 
+std::vector<CatalogueEntry> catalogue_entries(Language language) {
+  std::vector<CatalogueEntry> entries;
+  if (language == Language::spanish) return entries;
+  for (const auto& [spanish, translation] : english())
+    entries.push_back({spanish, translation.one, translation.many});
+  return entries;
+}
+
+const char* language_code(Language language) {
+  return language == Language::english ? "en" : "es";
+}
+
 std::string fill(const std::string& pattern, const std::vector<std::string>& parts) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {

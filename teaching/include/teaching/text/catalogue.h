@@ -46,6 +46,19 @@ constexpr const char* tr_noop(const char* spanish) {
 // pattern with %1 .. %9 replaced by the parts, in order; "%%" is "%".
 std::string fill(const std::string& pattern, const std::vector<std::string>& parts);
 
+// Every translation of language's catalogue, for the page's own scripts,
+// which read the same catalogue: the Spanish, its translation and, for a
+// sentence that agrees with a count, the translation's other form.
+struct CatalogueEntry {
+  std::string spanish;
+  std::string one;
+  std::string many;  // empty for a sentence without a plural
+};
+std::vector<CatalogueEntry> catalogue_entries(Language language);
+
+// The code of a language as addresses and documents write it: "es", "en".
+const char* language_code(Language language);
+
 }  // namespace teaching
 
 #endif  // ORDVECT_TEACHING_TEXT_CATALOGUE_H
