@@ -223,6 +223,7 @@ void grade_keys_for_count(const Exercise& x, Members& answer, Verdict& v) {
     v.wrong.push_back("escriba cada clave de 1 a " + std::to_string(n) + " una vez; por ejemplo " +
                       keys_text(x.example) + ", con " + std::to_string(wanted) + " comparaciones");
   } else {
+    v.order = *order;
     v.order_comparisons = teaching::measure(*x.info, *order, 0, x.rank).counts.comparisons;
     if (*v.order_comparisons != wanted) {
       v.wrong.push_back("sobre ese orden " + std::string(x.info->name) + " hace " +
@@ -503,7 +504,8 @@ std::string verdict_json(const Verdict& v) {
       break;
     case Question::keys_for_count:
       json += ",\"comparaciones_del_orden\":" +
-              (v.order_comparisons ? std::to_string(*v.order_comparisons) : "null");
+              (v.order_comparisons ? std::to_string(*v.order_comparisons) : "null") +
+              ",\"orden\":" + (v.order_comparisons ? teaching::json_numbers(v.order) : "null");
       break;
     default: break;
   }

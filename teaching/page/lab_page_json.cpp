@@ -210,6 +210,18 @@ std::string step_prediction_json(const StepPrediction& prediction) {
          ",\"cambian\":" + json_numbers(prediction.changed_slots) + "}";
 }
 
+std::string prediction_verdict_json(const PredictionVerdict& verdict) {
+  std::string marks = "[";
+  for (const PredictionMark& m : verdict.marks) {
+    marks += (marks.size() > 1 ? "," : "") + std::string("{\"texto\":") + json_string(m.text) +
+             ",\"bien\":" + (m.right ? "true" : "false") + ",\"titulo\":" + json_string(m.title) +
+             "}";
+  }
+  return "{\"veredicto\":\"" + std::string(outcome_name(verdict.outcome)) +
+         "\",\"texto\":" + json_string(prediction_verdict_text(verdict)) +
+         ",\"mal\":" + json_strings(verdict.wrong) + ",\"marcas\":" + marks + "]}";
+}
+
 std::string recognition_json(ordvect::Method method, const std::vector<Clave>& keys,
                              const std::optional<Recognition>& recognition) {
   if (!recognition) return "null";

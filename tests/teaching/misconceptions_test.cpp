@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ordvect/orders.h"
+#include "parting.h"
 #include "stepper.h"
 #include "teaching/trace/trace.h"
 

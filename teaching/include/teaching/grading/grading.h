@@ -68,7 +68,8 @@ struct Verdict {
   int first_wrong_cycle = 0;
   // which_method: the methods left out and those ticked that do not apply.
   std::vector<std::string> missing, extra;
-  // keys_for_count: the comparisons on the order typed, when it is one.
+  // keys_for_count: the order typed, when it is one, and its comparisons.
+  std::vector<Clave> order;
   std::optional<std::int64_t> order_comparisons;
 };
 
@@ -84,7 +85,8 @@ std::string verdict_text(const Verdict& verdict);
 // "metodo", "texto", "mal" (the wrong parts), and per kind "casillas" and
 // "concepcion" (the misconception's name, or null),
 // "ciclos" and "primer_ciclo_mal", "faltan" and "sobran", or
-// "comparaciones_del_orden" (null when the order typed is none).
+// "comparaciones_del_orden" and "orden" (the keys read; both null when the
+// order typed is none).
 std::string verdict_json(const Verdict& verdict);
 
 }  // namespace teaching

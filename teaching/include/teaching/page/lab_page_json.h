@@ -44,6 +44,10 @@ std::string exercise_json(const Exercise& x);
 // {"paso", "casillas", "comparaciones", "pivote" (a slot or null),
 // "cambian"}: what a prediction of the step expects.
 std::string step_prediction_json(const StepPrediction& prediction);
+// {"veredicto" (the outcome's name), "texto", "mal" (the wrong parts),
+// "marcas" ([{"texto", "bien", "titulo"}], one per slot)}: a prediction
+// graded.
+std::string prediction_verdict_json(const PredictionVerdict& verdict);
 
 // null, or the misconception that a student's action or slots show:
 // {"nombre", "frase" (what goes wrong, for the student), "suceso" (where the
