@@ -93,10 +93,10 @@ std::vector<std::string> answer_words(const std::string& text) {
   std::string word;
   for (char c : text + " ") {
     if (blank(c) || c == ',') {
-      if (!word.empty()) found.push_back(word);
+      if (!word.empty()) found.push_back(lower_ascii(word));
       word.clear();
     } else {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      word += c;
     }
   }
   return found;
@@ -124,10 +124,7 @@ std::optional<TypedKey> typed_key(const std::string& word) {
     return std::nullopt;
   const int key = std::stoi(number);
   if (key < SHRT_MIN || key > SHRT_MAX) return std::nullopt;
-  std::string letter = word.substr(number.size());
-  for (char& c : letter)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return TypedKey{static_cast<Clave>(key), letter};
+  return TypedKey{static_cast<Clave>(key), lower_ascii(word.substr(number.size()))};
 }
 
 bool letters_required(const ordvect::MethodInfo& info) {

@@ -459,6 +459,28 @@ TEST(Misconceptions, AnExchangeMadeCopyByCopyIsRecognisedAtItsSecondCopy) {
 //   exchanges at every new minimum exchanges slots 3 and 4; put back on the
 //   method's way, 4 < 5 (29), and the method copies min <- 5 (30) where the
 //   student exchanges 3 and 5.
+// - Monticulo as above, Criba(0, 7) on 1 8 7 4 5 6 3 2: x <- 0 (16), the
+//   children 1 and 2 compared (17), 1 with x (18), 0 <- 1 (19); the method
+//   then compares the children 3 and 4 (20) where a student who stops after
+//   one move copies x into slot 1.  (Criba(1, 7) parts first, at 13.)
+// - InsDirecta on 2 1 4 3 (slots 1 .. 4): i = 2 shifts 1 into slot 2 (event
+//   3, where insertion by exchanges parts first) and ends at 5: 1 2 4 3;
+//   i = 3 shifts nothing (6 .. 9); i = 4: x <- 4 (10), 0 <- x (11), x with
+//   3 (12), and the method shifts 4 <- 3 (13) where the student exchanges 3
+//   and 4.
+// - Burbuja on 1 2 3 4 5: pass 1 compares the pairs from 3 4 down to 0 1
+//   (0 .. 3), pass 2 down to 1 2 (4 .. 6), pass 3 down to 2 3 (7, 8); the
+//   method's pass 4 compares 3 4 (9) where a student whose pass 3 is not
+//   shortened compares 1 and 2.
+// - MezclaDir on 1 2 2 1: the first pair compares slots 0 and 3, equal keys
+//   (0), and the method copies the j-run's 4 <- 3 (1), then 5 <- 0 (2); the
+//   next pair, written downward from slot 7, compares 1 and 2, equal again
+//   (3), and the method copies 7 <- 2 (4) where the student takes 7 <- 1.
+// - Shell on 1 2 3 4 5 (slots 9 .. 13): the pass with increment 3 inserts
+//   slot 12 (x <- 12, sentinel 6 <- x, x with 9, 12 <- x: 0 .. 3), then
+//   slot 13: x <- 13 (4), sentinel 7 <- x (5), and the method compares x
+//   with slot 10 (6) where a student who takes neighbours for the chain
+//   compares x with slot 12.
 TEST(Misconceptions, AMistakeAtALaterStepIsNamed) {
   using M = Misconception;
   using teaching::compare_action;
