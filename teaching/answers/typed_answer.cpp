@@ -156,6 +156,16 @@ SlotsReading read_slots(const std::vector<std::string>& typed,
   return reading;
 }
 
+std::string letters_rule(const ordvect::MethodInfo& info) {
+  if (letters_required(info))
+    return "Escriba las claves repetidas con su letra (2a, 2b): " + std::string(info.name) +
+           " puede cambiar de orden las claves iguales, y cuál queda en cada casilla es parte de "
+           "la respuesta.";
+  return "Basta con las claves: " + std::string(info.name) +
+         " no cambia de orden las claves iguales; si escribe una letra, ha de ser la del "
+         "registro.";
+}
+
 std::string letters_reminder(const ordvect::MethodInfo& info) {
   return std::string("en ") + info.name +
          " las claves repetidas llevan su letra: importa cuál queda en cada casilla";

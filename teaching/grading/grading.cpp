@@ -395,14 +395,7 @@ std::string what_to_write(const Exercise& x) {
 
 std::string answer_rule(const Exercise& x) {
   switch (x.question) {
-    case Question::slots_after_step:
-      if (letters_required(x))
-        return "Escriba las claves repetidas con su letra (2a, 2b): " + std::string(x.info->name) +
-               " puede cambiar de orden las claves iguales, y cuál queda en cada casilla es parte "
-               "de la respuesta.";
-      return "Basta con las claves: " + std::string(x.info->name) +
-             " no cambia de orden las claves iguales; si escribe una letra, ha de ser la del "
-             "registro.";
+    case Question::slots_after_step: return letters_rule(*x.info);
     case Question::rank_cycles:
       return "Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
              "devuelve: Encontrar puede cambiar de orden las claves iguales.";

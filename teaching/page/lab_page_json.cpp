@@ -207,7 +207,8 @@ std::string step_prediction_json(const StepPrediction& prediction) {
          ",\"casillas\":" + json_strings(prediction.slots) +
          ",\"comparaciones\":" + std::to_string(prediction.comparisons) + ",\"pivote\":" +
          (prediction.pivot_slot ? std::to_string(*prediction.pivot_slot) : "null") +
-         ",\"cambian\":" + json_numbers(prediction.changed_slots) + "}";
+         ",\"cambian\":" + json_numbers(prediction.changed_slots) +
+         ",\"regla\":" + json_string(prediction.rule) + "}";
 }
 
 std::string prediction_verdict_json(const PredictionVerdict& verdict) {

@@ -24,6 +24,13 @@ Slots slots_after(const Trace& trace, std::size_t events) {
   return slots;
 }
 
+// What the question on the slots says of letters, where some keys repeat.
+std::string letters_said(const Trace& trace) {
+  const bool repeats = std::any_of(trace.tags.begin(), trace.tags.end(),
+                                   [](const std::string& tag) { return !tag.empty(); });
+  return repeats ? letters_rule(*trace.info) : "";
+}
+
 bool has_pivot(const TraceStep& step) {
   return step.kind() == ordvect::StepKind::partition ||
          step.kind() == ordvect::StepKind::rank_cycle;
@@ -44,7 +51,7 @@ const TraceStep* step_numbered(const Trace& trace, int number) {
 StepPrediction predict_step(const Trace& trace, const TraceStep& step) {
   const Slots before = slots_after(trace, step.first_event);
   const Slots after = slots_after(trace, step.end_event);
-  StepPrediction prediction{step.number, {}, 0, std::nullopt, {}};
+  StepPrediction prediction{step.number, {}, 0, std::nullopt, {}, letters_said(trace)};
   for (std::size_t s = static_cast<std::size_t>(trace.groups.sentinels); s < after.keys.size(); ++s)
     prediction.slots.push_back(std::to_string(after.keys[s]) +
                                trace.tags[static_cast<std::size_t>(after.records[s])]);

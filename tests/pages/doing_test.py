@@ -271,6 +271,8 @@ class Predict(DoingTest):
                 self.open("?metodo=Shell&claves=%s&paso=%d" % (keys, step["desde"]))
                 self.predicting()
                 self.assertIn("Paso %d " % x["paso"], self.question())
+                self.assertIn("Escriba las claves repetidas con su letra", self.question(),
+                              "letters asked for, as the practice asks them")
                 verdict = self.predict(typed, step)
                 if graded["veredicto"] == "correcta":
                     self.assertEqual(verdict, "Paso %d: ¡Correcto!" % x["paso"])

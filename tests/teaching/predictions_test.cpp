@@ -107,9 +107,9 @@ TEST(Predictions, AStepsComparisonsAreItsOwn) {
   EXPECT_EQ(teaching::predict_step(trace, trace.steps[1]).comparisons, 1);
   EXPECT_EQ(teaching::step_numbered(trace, 2), &trace.steps[1]);
   EXPECT_EQ(teaching::step_numbered(trace, 3), nullptr);
-  EXPECT_EQ(
-      teaching::step_prediction_json(teaching::predict_step(trace, trace.steps[0])),
-      R"({"paso":1,"casillas":["1","3","2"],"comparaciones":2,"pivote":null,"cambian":[0,1]})");
+  EXPECT_EQ(teaching::step_prediction_json(teaching::predict_step(trace, trace.steps[0])),
+            R"({"paso":1,"casillas":["1","3","2"],"comparaciones":2,"pivote":null,"cambian":[0,1],)"
+            R"("regla":""})");
 }
 
 TEST(Predictions, PlacesAndSlotsAsTheStudentTypesThem) {
@@ -364,6 +364,9 @@ TEST(TypedAnswers, ShellsPracticeSeed2InEveryMode) {
     EXPECT_EQ(predicted.outcome, outcome) << text;
     EXPECT_EQ(predicted.wrong, practice.wrong) << text;
   }
+  // The question says so, as the practice's does.
+  EXPECT_EQ(step.rule, teaching::answer_rule(x));
+  EXPECT_NE(step.rule.find("con su letra"), std::string::npos);
   EXPECT_EQ(teaching::grade_prediction(trace, step, Predicted::slots, "1 3 2 3 4 3 4 6 4 7 4")
                 .wrong.back(),
             "en Shell las claves repetidas llevan su letra: importa cuál queda en cada casilla");

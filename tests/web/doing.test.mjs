@@ -26,6 +26,8 @@ test("a prediction's question on a pass's slots and on a pivot's slot", () => {
   assert.equal(questionText(trace, pass, "casillas"),
                "Paso 1 de Burbuja (pasada 1): escriba las claves de las casillas 0 .. 2 al terminar " +
                "(o toque las barras en el orden en que quedarán).");
+  assert.ok(questionText(trace, pass, "casillas", "Basta con las claves: ...").endsWith(
+    "quedarán). Basta con las claves: ..."));
   assert.equal(askedOf(answer, "pivote"), "casillas", "a pass has no pivot");
   assert.equal(askedOf({ ...answer, pivote: 0 }, "pivote"), "pivote");
   const quick = packed(partition()), split = quick.pasos[0];

@@ -76,7 +76,7 @@ export class Predict {
     const answer = this.runs.library.stepPrediction(0, step.numero);
     const what = askedOf(answer, $("predecir-que").value);
     this.state.change({ predict: { step, what, answer, typed: null, verdict: null } });
-    $("prediccion-pregunta").textContent = questionText(trace, step, what);
+    $("prediccion-pregunta").textContent = questionText(trace, step, what, answer.regla);
     $("prediccion-respuesta").value = "";
     $("prediccion-forma").hidden = false;
     if (this.refocus) $("prediccion-respuesta").focus({ preventScroll: true });

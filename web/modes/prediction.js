@@ -14,7 +14,9 @@ export const stepAsked = (steps, at) => stepAt(steps, at).step;
 // What is asked of a step: a pivot only of a step that has one.
 export const askedOf = (answer, what) => (what === "pivote" && answer.pivote === null ? "casillas" : what);
 
-export function questionText(trace, step, what) {
+// The question; `rule`, the module's sentence on letters, goes with the
+// slots' question.
+export function questionText(trace, step, what, rule = "") {
   const opening = "Paso " + step.numero + " de " + trace.nombre + " (" + step.nombre + "): ";
   if (what === "comparaciones") return opening + "¿cuántas comparaciones de claves hace?";
   if (what === "pivote") {
@@ -27,7 +29,7 @@ export function questionText(trace, step, what) {
   }
   const last = trace.centinelas + trace.registros + trace.zona - 1;
   return opening + "escriba las claves de las casillas " + trace.centinelas + " .. " + last +
-      " al terminar (o toque las barras en el orden en que quedarán).";
+      " al terminar (o toque las barras en el orden en que quedarán)." + (rule ? " " + rule : "");
 }
 
 // The field's words as they stand, to add a tap to.

@@ -76,6 +76,9 @@ struct SlotsReading {
 SlotsReading read_slots(const std::vector<std::string>& typed,
                         const std::vector<std::string>& labels, int first_slot, bool letters,
                         const std::string& where = "");
+// What the question says of letters where slots are asked: that repeated
+// keys take their letter, or that bare keys are enough.
+std::string letters_rule(const ordvect::MethodInfo& info);
 // What is said when a letter was left out where it is required.
 std::string letters_reminder(const ordvect::MethodInfo& info);
 

@@ -26,6 +26,7 @@ struct StepPrediction {
   // ends in.  None for any other step.
   std::optional<int> pivot_slot;
   std::vector<int> changed_slots;  // the slots that hold another record after it, in order
+  std::string rule;                // what the question on its slots says of letters
 };
 
 // The step numbered `number` (from 1, parts left aside), or null.
