@@ -452,7 +452,7 @@ Verdict grade_text(const Exercise& x, const std::string& answer_json) {
 }
 
 std::string verdict_text(const Verdict& verdict) {
-  const std::string sentence =
+  std::string sentence =
       verdict_sentence(verdict.outcome, verdict.wrong, verdict.problem, verdict.what_to_write);
   if (verdict.outcome != Outcome::wrong || verdict.misconception == nullptr) return sentence;
   return sentence + " Es una idea equivocada frecuente: " + verdict.misconception->sentence;

@@ -73,6 +73,7 @@ constexpr const char* kNone = "ninguna";
 
 std::vector<std::string> numbers_text(const std::vector<int>& slots) {
   std::vector<std::string> texts;
+  texts.reserve(slots.size());
   for (int s : slots)
     texts.push_back(std::to_string(s));
   return texts;
