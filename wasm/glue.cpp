@@ -70,15 +70,6 @@ EMSCRIPTEN_KEEPALIVE const char* ov_ordenes() {
   return answer(teaching::orders_json());
 }
 
-// The keys of an order, as the workbench draws them.
-EMSCRIPTEN_KEEPALIVE const char* ov_claves(int order, int n, unsigned seed) {
-  const auto& orders = teaching::all_orders();
-  if (order < 0 || order >= static_cast<int>(orders.size()) || n < 0 || n > ordvect::kMaxSlots)
-    return answer("null");
-  return answer(teaching::json_numbers(
-      ordvect::make_keys(orders[static_cast<std::size_t>(order)].order, n, seed)));
-}
-
 // Every comparison and copy of one call, as the animated player reads them.
 EMSCRIPTEN_KEEPALIVE const char* ov_traza(int method, const std::int16_t* keys, int n, int rank) {
   const ordvect::MethodInfo* info = method_at(method);
@@ -163,17 +154,6 @@ EMSCRIPTEN_KEEPALIVE const char* ov_calificar(unsigned seed, int kind, const cha
   return answer(teaching::verdict_json(verdict));
 }
 
-// The counts of one run of the counting vector, for answers that the
-// student builds.
-EMSCRIPTEN_KEEPALIVE const char* ov_contar(int method, const std::int16_t* keys, int n, int rank) {
-  const ordvect::MethodInfo* info = method_at(method);
-  if (info == nullptr || !fits(*info, n, rank)) return answer("null");
-  const teaching::Measurement m =
-      teaching::measure(*info, keys_from(keys, n), 0, static_cast<Indice>(rank));
-  return answer("{\"comparaciones\":" + std::to_string(m.counts.comparisons) +
-                ",\"copias\":" + std::to_string(m.counts.copies) + "}");
-}
-
 // The page's input checked, from its fields as a JSON object of texts (see
 // teaching::page_input_json).
 EMSCRIPTEN_KEEPALIVE const char* ov_entrada(const char* fields_json) {
@@ -185,11 +165,6 @@ EMSCRIPTEN_KEEPALIVE const char* ov_semilla(const char* text, const char* what) 
   return answer(teaching::seed_json(text == nullptr ? "" : text, what == nullptr ? "" : what));
 }
 
-// The keys of a run that the student carries out.
-EMSCRIPTEN_KEEPALIVE const char* ov_claves_practica(unsigned seed) {
-  return answer(teaching::json_numbers(teaching::practice_keys(seed)));
-}
-
 // What a prediction of step `number` (from 1) of a panel's trace expects:
 // the slots after it, its comparisons, where a partition's pivot ends and
 // the slots it changes.
@@ -199,6 +174,22 @@ EMSCRIPTEN_KEEPALIVE const char* ov_paso(int panel, int number) {
   const teaching::TraceStep* step = teaching::step_numbered(trace, number);
   if (step == nullptr) return answer("null");
   return answer(teaching::step_prediction_json(teaching::predict_step(trace, *step)));
+}
+
+// The verdict on a prediction typed about step `number` of a panel's
+// trace: what ("casillas", "comparaciones", "pivote", "cambian") asks, as
+// teaching::grade_prediction reads it.
+EMSCRIPTEN_KEEPALIVE const char* ov_predecir(int panel, int number, const char* what,
+                                             const char* typed) {
+  if (panel < 0 || panel >= static_cast<int>(prepared.size()) || what == nullptr ||
+      typed == nullptr)
+    return answer("null");
+  const teaching::Trace& trace = prepared[static_cast<std::size_t>(panel)].trace;
+  const teaching::TraceStep* step = teaching::step_numbered(trace, number);
+  const std::optional<teaching::Predicted> asked = teaching::predicted_named(what);
+  if (step == nullptr || !asked) return answer("null");
+  return answer(teaching::prediction_verdict_json(
+      teaching::grade_prediction(trace, teaching::predict_step(trace, *step), *asked, typed)));
 }
 
 // The keys of a run that the student carries out, chosen so that each of
@@ -233,20 +224,6 @@ EMSCRIPTEN_KEEPALIVE const char* ov_concepcion(int method, const std::int16_t* k
   return answer(teaching::recognition_json(
       info->method, run_keys,
       teaching::recognise_action(info->method, run_keys, static_cast<std::size_t>(done), *action)));
-}
-
-// The misconception, if any, that the slots a student wrote after step
-// `step` show ("1 2a 2b ...", as the practice's slots are typed).
-EMSCRIPTEN_KEEPALIVE const char* ov_concepcion_casillas(int method, const std::int16_t* keys, int n,
-                                                        int step, const char* written) {
-  const ordvect::MethodInfo* info = method_at(method);
-  if (info == nullptr || n < 1 || n > ordvect::max_records(*info) || written == nullptr)
-    return answer("null");
-  const std::vector<Clave> run_keys = keys_from(keys, n);
-  const auto slots = teaching::written_slots(run_keys, written);
-  if (!slots) return answer("null");
-  return answer(teaching::recognition_json(
-      info->method, run_keys, teaching::recognise_slots(info->method, run_keys, step, *slots)));
 }
 
 }  // extern "C"

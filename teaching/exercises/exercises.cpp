@@ -402,9 +402,4 @@ std::string SheetKeys::code_of(int student) const {
   return code;
 }
 
-std::vector<Clave> practice_keys(unsigned seed) {
-  Draw draw(seed);
-  return exercise_keys(draw, 4);
-}
-
 }  // namespace teaching

@@ -1,79 +1,18 @@
 #include "teaching/grading/grading.h"
 
 #include <algorithm>
-#include <cctype>
-#include <sstream>
 
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/json/json.h"
 #include "teaching/methods/measure.h"
 #include "teaching/methods/order_names.h"
+#include "teaching/misconceptions/misconceptions.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {
 namespace {
 
 using Type = JsonValue::Type;
-
-// --- reading what was typed -------------------------------------------------
-
-std::string trimmed(const std::string& text) {
-  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  const auto first = std::find_if_not(text.begin(), text.end(), blank);
-  const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-  return first < last ? std::string(first, last) : std::string();
-}
-
-// The words of a field, separated by spaces or commas; letters as lower case.
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> found;
-  std::string word;
-  for (char c : text + " ") {
-    if (std::isspace(static_cast<unsigned char>(c)) != 0 || c == ',') {
-      if (!word.empty()) found.push_back(word);
-      word.clear();
-    } else {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  return found;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> found;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    found.push_back(line);
-  return found;
-}
-
-// A whole number as typed: digits only, at most nine of them.
-std::optional<std::int64_t> typed_number(const std::string& text) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-      }))
-    return std::nullopt;
-  return std::stoll(text);
-}
-
-// "3" of "3a".
-std::string key_part(const std::string& label) {
-  std::size_t end = label.size();
-  while (end > 0 && std::isalpha(static_cast<unsigned char>(label[end - 1])) != 0)
-    --end;
-  return label.substr(0, end);
-}
-
-bool has_letter(const std::string& label) {
-  return key_part(label) != label;
-}
-
-// A word with its letter must be the label; a bare key matches the label's
-// key where letters may be left out, and a label without a letter always.
-bool matches(const std::string& typed, const std::string& label, bool letters) {
-  if (has_letter(typed)) return typed == label;
-  return typed == key_part(label) && (!letters || !has_letter(label));
-}
 
 // --- the answer's members ---------------------------------------------------
 
@@ -141,73 +80,27 @@ class Members {
 
 // --- slots --------------------------------------------------------------
 
-// Marks each slot asked for; the wrong ones in words, with what each is.
-std::vector<SlotMark> mark_slots(const std::vector<std::string>& typed,
-                                 const std::vector<std::string>& labels, int first_slot,
-                                 bool letters) {
-  std::vector<SlotMark> marks;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    const std::string word = i < typed.size() ? typed[i] : "";
-    marks.push_back({first_slot + static_cast<int>(i), word, labels[i],
-                     !word.empty() && matches(word, labels[i], letters)});
-  }
-  return marks;
-}
-
-// "las casillas 3 y 5 son 4a y 2, no 4 y 2b": the slots written wrong.
-std::string wrong_slots(const std::vector<SlotMark>& marks) {
-  std::vector<std::string> slots, labels, typed;
-  for (const SlotMark& mark : marks) {
-    if (mark.right || mark.typed.empty()) continue;
-    slots.push_back(std::to_string(mark.slot));
-    labels.push_back(mark.label);
-    typed.push_back(mark.typed);
-  }
-  if (slots.empty()) return "";
-  const bool one = slots.size() == 1;
-  return (one ? "la casilla " : "las casillas ") + listed(slots) + (one ? " es " : " son ") +
-         listed(labels) + ", no " + listed(typed);
-}
-
-// Where a bare key was written for a label that needs its letter.
-bool letter_left_out(const std::vector<SlotMark>& marks) {
-  return std::any_of(marks.begin(), marks.end(), [](const SlotMark& m) {
-    return !m.right && !has_letter(m.typed) && m.typed == key_part(m.label);
-  });
-}
-
-std::string letters_reminder(const Exercise& x) {
-  return std::string("en ") + x.info->name +
-         " las claves repetidas llevan su letra: importa cuál queda en cada casilla";
-}
-
-// Too few keys or too many, and what the slots left out hold.
-void count_words(Verdict& v, const std::vector<SlotMark>& marks, std::size_t typed,
-                 const std::string& where) {
-  const std::string counted =
-      ": son " + std::to_string(marks.size()) + " y escribió " + std::to_string(typed);
-  if (typed > marks.size()) v.wrong.push_back("sobran claves" + where + counted);
-  if (typed >= marks.size()) return;
-  std::vector<std::string> left_out;
-  for (std::size_t i = typed; i < marks.size(); ++i)
-    left_out.push_back(marks[i].label);
-  const std::string slots = left_out.size() == 1
-                                ? "la casilla " + std::to_string(marks[typed].slot) + " es "
-                                : "las casillas " + std::to_string(marks[typed].slot) + " .. " +
-                                      std::to_string(marks.back().slot) + " son ";
-  v.wrong.push_back("faltan claves" + where + counted + "; " + slots + spaced(left_out));
+// The misconception that slots typed after the exercise's step show, if
+// any.
+const MisconceptionInfo* misconception_shown(const Exercise& x,
+                                             const std::vector<std::string>& typed) {
+  const std::optional<std::vector<WrittenSlot>> written = written_slots(x.keys, spaced(typed));
+  if (!written) return nullptr;
+  const std::optional<Recognition> found =
+      recognise_slots(x.info->method, x.keys, x.step, *written);
+  return found ? found->misconception : nullptr;
 }
 
 void grade_slots(const Exercise& x, Members& answer, Verdict& v) {
-  const std::vector<std::string> typed = words(answer.text("casillas"));
+  const std::vector<std::string> typed = answer_words(answer.text("casillas"));
   if (typed.empty()) return;
   v.outcome = Outcome::wrong;
   const bool letters = letters_required(x);
-  v.slots = mark_slots(typed, x.slots, x.info->layout.sentinels, letters);
-  const std::string wrong = wrong_slots(v.slots);
-  if (!wrong.empty()) v.wrong.push_back(wrong);
-  count_words(v, v.slots, typed.size(), "");
-  if (letters && letter_left_out(v.slots)) v.wrong.push_back(letters_reminder(x));
+  SlotsReading reading = read_slots(typed, x.slots, x.info->layout.sentinels, letters);
+  v.slots = std::move(reading.marks);
+  v.wrong = std::move(reading.wrong);
+  if (letters && reading.letter_left_out) v.wrong.push_back(letters_reminder(*x.info));
+  if (!v.wrong.empty()) v.misconception = misconception_shown(x, typed);
 }
 
 // One cycle's line against its slots; whether it is wrong.  letter_missing
@@ -216,22 +109,22 @@ bool grade_cycle(const Exercise& x, std::size_t c, const std::vector<std::string
                  bool& letter_missing) {
   const std::string cycle = "ciclo " + std::to_string(c + 1);
   const std::vector<std::string>& labels = x.cycles[c];
-  v.cycles.push_back(mark_slots(line, labels, x.info->layout.sentinels, letters_required(x)));
+  SlotsReading reading =
+      read_slots(line, labels, x.info->layout.sentinels, letters_required(x), cycle);
+  v.cycles.push_back(std::move(reading.marks));
   if (line.empty()) {
     v.wrong.push_back(cycle + ": falta; es " + spaced(labels));
     return true;
   }
-  const std::string wrong = wrong_slots(v.cycles.back());
-  if (!wrong.empty()) v.wrong.push_back(cycle + ": " + wrong);
-  count_words(v, v.cycles.back(), line.size(), " en el " + cycle);
-  letter_missing = letter_missing || letter_left_out(v.cycles.back());
-  return !wrong.empty() || line.size() != labels.size();
+  v.wrong.insert(v.wrong.end(), reading.wrong.begin(), reading.wrong.end());
+  letter_missing = letter_missing || reading.letter_left_out;
+  return !reading.right();
 }
 
 void grade_cycles(const Exercise& x, Members& answer, Verdict& v) {
   std::vector<std::vector<std::string>> typed;
-  for (const std::string& line : lines(answer.text("ciclos"))) {
-    if (!words(line).empty()) typed.push_back(words(line));
+  for (const std::string& line : answer_lines(answer.text("ciclos"))) {
+    if (!answer_words(line).empty()) typed.push_back(answer_words(line));
   }
   const std::string returned = trimmed(answer.text("devuelto"));
   if (typed.empty() && returned.empty()) return;
@@ -246,28 +139,23 @@ void grade_cycles(const Exercise& x, Members& answer, Verdict& v) {
     v.wrong.push_back("sobran ciclos: son " + std::to_string(x.cycles.size()));
     if (v.first_wrong_cycle == 0) v.first_wrong_cycle = static_cast<int>(x.cycles.size());
   }
-  const std::string word = words(returned).size() == 1 ? words(returned)[0] : returned;
-  if (word.empty() || !matches(word, x.returned, letters_required(x))) {
+  const std::vector<std::string> returned_words = answer_words(returned);
+  const std::string word = returned_words.size() == 1 ? returned_words[0] : returned;
+  if (word.empty() || !slot_matches(word, x.returned, letters_required(x))) {
     v.wrong.push_back("devuelve " + x.returned + ", no " + (word.empty() ? "«»" : word));
-    letter_missing = letter_missing || word == key_part(x.returned);
+    const std::optional<TypedKey> key = typed_key(word);
+    letter_missing =
+        letter_missing || (key && key->letter.empty() && slot_matches(word, x.returned, false));
   }
-  if (letter_missing) v.wrong.push_back(letters_reminder(x));
+  if (letter_missing) v.wrong.push_back(letters_reminder(*x.info));
 }
 
 // --- numbers ------------------------------------------------------------
 
-// A count typed against the right one: "son 45 comparaciones, no 44".
 void grade_count(const std::string& typed, std::int64_t right, const std::string& what,
                  Verdict& v) {
-  const std::optional<std::int64_t> number = typed_number(typed);
-  if (number && *number == right) return;
-  const std::string expected = "son " + std::to_string(right) + " " + what;
-  if (typed.empty())
-    v.wrong.push_back("faltan las " + what + ": " + expected);
-  else if (!number)
-    v.wrong.push_back(quoted(typed) + " no es un número: " + expected);
-  else
-    v.wrong.push_back(expected + ", no " + typed);
+  const std::string mistake = count_mistake(typed, right, what);
+  if (!mistake.empty()) v.wrong.push_back(mistake);
 }
 
 void grade_counts(const Exercise& x, Members& answer, Verdict& v) {
@@ -310,7 +198,7 @@ std::int64_t wanted_comparisons(const Exercise& x) {
 std::optional<std::vector<Clave>> order_typed(const std::vector<std::string>& typed, int n) {
   std::vector<Clave> keys;
   for (const std::string& word : typed) {
-    const std::optional<std::int64_t> key = typed_number(word);
+    const std::optional<std::int64_t> key = typed_count(word);
     if (!key || *key < 1 || *key > n) return std::nullopt;
     keys.push_back(static_cast<Clave>(*key));
   }
@@ -324,7 +212,7 @@ std::optional<std::vector<Clave>> order_typed(const std::vector<std::string>& ty
 
 // The order typed is run by the library: its count decides.
 void grade_keys_for_count(const Exercise& x, Members& answer, Verdict& v) {
-  const std::vector<std::string> typed = words(answer.text("orden"));
+  const std::vector<std::string> typed = answer_words(answer.text("orden"));
   const std::string told = trimmed(answer.text("comparaciones"));
   if (typed.empty() && told.empty()) return;
   v.outcome = Outcome::wrong;
@@ -335,6 +223,7 @@ void grade_keys_for_count(const Exercise& x, Members& answer, Verdict& v) {
     v.wrong.push_back("escriba cada clave de 1 a " + std::to_string(n) + " una vez; por ejemplo " +
                       keys_text(x.example) + ", con " + std::to_string(wanted) + " comparaciones");
   } else {
+    v.order = *order;
     v.order_comparisons = teaching::measure(*x.info, *order, 0, x.rank).counts.comparisons;
     if (*v.order_comparisons != wanted) {
       v.wrong.push_back("sobre ese orden " + std::string(x.info->name) + " hace " +
@@ -344,7 +233,7 @@ void grade_keys_for_count(const Exercise& x, Members& answer, Verdict& v) {
     }
   }
   if (x.target == teaching::CountTarget::exactly) return;
-  const std::optional<std::int64_t> number = typed_number(told);
+  const std::optional<std::int64_t> number = typed_count(told);
   if (number && *number == wanted) return;
   const std::string expected =
       target_words(x.target) + std::string(" es ") + std::to_string(wanted);
@@ -476,19 +365,37 @@ std::optional<int> practice_kind_code(const std::string& choice) {
 
 bool letters_required(const Exercise& x) {
   return (x.question == Question::slots_after_step || x.question == Question::rank_cycles) &&
-         !x.info->is_stable();
+         letters_required(*x.info);
+}
+
+std::string what_to_write(const Exercise& x) {
+  switch (x.question) {
+    case Question::slots_after_step:
+      return "Escriba las claves de las casillas " + std::to_string(x.info->layout.sentinels) +
+             " .. " +
+             std::to_string(x.info->layout.sentinels + static_cast<int>(x.slots.size()) - 1) + ".";
+    case Question::counts: return "Escriba las comparaciones y las copias.";
+    case Question::stability: return "Elija «sí» o «no».";
+    case Question::rank_cycles:
+      return "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que "
+             "devuelve.";
+    case Question::which_method:
+      return "Marque los métodos que pueden haber dejado los registros así.";
+    case Question::keys_for_count:
+      return "Escriba un orden de las claves 1 .. " + std::to_string(x.keys.size()) +
+             (x.target == CountTarget::exactly ? "." : " y cuántas comparaciones hace.");
+    case Question::best_and_worst: return "Elija el mejor caso y el peor.";
+    case Question::fewer_copies:
+      return "Elija " + std::string(x.info->name) + ", " + x.other->name + " o «ninguno».";
+    case Question::misconception:
+      return "Elija el error que muestran las casillas del alumno, o «ninguno».";
+  }
+  return "";
 }
 
 std::string answer_rule(const Exercise& x) {
   switch (x.question) {
-    case Question::slots_after_step:
-      if (letters_required(x))
-        return "Escriba las claves repetidas con su letra (2a, 2b): " + std::string(x.info->name) +
-               " puede cambiar de orden las claves iguales, y cuál queda en cada casilla es parte "
-               "de la respuesta.";
-      return "Basta con las claves: " + std::string(x.info->name) +
-             " no cambia de orden las claves iguales; si escribe una letra, ha de ser la del "
-             "registro.";
+    case Question::slots_after_step: return letters_rule(*x.info);
     case Question::rank_cycles:
       return "Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
              "devuelve: Encontrar puede cambiar de orden las claves iguales.";
@@ -503,27 +410,11 @@ std::string answer_rule(const Exercise& x) {
   }
 }
 
-const char* outcome_name(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::right: return "correcta";
-    case Outcome::wrong: return "incorrecta";
-    case Outcome::empty: return "vacia";
-    case Outcome::refused: return "no_valida";
-  }
-  return "";
-}
-
-std::optional<Outcome> outcome_named(const std::string& name) {
-  for (Outcome o : {Outcome::right, Outcome::wrong, Outcome::empty, Outcome::refused}) {
-    if (name == outcome_name(o)) return o;
-  }
-  return std::nullopt;
-}
-
 Verdict grade(const Exercise& x, const JsonValue& answer) {
   Verdict v;
   v.question = x.question;
   v.method = x.info->name;
+  v.what_to_write = what_to_write(x);
   Members members(answer, x.question);
   switch (x.question) {
     case Question::slots_after_step: grade_slots(x, members, v); break;
@@ -561,28 +452,13 @@ Verdict grade_text(const Exercise& x, const std::string& answer_json) {
 }
 
 std::string verdict_text(const Verdict& verdict) {
-  switch (verdict.outcome) {
-    case Outcome::right: return "¡Correcto!";
-    case Outcome::wrong: {
-      std::string text = "No es correcto: ";
-      for (std::size_t i = 0; i < verdict.wrong.size(); ++i)
-        text += (i > 0 ? "; " : "") + verdict.wrong[i];
-      return text + ".";
-    }
-    case Outcome::empty: return "Falta la respuesta: no cuenta como intento.";
-    case Outcome::refused: return "La respuesta no se pudo leer: " + verdict.problem + ".";
-  }
-  return "";
+  std::string sentence =
+      verdict_sentence(verdict.outcome, verdict.wrong, verdict.problem, verdict.what_to_write);
+  if (verdict.outcome != Outcome::wrong || verdict.misconception == nullptr) return sentence;
+  return sentence + " Es una idea equivocada frecuente: " + verdict.misconception->sentence;
 }
 
 namespace {
-
-std::string strings_json(const std::vector<std::string>& texts) {
-  std::string json = "[";
-  for (const std::string& text : texts)
-    json += (json.size() > 1 ? "," : "") + teaching::json_string(text);
-  return json + "]";
-}
 
 std::string marks_json(const std::vector<SlotMark>& marks) {
   std::string json = "[";
@@ -598,12 +474,16 @@ std::string marks_json(const std::vector<SlotMark>& marks) {
 }  // namespace
 
 std::string verdict_json(const Verdict& v) {
-  std::string json =
-      "{\"veredicto\":\"" + std::string(outcome_name(v.outcome)) + "\",\"tipo\":\"" +
-      teaching::question_name(v.question) + "\",\"metodo\":" + teaching::json_string(v.method) +
-      ",\"texto\":" + teaching::json_string(verdict_text(v)) + ",\"mal\":" + strings_json(v.wrong);
+  std::string json = "{\"veredicto\":\"" + std::string(outcome_name(v.outcome)) + "\",\"tipo\":\"" +
+                     teaching::question_name(v.question) +
+                     "\",\"metodo\":" + teaching::json_string(v.method) +
+                     ",\"texto\":" + teaching::json_string(verdict_text(v)) +
+                     ",\"mal\":" + teaching::json_strings(v.wrong);
   switch (v.question) {
-    case Question::slots_after_step: json += ",\"casillas\":" + marks_json(v.slots); break;
+    case Question::slots_after_step:
+      json += ",\"casillas\":" + marks_json(v.slots) + ",\"concepcion\":" +
+              (v.misconception ? teaching::json_string(v.misconception->name) : "null");
+      break;
     case Question::rank_cycles: {
       json += ",\"ciclos\":[";
       for (std::size_t c = 0; c < v.cycles.size(); ++c)
@@ -612,11 +492,13 @@ std::string verdict_json(const Verdict& v) {
       break;
     }
     case Question::which_method:
-      json += ",\"faltan\":" + strings_json(v.missing) + ",\"sobran\":" + strings_json(v.extra);
+      json += ",\"faltan\":" + teaching::json_strings(v.missing) +
+              ",\"sobran\":" + teaching::json_strings(v.extra);
       break;
     case Question::keys_for_count:
       json += ",\"comparaciones_del_orden\":" +
-              (v.order_comparisons ? std::to_string(*v.order_comparisons) : "null");
+              (v.order_comparisons ? std::to_string(*v.order_comparisons) : "null") +
+              ",\"orden\":" + (v.order_comparisons ? teaching::json_numbers(v.order) : "null");
       break;
     default: break;
   }

@@ -8,7 +8,8 @@ using ordvect::StepKind;
 // InsDirecta that moves the record down by exchanging it with each greater
 // key (three copies through aux) instead of shifting that key up with one
 // copy; once exchanged into place, the record needs no final copy from x.
-// It parts from the method at the first key that the method shifts.
+// It parts from the method at the first key that the method shifts.  A
+// chance: each insertion.
 void insertion_by_exchanges(Slots a) {
   const int n = a.records();
   Record x, aux;
@@ -17,10 +18,15 @@ void insertion_by_exchanges(Slots a) {
     x = a[i];
     a[0] = x;
     int j = i - 1;
+    const bool by_exchanges = goes_wrong();
     bool exchanged = false;
     while (x.clave < a[j].clave) {
-      exchange(a[j], a[j + 1], aux);  // the method: a[j + 1] = a[j]
-      exchanged = true;
+      if (by_exchanges) {
+        exchange(a[j], a[j + 1], aux);
+        exchanged = true;
+      } else {
+        a[j + 1] = a[j];
+      }
       j--;
     }
     if (!exchanged) a[j + 1] = x;

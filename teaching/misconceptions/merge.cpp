@@ -7,7 +7,8 @@ using ordvect::StepKind;
 
 // MezclaDir that on equal keys takes the record of the i-run first, as a
 // merge that keeps equal keys in order would.  It parts from the method at
-// the copy after the first comparison of two equal keys.
+// the copy after the first comparison of two equal keys.  A chance: each
+// comparison of two equal keys.
 void merge_takes_i_run_on_equal_keys(Slots a) {
   const int n = a.records();
   bool arriba = true;
@@ -33,7 +34,9 @@ void merge_takes_i_run_on_equal_keys(Slots a) {
       r = m >= p ? p : m;
       m -= r;
       while (q != 0 && r != 0) {
-        if (a[i].clave <= a[j].clave) {  // the method: <
+        bool from_i = a[i].clave < a[j].clave;
+        if (!from_i && a[i].clave.value() == a[j].clave.value()) from_i = goes_wrong();
+        if (from_i) {
           a[k] = a[i];
           k += h;
           i++;

@@ -12,13 +12,15 @@ namespace {
 // the neighbouring slots, and at the end of the storage the variant stops
 // (the slots' own check), where the wrong code would read outside the
 // vector.
-void partition_passing_equal_keys(Slots a, int& i, int& j, const Record& x, Record& aux) {
+// With passes false, the method's partition.
+void partition_passing_equal_keys(Slots a, int& i, int& j, const Record& x, Record& aux,
+                                  bool passes) {
   int up = i;
   int down = j;
   do {
-    while (a[up].clave <= x.clave)  // the method: <
+    while (passes ? a[up].clave <= x.clave : a[up].clave < x.clave)
       ++up;
-    while (x.clave <= a[down].clave)  // the method: <
+    while (passes ? x.clave <= a[down].clave : x.clave < a[down].clave)
       --down;
     if (up <= down) {
       exchange(a[up], a[down], aux);
@@ -35,7 +37,8 @@ void must_shrink(int iz, int de, int part_iz, int part_de) {
   if (part_iz == iz && part_de == de) throw NeverEnds{};
 }
 
-// Rapid's loop, its left part first, around the wrong partition: the left
+// Rapid's loop, its left part first, around the wrong partition (a chance:
+// each partition): the left
 // part by a nested call when a right part of two slots or more waits for
 // it, else by the next turn, and the right part by the next turn.
 void sort_range(Slots a, int iz, int de) {
@@ -46,7 +49,7 @@ void sort_range(Slots a, int iz, int de) {
     j = de;
     mark(StepKind::partition, iz, de, (iz + de) / 2, 0);
     x = a[(iz + de) / 2];
-    partition_passing_equal_keys(a, i, j, x, aux);
+    partition_passing_equal_keys(a, i, j, x, aux, goes_wrong());
     if (iz < j) must_shrink(iz, de, iz, j);
     if (iz < j && !(i < de)) {
       de = j;

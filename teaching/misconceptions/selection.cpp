@@ -9,7 +9,8 @@ using ordvect::StepKind;
 // it to slot i at once: min <- j, j <- i, i <- min, an exchange through min.
 // When the scan found no smaller key it ends as the method does, copying
 // slot i onto itself and min back into it.  It parts from the method at the
-// first smaller key that is not in the last slot.
+// first smaller key that is not in the last slot.  A chance: each smaller
+// key found.
 void selection_exchanges_at_every_minimum(Slots a) {
   const int n = a.records();
   Record min;
@@ -17,15 +18,19 @@ void selection_exchanges_at_every_minimum(Slots a) {
     mark(StepKind::selection, i, n - 1, i, 0);
     int k = i;
     min = a[i];
+    bool brought = false;  // whether slot i holds min already
     for (int j = i + 1; j <= n - 1; j++) {
       if (a[j].clave < min.clave) {
+        brought = goes_wrong();
         k = j;
         min = a[j];
-        a[j] = a[i];  // the method waits for the end of the scan
-        a[i] = min;
+        if (brought) {
+          a[j] = a[i];  // the method waits for the end of the scan
+          a[i] = min;
+        }
       }
     }
-    if (k == i) {
+    if (!brought) {
       a[k] = a[i];
       a[i] = min;
     }
@@ -36,8 +41,23 @@ namespace {
 
 using Sift = void (*)(Slots a, int i, int de);
 
+// The method's Criba: the record goes down while the larger child's key is
+// greater, the two children compared first.
+void sift_as_the_method(Slots a, int i, int de) {
+  int j = 2 * i + 1;
+  Record x = a[i];
+  while (j <= de) {
+    if (j < de) j += a[j].clave < a[j + 1].clave;
+    if (!(a[j].clave > x.clave)) break;
+    a[i] = a[j];
+    i = j;
+    j = 2 * i + 1;
+  }
+  a[i] = x;
+}
+
 // Monticulo around a sift of its own: builds the heap, then exchanges the
-// root with slot de and sifts, as the method does.
+// root with slot de and sifts, as the method does.  A chance: each sift.
 void heap_sort_with(Slots a, Sift sift) {
   const int n = a.records();
   if (n < 1) return;
@@ -46,13 +66,13 @@ void heap_sort_with(Slots a, Sift sift) {
   while (iz != 0) {
     iz--;
     mark(StepKind::build_sift, iz, de, iz, 0);
-    sift(a, iz, de);
+    (goes_wrong() ? sift : sift_as_the_method)(a, iz, de);
   }
   while (de != 0) {
     mark(StepKind::sort_sift, 0, de - 1, de, 0);
     exchange(a[0], a[de], x);
     de--;
-    sift(a, 0, de);
+    (goes_wrong() ? sift : sift_as_the_method)(a, 0, de);
   }
 }
 

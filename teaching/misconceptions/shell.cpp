@@ -12,7 +12,7 @@ using ordvect::StepKind;
 // may leave the block and shift zeroed or stale sentinel copies into it;
 // the step's own sentinel, below the block, stops it there at the latest.
 // It parts from the method at the first comparison of the first pass with
-// an increment above 1 that makes a step.
+// an increment above 1 that makes a step.  A chance: each insertion.
 void shell_chain_of_neighbours(Slots a) {
   const int n = a.records();
   const int first = ordvect::kShellIncrements[0];  // the first record slot
@@ -24,15 +24,16 @@ void shell_chain_of_neighbours(Slots a) {
     for (int i = k + first; i < n + first; i++) {
       mark(StepKind::chain_insertion, first + (i - first) % k, i, i, k);
       x = a[i];
-      int j = i - 1;  // the method: i - k
+      const int apart = goes_wrong() ? 1 : k;
+      int j = i - apart;  // the method: i - k
       s++;
       if (s == first) s -= k;
       a[s] = x;
       while (x.clave < a[j].clave) {
-        a[j + 1] = a[j];
-        j -= 1;
+        a[j + apart] = a[j];
+        j -= apart;
       }
-      a[j + 1] = x;
+      a[j + apart] = x;
     }
   }
 }

@@ -207,7 +207,20 @@ std::string step_prediction_json(const StepPrediction& prediction) {
          ",\"casillas\":" + json_strings(prediction.slots) +
          ",\"comparaciones\":" + std::to_string(prediction.comparisons) + ",\"pivote\":" +
          (prediction.pivot_slot ? std::to_string(*prediction.pivot_slot) : "null") +
-         ",\"cambian\":" + json_numbers(prediction.changed_slots) + "}";
+         ",\"cambian\":" + json_numbers(prediction.changed_slots) +
+         ",\"regla\":" + json_string(prediction.rule) + "}";
+}
+
+std::string prediction_verdict_json(const PredictionVerdict& verdict) {
+  std::string marks = "[";
+  for (const PredictionMark& m : verdict.marks) {
+    marks += (marks.size() > 1 ? "," : "") + std::string("{\"texto\":") + json_string(m.text) +
+             ",\"bien\":" + (m.right ? "true" : "false") + ",\"titulo\":" + json_string(m.title) +
+             "}";
+  }
+  return "{\"veredicto\":\"" + std::string(outcome_name(verdict.outcome)) +
+         "\",\"texto\":" + json_string(prediction_verdict_text(verdict)) +
+         ",\"mal\":" + json_strings(verdict.wrong) + ",\"marcas\":" + marks + "]}";
 }
 
 std::string recognition_json(ordvect::Method method, const std::vector<Clave>& keys,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "teaching/text/wording.h"
+
 namespace teaching {
 namespace {
 
@@ -20,6 +22,13 @@ Slots slots_after(const Trace& trace, std::size_t events) {
       slots.keys[static_cast<std::size_t>(event.first.slot)] = event.second.key;
   }
   return slots;
+}
+
+// What the question on the slots says of letters, where some keys repeat.
+std::string letters_said(const Trace& trace) {
+  const bool repeats = std::any_of(trace.tags.begin(), trace.tags.end(),
+                                   [](const std::string& tag) { return !tag.empty(); });
+  return repeats ? letters_rule(*trace.info) : "";
 }
 
 bool has_pivot(const TraceStep& step) {
@@ -42,7 +51,7 @@ const TraceStep* step_numbered(const Trace& trace, int number) {
 StepPrediction predict_step(const Trace& trace, const TraceStep& step) {
   const Slots before = slots_after(trace, step.first_event);
   const Slots after = slots_after(trace, step.end_event);
-  StepPrediction prediction{step.number, {}, 0, std::nullopt, {}};
+  StepPrediction prediction{step.number, {}, 0, std::nullopt, {}, letters_said(trace)};
   for (std::size_t s = static_cast<std::size_t>(trace.groups.sentinels); s < after.keys.size(); ++s)
     prediction.slots.push_back(std::to_string(after.keys[s]) +
                                trace.tags[static_cast<std::size_t>(after.records[s])]);
@@ -56,6 +65,115 @@ StepPrediction predict_step(const Trace& trace, const TraceStep& step) {
     if (after.records[s] != before.records[s])
       prediction.changed_slots.push_back(static_cast<int>(s));
   return prediction;
+}
+
+namespace {
+
+constexpr const char* kNone = "ninguna";
+
+std::vector<std::string> numbers_text(const std::vector<int>& slots) {
+  std::vector<std::string> texts;
+  texts.reserve(slots.size());
+  for (int s : slots)
+    texts.push_back(std::to_string(s));
+  return texts;
+}
+
+void grade_slots(const Trace& trace, const StepPrediction& expected,
+                 const std::vector<std::string>& typed, PredictionVerdict& v) {
+  const bool letters = letters_required(*trace.info);
+  SlotsReading reading = read_slots(typed, expected.slots, trace.groups.sentinels, letters);
+  for (const SlotMark& mark : reading.marks) {
+    v.marks.push_back(
+        {mark.typed.empty() ? "?" : mark.typed, mark.right,
+         "casilla " + std::to_string(mark.slot) + (mark.right ? "" : ": es " + mark.label)});
+  }
+  v.wrong = std::move(reading.wrong);
+  if (letters && reading.letter_left_out) v.wrong.push_back(letters_reminder(*trace.info));
+}
+
+// "cambian las casillas 1 y 2", "no cambia ninguna casilla".
+std::string changed_text(const std::vector<int>& slots) {
+  if (slots.empty()) return "no cambia ninguna casilla";
+  return (slots.size() == 1 ? "cambia la casilla " : "cambian las casillas ") +
+         listed(numbers_text(slots));
+}
+
+void grade_changed(const StepPrediction& expected, const std::string& typed, PredictionVerdict& v) {
+  const std::optional<std::vector<int>> slots = typed_slot_numbers(typed, v.problem);
+  if (!slots) {
+    v.outcome = Outcome::refused;
+    return;
+  }
+  const std::vector<int>& right = expected.changed_slots;
+  for (int s : *slots) {
+    const bool changes = std::find(right.begin(), right.end(), s) != right.end();
+    v.marks.push_back({std::to_string(s), changes,
+                       "casilla " + std::to_string(s) + (changes ? "" : ": no cambia")});
+  }
+  if (*slots != right)
+    v.wrong.push_back(changed_text(right) + ", no " +
+                      (slots->empty() ? std::string(kNone) : listed(numbers_text(*slots))));
+}
+
+void grade_pivot(const StepPrediction& expected, const std::vector<std::string>& typed,
+                 PredictionVerdict& v) {
+  const std::optional<std::int64_t> slot = typed.size() == 1 ? typed_count(typed[0]) : std::nullopt;
+  if (!slot) {
+    v.outcome = Outcome::refused;
+    v.problem = "escriba un solo número de casilla";
+    return;
+  }
+  if (*slot != *expected.pivot_slot)
+    v.wrong.push_back("el pivote queda en la casilla " + std::to_string(*expected.pivot_slot) +
+                      ", no " + std::to_string(*slot));
+}
+
+}  // namespace
+
+const char* predicted_name(Predicted asked) {
+  switch (asked) {
+    case Predicted::slots: return "casillas";
+    case Predicted::comparisons: return "comparaciones";
+    case Predicted::pivot: return "pivote";
+    case Predicted::changed_slots: return "cambian";
+  }
+  return "";
+}
+
+std::optional<Predicted> predicted_named(const std::string& name) {
+  for (Predicted p :
+       {Predicted::slots, Predicted::comparisons, Predicted::pivot, Predicted::changed_slots}) {
+    if (name == predicted_name(p)) return p;
+  }
+  return std::nullopt;
+}
+
+PredictionVerdict grade_prediction(const Trace& trace, const StepPrediction& expected,
+                                   Predicted asked, const std::string& typed) {
+  PredictionVerdict v;
+  const std::vector<std::string> words = answer_words(typed);
+  if (words.empty()) return v;
+  v.outcome = Outcome::wrong;
+  if (asked == Predicted::pivot && !expected.pivot_slot) asked = Predicted::slots;
+  switch (asked) {
+    case Predicted::slots: grade_slots(trace, expected, words, v); break;
+    case Predicted::comparisons: {
+      const std::string mistake = count_mistake(words.size() == 1 ? words[0] : trimmed(typed),
+                                                expected.comparisons, "comparaciones");
+      if (!mistake.empty()) v.wrong.push_back(mistake);
+      break;
+    }
+    case Predicted::pivot: grade_pivot(expected, words, v); break;
+    case Predicted::changed_slots: grade_changed(expected, typed, v); break;
+  }
+  if (v.outcome == Outcome::wrong && v.wrong.empty()) v.outcome = Outcome::right;
+  return v;
+}
+
+std::string prediction_verdict_text(const PredictionVerdict& verdict) {
+  return verdict_sentence(verdict.outcome, verdict.wrong, verdict.problem,
+                          "Escriba su predicción antes de ver el paso.");
 }
 
 }  // namespace teaching

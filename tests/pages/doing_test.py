@@ -6,6 +6,7 @@ method plays, and carrying a method out on the bars, with a right and a
 wrong action of each kind."""
 
 import itertools
+import json
 import os
 import re
 
@@ -227,13 +228,14 @@ class Predict(DoingTest):
         for method, what, right, wrong, said in [
             ("Burbuja", "casillas", lambda s: " ".join(s["esperado"]["casillas"]),
              lambda s: " ".join(["99"] + s["esperado"]["casillas"][1:]),
-             lambda s: "mal la casilla 0 (es %s)" % s["esperado"]["casillas"][0]),
+             lambda s: "la casilla 0 es %s, no 99" % s["esperado"]["casillas"][0]),
             ("Sacudida", "comparaciones", lambda s: str(s["comparaciones"]),
              lambda s: str(s["comparaciones"] + 2),
-             lambda s: "es %d, no %d" % (s["comparaciones"], s["comparaciones"] + 2)),
+             lambda s: "son %d comparaciones, no %d" % (s["comparaciones"], s["comparaciones"] + 2)),
             ("Rapido", "pivote", lambda s: str(s["esperado"]["pivote"]),
              lambda s: str(s["esperado"]["pivote"] + 1),
-             lambda s: "es %d, no %d" % (s["esperado"]["pivote"], s["esperado"]["pivote"] + 1)),
+             lambda s: "el pivote queda en la casilla %d, no %d" % (s["esperado"]["pivote"],
+                                                                      s["esperado"]["pivote"] + 1)),
         ]:
             with self.subTest(method=method, what=what):
                 steps = [s for s in native("pasos", method, listed(keys)) if s["hasta"] > s["desde"]]
@@ -244,16 +246,42 @@ class Predict(DoingTest):
                 Select(self.field("predecir-que")).select_by_value(what)
                 self.field("predecir").click()
                 self.assertIn("Paso 1 ", self.question())
-                self.assertEqual(self.predict(right(steps[0]), steps[0]), "Paso 1: ¡correcto!")
+                self.assertEqual(self.predict(right(steps[0]), steps[0]), "Paso 1: ¡Correcto!")
                 self.assertIn("Paso 2 ", self.question(), "the next question waits")
                 verdict = self.predict(wrong(steps[1]), steps[1])
-                self.assertTrue(verdict.startswith("Paso 2: no es correcto"), verdict)
+                self.assertTrue(verdict.startswith("Paso 2: No es correcto"), verdict)
                 self.assertIn(said(steps[1]), verdict)
                 if what == "casillas":
                     marks = self.driver.find_elements(By.CSS_SELECTOR, "#prediccion-marcas .mal")
                     self.assertEqual(len(marks), 1)
                 self.assertEqual(self.text_of("#prediccion-puntos"), "predicciones correctas: 1 de 2")
                 self.assertEqual(self.position(), steps[1]["hasta"], "held at the step's end")
+
+    def test_the_practices_reading_of_the_same_slots(self):
+        """Shell, practice seed 2: the slots typed with capital letters are
+        right in a prediction of the practice's step as in the practice;
+        bare keys are wrong in both, for the same reasons, letters said to
+        be required."""
+        x = native("practica", 2, "casillas")
+        keys = listed(x["claves"])
+        step = native("pasos", "Shell", keys)[x["paso"] - 1]
+        for typed in ["1 3C 2 3A 4A 3B 4B 6 4C 7 4D", "1 3 2 3 4 3 4 6 4 7 4"]:
+            with self.subTest(typed=typed):
+                graded = native("calificar", 2, 1, json.dumps({"casillas": typed}))
+                self.open("?metodo=Shell&claves=%s&paso=%d" % (keys, step["desde"]))
+                self.predicting()
+                self.assertIn("Paso %d " % x["paso"], self.question())
+                self.assertIn("Escriba las claves repetidas con su letra", self.question(),
+                              "letters asked for, as the practice asks them")
+                verdict = self.predict(typed, step)
+                if graded["veredicto"] == "correcta":
+                    self.assertEqual(verdict, "Paso %d: ¡Correcto!" % x["paso"])
+                else:
+                    self.assertTrue(verdict.startswith("Paso %d: No es correcto: " % x["paso"]),
+                                    verdict)
+                    for part in graded["mal"]:
+                        self.assertIn(part, verdict)
+                    self.assertIn("llevan su letra", verdict)
 
     def predicting(self, what="casillas"):
         """Predictions of `what` ticked, as a reload may have left them."""
@@ -286,7 +314,8 @@ class Predict(DoingTest):
         self.assertIn("Paso %d " % number, self.question())
         self.type_into("prediccion-respuesta", "  " + Keys.ENTER)
         self.assertEqual(self.text_of("#prediccion-resultado"),
-                         "Escriba su predicción antes de ver el paso.")
+                         "Falta la respuesta: no cuenta como intento. Escriba su predicción antes "
+                         "de ver el paso.")
         self.assertTrue(self.field("prediccion-forma").is_displayed(), "still asked")
         self.assertEqual(self.text_of("#prediccion-puntos"), "", "no try counted")
         self.assertEqual(self.position(), at)
@@ -298,7 +327,7 @@ class Predict(DoingTest):
             .observe(document.getElementById("posicion"), {childList: true, characterData: true,
                                                             subtree: true});""")
         verdict = self.predict(" ".join(step["esperado"]["casillas"]), step)
-        self.assertEqual(verdict, "Paso %d: ¡correcto!" % number)
+        self.assertEqual(verdict, "Paso %d: ¡Correcto!" % number)
         shown = [int(re.match(r"suceso (\d+)", p).group(1)) for p in self.script(
             "return window.posiciones")]
         self.assertGreaterEqual(min(shown), at, "the answer rewound the player: %s" % shown)
@@ -339,7 +368,7 @@ class Predict(DoingTest):
                          str(steps[0]["esperado"]["pivote"]), "the last slot tapped")
         self.field("prediccion-comprobar").click()
         self.wait_for_position(steps[0]["hasta"], "the step played to its end")
-        self.assertEqual(self.text_of("#prediccion-resultado"), "Paso 1: ¡correcto!")
+        self.assertEqual(self.text_of("#prediccion-resultado"), "Paso 1: ¡Correcto!")
 
         steps = native("pasos", "Burbuja", listed(keys))
         self.open("?metodo=Burbuja&claves=" + listed(keys))
@@ -353,11 +382,11 @@ class Predict(DoingTest):
                          " ".join(map(str, changed)))
         self.field("prediccion-comprobar").click()
         self.wait_for_position(steps[0]["hasta"], "the step played to its end")
-        self.assertEqual(self.text_of("#prediccion-resultado"), "Paso 1: ¡correcto!")
+        self.assertEqual(self.text_of("#prediccion-resultado"), "Paso 1: ¡Correcto!")
         # A slot too many, typed: told which slots change.
         wrong = steps[1]["esperado"]["cambian"] + [0]
         verdict = self.predict(" ".join(map(str, wrong)), steps[1])
-        self.assertIn("no es correcto: cambian las casillas %s" % listed_words(
+        self.assertIn("No es correcto: cambian las casillas %s" % listed_words(
             steps[1]["esperado"]["cambian"]), verdict)
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#prediccion-marcas .mal")),
                          1, "slot 0 marked")
@@ -365,7 +394,7 @@ class Predict(DoingTest):
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"),
                          "prediccion-respuesta")
         self.assertEqual(self.predict(" ".join(map(str, steps[2]["esperado"]["cambian"])),
-                                      steps[2]), "Paso 3: ¡correcto!")
+                                      steps[2]), "Paso 3: ¡Correcto!")
 
     def test_a_play_waits_for_the_prediction(self):
         steps = native("pasos", "InsDirecta", "4,2,3,1")
@@ -381,50 +410,6 @@ class Predict(DoingTest):
 MISCONCEPTIONS = ["criba-un-paso", "criba-primer-hijo", "insercion-por-intercambios",
                   "seleccion-intercambia-cada-minimo", "particion-pasa-iguales",
                   "burbuja-sin-acortar", "mezcla-toma-de-i", "shell-vecinos"]
-
-
-class SlotsMisconceptions(DoingTest):
-    """The module's ov_concepcion_casillas, for the practice's slots: the
-    slots a variant leaves after the first step where they differ from the
-    method's name its misconception; the method's own name none."""
-
-    def recognised(self, method, keys, step, typed):
-        return self.driver.execute_async_script("""
-            const [method, keys, step, typed, done] = arguments;
-            Promise.resolve(crearModuloOrdVect()).then(module => {
-              const methods = JSON.parse(module.UTF8ToString(module._ov_metodos()));
-              const index = methods.findIndex(m => m.nombre === method);
-              const pointer = module._malloc(2 * keys.length);
-              module.HEAP16.set(keys, pointer >> 1);
-              const size = module.lengthBytesUTF8(typed) + 1;
-              const text = module._malloc(size);
-              module.stringToUTF8(typed, text, size);
-              const found = module.UTF8ToString(
-                  module._ov_concepcion_casillas(index, pointer, keys.length, step, text));
-              module._free(text);
-              module._free(pointer);
-              done(JSON.parse(found));
-            });""", method, keys, step, typed)
-
-    def test_as_the_native_build(self):
-        self.open()
-        told = 0
-        for name in MISCONCEPTIONS:
-            part = native("concepcion", name, 4)
-            slots = part["casillas"]
-            if slots is None:
-                continue
-            with self.subTest(misconception=name):
-                told += 1
-                found = self.recognised(part["metodo"], part["claves"], slots["paso"],
-                                        slots["variante"])
-                self.assertEqual(found and found["nombre"], name)
-                self.assertEqual(found["frase"], part["frase"])
-                self.assertIsNone(self.recognised(part["metodo"], part["claves"], slots["paso"],
-                                                  slots["metodo"]))
-                self.assertIsNone(self.recognised(part["metodo"], part["claves"], slots["paso"],
-                                                  slots["variante"] + " 3zz"), "not read")
-        self.assertGreater(told, 0, "no variant leaves other slots on these keys")
 
 
 class SteppingBack(DoingTest):

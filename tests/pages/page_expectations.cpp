@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "ordvect/methods.h"
+#include "parting.h"
 #include "stepper.h"
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/exercises/exercises.h"

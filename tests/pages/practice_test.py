@@ -201,12 +201,10 @@ class PracticeTest(lab_page.LabPageTest):
                 graded = native("calificar", seed, KINDS.index(kind) + 1, json.dumps(answer))
                 self.assertEqual(graded["veredicto"], expected, graded["texto"])
                 shown = self.verdict()
+                self.assertEqual(shown, graded["texto"])
                 if expected == EMPTY:
-                    # What is missing, said after the library's words.
-                    self.assertTrue(shown.startswith(graded["texto"] + " "), shown)
-                    self.assertRegex(shown[len(graded["texto"]):], r"^ (Escriba|Elija|Marque) ")
-                else:
-                    self.assertEqual(shown, graded["texto"])
+                    # What is missing, in the library's words.
+                    self.assertRegex(shown, r"no cuenta como intento\. (Escriba|Elija|Marque) ")
                 if kind == "casillas" and expected != EMPTY:
                     typed = words(answer["casillas"])
                     letters = x["metodo"] not in STABLE

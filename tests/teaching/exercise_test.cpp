@@ -558,18 +558,6 @@ TEST(Exercises, PracticeOfAChosenKindOrOfAny) {
   EXPECT_EQ(linked.slots, teaching::practice_exercise(94).slots);
 }
 
-// The keys of a run the student carries out: five to eight, some repeated.
-TEST(Exercises, PracticeKeys) {
-  std::set<std::size_t> sizes;
-  for (unsigned seed = 0; seed < 100; ++seed) {
-    const std::vector<Clave> keys = teaching::practice_keys(seed);
-    sizes.insert(keys.size());
-    EXPECT_LT(std::set<Clave>(keys.begin(), keys.end()).size(), keys.size()) << seed;
-    EXPECT_EQ(keys, teaching::practice_keys(seed));
-  }
-  EXPECT_EQ(sizes, (std::set<std::size_t>{5, 6, 7, 8}));
-}
-
 // Every step of every method, from a trace: Burbuja's N - 1 passes, the
 // N - 1 insertions and selections, one pass per increment below N for
 // Shell, merge passes for MezclaDir; the slots after the last step are the

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ordvect/orders.h"
@@ -17,6 +18,7 @@
 #include "support.h"
 #include "teaching/grading/grading.h"
 #include "teaching/methods/order_names.h"
+#include "teaching/misconceptions/misconceptions.h"
 
 namespace {
 
@@ -653,6 +655,60 @@ TEST(Grading, Misconception) {
       expect_verdicts(x, {{"none where one shows", chose("ninguno"), Outcome::wrong, {said}}});
     }
   }
+}
+
+// Slots that a misconception explains are answered with its sentence, at the
+// first step and at a later one.  SelDirecta on 3 2 1 6 5 4 7, worked from
+// its description: after step 1 the method leaves 1 2 3 6 5 4 7, while a
+// student who exchanges at every new minimum (2 into slot 0, then 1) leaves
+// 1 3 2 6 5 4 7; step 4 (i = 3, from the method's 1 2 3 6 5 4 7) leaves
+// 1 2 3 4 5 6 7, the student exchanging at 5 and then at 4 1 2 3 4 6 5 7.
+TEST(Grading, SlotsThatAMisconceptionExplainsAreAnsweredWithItsSentence) {
+  Exercise x{};
+  x.question = Question::slots_after_step;
+  x.info = &ordvect::method_info(ordvect::Method::SelDirecta);
+  x.keys = {3, 2, 1, 6, 5, 4, 7};
+  const teaching::MisconceptionInfo& held =
+      teaching::misconception_info(teaching::Misconception::selection_exchanges_at_every_minimum);
+  for (const auto& [step, right, typed] : std::vector<std::tuple<int, const char*, const char*>>{
+           {1, "1 2 3 6 5 4 7", "1 3 2 6 5 4 7"}, {4, "1 2 3 4 5 6 7", "1 2 3 4 6 5 7"}}) {
+    x.step = step;
+    x.slots = bare(slots_after_step(x));
+    ASSERT_EQ(spaced(x.slots), right);
+    const teaching::Verdict v =
+        teaching::grade_text(x, std::string("{\"casillas\":\"") + typed + "\"}");
+    EXPECT_EQ(v.outcome, Outcome::wrong);
+    EXPECT_EQ(v.misconception, &held) << "step " << step;
+    const std::string said = teaching::verdict_text(v);
+    EXPECT_NE(said.find(". Es una idea equivocada frecuente: " + std::string(held.sentence)),
+              std::string::npos)
+        << said;
+    EXPECT_NE(
+        teaching::verdict_json(v).find("\"concepcion\":\"seleccion-intercambia-cada-minimo\""),
+        std::string::npos);
+    // Another wrong answer is only wrong.
+    const teaching::Verdict other = teaching::grade_text(x, "{\"casillas\":\"7 6 5 4 3 2 1\"}");
+    EXPECT_EQ(other.misconception, nullptr);
+    EXPECT_NE(teaching::verdict_json(other).find("\"concepcion\":null"), std::string::npos);
+  }
+}
+
+// An empty answer is no try, and the library says what it leaves out.
+TEST(Grading, AnEmptyAnswerIsToldWhatToWrite) {
+  const Exercise slots = *teaching::practice_for(3, static_cast<int>(Question::slots_after_step));
+  const std::string first = std::to_string(slots.info->layout.sentinels);
+  const std::string last =
+      std::to_string(slots.info->layout.sentinels + static_cast<int>(slots.slots.size()) - 1);
+  EXPECT_EQ(teaching::verdict_text(teaching::grade_text(slots, "{}")),
+            "Falta la respuesta: no cuenta como intento. Escriba las claves de las casillas " +
+                first + " .. " + last + ".");
+  const Exercise fewer = *teaching::practice_for(4, static_cast<int>(Question::fewer_copies));
+  EXPECT_EQ(teaching::verdict_text(teaching::grade_text(fewer, "{}")),
+            "Falta la respuesta: no cuenta como intento. Elija " + std::string(fewer.info->name) +
+                ", " + fewer.other->name + " o «ninguno».");
+  const Exercise chosen = *teaching::practice_for(4, static_cast<int>(Question::misconception));
+  EXPECT_EQ(teaching::what_to_write(chosen),
+            "Elija el error que muestran las casillas del alumno, o «ninguno».");
 }
 
 // An answer the page could not have sent is refused, never graded.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ordvect/orders.h"
+#include "parting.h"
 #include "stepper.h"
 #include "teaching/trace/trace.h"
 
@@ -430,6 +431,148 @@ TEST(Misconceptions, AnExchangeMadeCopyByCopyIsRecognisedAtItsSecondCopy) {
   // Another wrong action there is wrong, but no misconception of ours.
   EXPECT_FALSE(
       teaching::recognise_action(Method::SelDirecta, keys, 2, teaching::exchange_action(0, 2)));
+}
+
+// A mistake at a later step, from the state the method has left there (the
+// page puts a student back on the method's own action after each mistake),
+// worked from the methods' descriptions, events numbered from 0.
+// - Monticulo on 1 2 3 4 5 6 7 8: Criba(3, 7) is x <- 3, compare 7 with x,
+//   3 <- 7, 7 <- x (events 0 .. 3); Criba(2, 7) is x <- 2, compare the
+//   children 5 and 6, 6 with x, 2 <- 6, 6 <- x (4 .. 8): 1 2 7 8 5 6 3 4.
+//   Criba(1, 7) is x <- 1 (9), and then the method compares the children 3
+//   and 4 (10) where a student who lets the first larger child rise
+//   compares slot 3 with x.  Going on as the method: 3 is larger (8 > 5),
+//   rises past x (11, 12), then slot 7, the only child of 3, rises (13, 14),
+//   7 <- x (15): 1 8 7 4 5 6 3 2; Criba(0, 7) is x <- 0 (16) and the method
+//   compares the children 1 and 2 (17), the student slot 1 with x.
+// - Rapido on 1 3 2: the first partition takes x <- 1 (key 3), compares 0
+//   and 1 with x going up (1, 2), 2 with x going down (3), exchanges 1 and
+//   2 (4 .. 6): 1 2 3; the left part 0 .. 1 is partitioned next, in the same
+//   call: x <- 0 (7, key 1), slot 0 stops the upward scan (8), the downward
+//   one compares x with 1 (9) and stops at slot 0 (10).  A student whose
+//   upward scan passes the key equal to the pivot goes on to compare slot 1
+//   with x (9, the same places) and then x with slot 1 again (10).
+// - SelDirecta on 3 2 1 6 5 4 7: i = 0 finds 2 and 1 (events 0 .. 8),
+//   exchanges through min (9, 10): 1 2 3 6 5 4 7; i = 1 and i = 2 find
+//   nothing smaller (11 .. 18, 19 .. 25); i = 3 takes min <- 3 (26), finds
+//   5 < 6 (27), and the method copies min <- 4 (28) where a student who
+//   exchanges at every new minimum exchanges slots 3 and 4; put back on the
+//   method's way, 4 < 5 (29), and the method copies min <- 5 (30) where the
+//   student exchanges 3 and 5.
+// - Monticulo as above, Criba(0, 7) on 1 8 7 4 5 6 3 2: x <- 0 (16), the
+//   children 1 and 2 compared (17), 1 with x (18), 0 <- 1 (19); the method
+//   then compares the children 3 and 4 (20) where a student who stops after
+//   one move copies x into slot 1.  (Criba(1, 7) parts first, at 13.)
+// - InsDirecta on 2 1 4 3 (slots 1 .. 4): i = 2 shifts 1 into slot 2 (event
+//   3, where insertion by exchanges parts first) and ends at 5: 1 2 4 3;
+//   i = 3 shifts nothing (6 .. 9); i = 4: x <- 4 (10), 0 <- x (11), x with
+//   3 (12), and the method shifts 4 <- 3 (13) where the student exchanges 3
+//   and 4.
+// - Burbuja on 1 2 3 4 5: pass 1 compares the pairs from 3 4 down to 0 1
+//   (0 .. 3), pass 2 down to 1 2 (4 .. 6), pass 3 down to 2 3 (7, 8); the
+//   method's pass 4 compares 3 4 (9) where a student whose pass 3 is not
+//   shortened compares 1 and 2.
+// - MezclaDir on 1 2 2 1: the first pair compares slots 0 and 3, equal keys
+//   (0), and the method copies the j-run's 4 <- 3 (1), then 5 <- 0 (2); the
+//   next pair, written downward from slot 7, compares 1 and 2, equal again
+//   (3), and the method copies 7 <- 2 (4) where the student takes 7 <- 1.
+// - Shell on 1 2 3 4 5 (slots 9 .. 13): the pass with increment 3 inserts
+//   slot 12 (x <- 12, sentinel 6 <- x, x with 9, 12 <- x: 0 .. 3), then
+//   slot 13: x <- 13 (4), sentinel 7 <- x (5), and the method compares x
+//   with slot 10 (6) where a student who takes neighbours for the chain
+//   compares x with slot 12.
+TEST(Misconceptions, AMistakeAtALaterStepIsNamed) {
+  using M = Misconception;
+  using teaching::compare_action;
+  using teaching::exchange_action;
+  using teaching::local_place;
+  using teaching::slot_place;
+  struct Planted {
+    Misconception misconception;
+    std::vector<Clave> keys;
+    std::size_t event;
+    Action students;
+    const char* methods;  // the method's own action there
+  };
+  const std::vector<Planted> cases = {
+      {M::sift_to_first_larger_child,
+       {1, 2, 3, 4, 5, 6, 7, 8},
+       10,
+       compare_action(slot_place(3), local_place("x")),
+       "compara 3 y 4"},
+      {M::sift_to_first_larger_child,
+       {1, 2, 3, 4, 5, 6, 7, 8},
+       17,
+       compare_action(slot_place(1), local_place("x")),
+       "compara 1 y 2"},
+      {M::scans_pass_keys_equal_to_pivot,
+       {1, 3, 2},
+       10,
+       compare_action(local_place("x"), slot_place(1)),
+       "compara x y 0"},
+      {M::selection_exchanges_at_every_minimum,
+       {3, 2, 1, 6, 5, 4, 7},
+       28,
+       exchange_action(3, 4),
+       "min <- 4"},
+      {M::selection_exchanges_at_every_minimum,
+       {3, 2, 1, 6, 5, 4, 7},
+       30,
+       exchange_action(3, 5),
+       "min <- 5"},
+  };
+  for (const Planted& c : cases) {
+    const MisconceptionInfo& info = teaching::misconception_info(c.misconception);
+    SCOPED_TRACE(std::string(info.name) + " at event " + std::to_string(c.event));
+    const teaching::Run method = teaching::run_method(info.method, c.keys);
+    EXPECT_EQ(action_text(teaching::action_at(method.events, c.event)), c.methods);
+    // Not where the misconception held from the start would part.
+    EXPECT_LT(teaching::parting(c.misconception, c.keys)->event, c.event);
+    const auto found = teaching::recognise_action(info.method, c.keys, c.event, c.students);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->misconception, &info);
+    EXPECT_EQ(found->event, c.event);
+  }
+}
+
+// Every variant, going wrong from each of its chances: where it parts from
+// the method its action is named as its misconception, and so are the slots
+// it leaves after that step when they are not the method's.
+TEST(Misconceptions, EachVariantGoingWrongAtAnyChanceIsNamed) {
+  for (const MisconceptionInfo& info : teaching::all_misconceptions()) {
+    int later = 0;
+    for (const std::vector<Clave>& keys : inputs_for(info.method)) {
+      const teaching::Run method = teaching::run_method(info.method, keys);
+      const auto first = teaching::parting(info.misconception, keys);
+      for (int onset = 2;; ++onset) {
+        const teaching::Run variant = teaching::run_variant(info.misconception, keys, onset);
+        if (variant.chances < onset) break;
+        const auto part = teaching::parting_of(method, variant);
+        if (!part || !part->variant_acts || part->step <= first->step) continue;
+        ++later;
+        SCOPED_TRACE(std::string(info.name) + ", " + std::to_string(keys.size()) +
+                     " keys, from chance " + std::to_string(onset));
+        // Up to its onset the method's very events.
+        ASSERT_LE(variant.onset_event, part->differing_event);
+        for (std::size_t e = 0; e < variant.onset_event; ++e)
+          ASSERT_EQ(event_text(variant.events[e]), event_text(method.events[e]));
+        const auto found = teaching::recognise_action(
+            info.method, keys, part->event, *teaching::action_at(variant.events, part->event));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->misconception, &info);
+        const auto right = teaching::slots_after_step(method, part->step);
+        const auto wrong = teaching::slots_after_step(variant, part->step);
+        if (!right || !wrong) continue;
+        const int n = static_cast<int>(keys.size());
+        if (answer_of(info.method, *right, n) == answer_of(info.method, *wrong, n)) continue;
+        const auto from_slots = teaching::recognise_slots(
+            info.method, keys, part->step, written(answer_of(info.method, *wrong, n), true));
+        ASSERT_TRUE(from_slots);
+        EXPECT_EQ(from_slots->misconception, &info);
+      }
+    }
+    EXPECT_GT(later, 10) << info.name;
+  }
 }
 
 TEST(Misconceptions, TheMethodsOwnActionsAndStepsAreNeverRecognised) {

@@ -1,25 +1,14 @@
-// The parts where the student acts: slots marked as written, the
-// predictions' questions and answers, and being the method's actions
-// against the trace (the practice's answers: grading.test.mjs).
+// The parts where the student acts: the predictions' questions and taps,
+// and being the method's actions against the trace (the practice's answers:
+// grading.test.mjs; what is typed is read and graded by the library).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { answerOf, askedOf, judge, questionText, readTyped, stepAsked, tapped } from "../../web/modes/prediction.js";
+import { askedOf, questionText, stepAsked, tapped } from "../../web/modes/prediction.js";
 import { FirstTries, actionForModule, exchangeAt, matched, methodVariables, misconceptionText, nextAction,
          whyNot } from "../../web/modes/actions.js";
 import { Replay } from "../../web/player/replay.js";
-import { markSlots, wrongSlots } from "../../web/modes/marks.js";
 import { packed } from "../../web/player/events.js";
 import { bubble, partition } from "./fixtures.mjs";
-
-test("slots: letters must match where written, bare keys match the key", () => {
-  const { chips, wrong } = markSlots(["1", "2b", "2"], ["1", "2a", "2b"], 4);
-  assert.deepEqual(wrong, [5]);
-  assert.deepEqual(chips.map(c => [c.text, c.ok]), [["1", true], ["2b", false], ["2", true]]);
-  assert.equal(chips[1].title, "casilla 5: es 2a");
-  assert.deepEqual(markSlots(["1"], ["1", "2"], 0).chips[1], { text: "?", ok: false, title: "casilla 1: es 2" });
-  assert.equal(wrongSlots([3, 5, 6], ["", "", "", "4a", "", "2", "7"], 0),
-               "las casillas 3, 5 y 6 (son 4a, 2 y 7)");
-});
 
 test("a prediction asks about the step that holds the next event, wherever the player stands", () => {
   const steps = packed(bubble()).pasos;
@@ -30,47 +19,21 @@ test("a prediction asks about the step that holds the next event, wherever the p
   }
 });
 
-test("a prediction of a pass's slots, its comparisons, a pivot's slot and the slots that change", () => {
+test("a prediction's question on a pass's slots and on a pivot's slot", () => {
   const trace = packed(bubble()), pass = trace.pasos[0];
   // As the module answers for the pass (ov_paso).
   const answer = { paso: 1, casillas: ["1", "2a", "2b"], comparaciones: 2, pivote: null, cambian: [0, 1] };
   assert.equal(questionText(trace, pass, "casillas"),
                "Paso 1 de Burbuja (pasada 1): escriba las claves de las casillas 0 .. 2 al terminar " +
                "(o toque las barras en el orden en que quedarán).");
+  assert.ok(questionText(trace, pass, "casillas", "Basta con las claves: ...").endsWith(
+    "quedarán). Basta con las claves: ..."));
   assert.equal(askedOf(answer, "pivote"), "casillas", "a pass has no pivot");
   assert.equal(askedOf({ ...answer, pivote: 0 }, "pivote"), "pivote");
-  // [what, typed, what is wrong]
-  const cases = [
-    ["casillas", "1 2b 2a", "mal las casillas 1 y 2 (son 2a y 2b)"],
-    ["casillas", "1, 2, 2", ""],
-    ["comparaciones", " 2 ", ""],
-    ["comparaciones", "3", "es 2, no 3"],
-    ["cambian", "1 0 1", ""],
-    ["cambian", "0", "cambian las casillas 0 y 1, no 0"],
-    ["cambian", "ninguna", "cambian las casillas 0 y 1, no ninguna"],
-  ];
-  for (const [what, typed, wrong] of cases) {
-    const { given } = readTyped(what, typed);
-    assert.equal(judge(trace, what, given, answerOf(answer, what)).wrong, wrong, what + " " + typed);
-  }
-  assert.equal(judge(trace, "cambian", [0], []).wrong, "no cambia ninguna casilla, no 0");
   const quick = packed(partition()), split = quick.pasos[0];
   assert.equal(questionText(quick, split, "pivote"),
                "Paso 1 de Rapido (partición 1): ¿en qué casilla queda el pivote 2? Toque su barra o " +
                "escriba su número.");
-  assert.equal(judge(quick, "pivote", readTyped("pivote", "0").given, answerOf({ pivote: 1 }, "pivote")).wrong,
-               "es 1, no 0");
-});
-
-test("an empty prediction is no try; one that cannot be read says why", () => {
-  for (const what of ["casillas", "comparaciones", "pivote", "cambian"]) {
-    assert.equal(readTyped(what, "  , "), null, what);
-  }
-  assert.deepEqual(readTyped("pivote", "x"), { error: "escriba un solo número" });
-  assert.deepEqual(readTyped("comparaciones", "2 3"), { error: "escriba un solo número" });
-  assert.deepEqual(readTyped("cambian", "1 dos"), { error: "«dos» no es el número de una casilla" });
-  assert.deepEqual(readTyped("cambian", "Ninguna"), { given: [] });
-  assert.deepEqual(readTyped("pivote", "007"), { given: "7" });
 });
 
 test("a tap on a bar answers as typing its slot does", () => {

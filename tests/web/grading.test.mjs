@@ -4,7 +4,7 @@
 // shows the answer, up to the end of exactly the step or cycle asked.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { answerOf, chipsOf, eventOf, kindCode, missingOf, momentOf } from "../../web/modes/grading.js";
+import { answerOf, chipsOf, eventOf, kindCode, momentOf } from "../../web/modes/grading.js";
 
 test("the kinds the list and the address name", () => {
   const codes = [["", -1], ["todas", 0], ["casillas", 1], ["copias", 8], ["<b>", -2]];
@@ -47,17 +47,6 @@ test("a verdict's slots as chips: what was written, and what is there where it i
   ]);
 });
 
-test("an empty answer is told what it leaves out", () => {
-  assert.equal(missingOf({ tipo: "casillas", primera_casilla: 1, casillas: ["1", "2", "3"] }),
-               "Escriba las claves de las casillas 1 .. 3.");
-  assert.equal(missingOf({ tipo: "claves", objetivo: "exactamente", claves: [2, 1, 3, 4] }),
-               "Escriba un orden de las claves 1 .. 4.");
-  assert.equal(missingOf({ tipo: "claves", objetivo: "mas", claves: [2, 1, 3] }),
-               "Escriba un orden de las claves 1 .. 3 y cuántas comparaciones hace.");
-  assert.equal(missingOf({ tipo: "copias", metodo: "Shell", otro: "Sacudida" }),
-               "Elija Shell, Sacudida o «ninguno».");
-});
-
 test("the moment that shows the answer: the run, and the end of the step or cycle asked", () => {
   const trace = { pasos: [{ tipo: "ciclo_de_busqueda", desde: 0, hasta: 4 },
                           { tipo: "resultado", desde: 4, hasta: 4 },
@@ -83,8 +72,8 @@ test("the moment that shows the answer: the run, and the end of the step or cycl
   assert.deepEqual(momentOf(which).step, { paso: 1 });
   // The order typed, when the library could run it; else its example.
   const keys = { tipo: "claves", metodo: "InsDirecta", claves: [1, 2, 3], rango: 1, ejemplo: [2, 3, 1] };
-  assert.equal(momentOf(keys, { orden: "3, 1 2" }, { comparaciones_del_orden: 3 }).claves, "3,1,2");
-  assert.equal(momentOf(keys, { orden: "3 3" }, { comparaciones_del_orden: null }).claves, "2,3,1");
+  assert.equal(momentOf(keys, { orden: "3, 1 2" }, { orden: [3, 1, 2] }).claves, "3,1,2");
+  assert.equal(momentOf(keys, { orden: "3 3" }, { orden: null }).claves, "2,3,1");
   const fewer = { tipo: "copias", metodo: "Shell", otro: "Sacudida", claves: [2, 1], rango: 1 };
   assert.equal(momentOf(fewer).metodo, "Shell,Sacudida");
 });

@@ -1,4 +1,4 @@
-// The chips of marked slots (marks.js), appended to a box.
+// The chips of marked slots ({text, ok, title}), appended to a box.
 export function showChips(box, chips) {
   for (const { text, ok, title } of chips) {
     const chip = document.createElement("span");

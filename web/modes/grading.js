@@ -1,9 +1,8 @@
 // The practice's answer as the library grades it (ov_calificar): the
 // answer's members built from what the student typed or chose, and the
 // library's verdict as the page shows it (chips per slot, the moment of the
-// run that shows the answer, what is missing from an empty one).  What is
-// right and what is said about it are the library's alone.
-import { words } from "./marks.js";
+// run that shows the answer).  What is right and what is said about it,
+// an empty answer's too, are the library's alone.
 import { QUESTIONS, STEP_KINDS } from "@ordvect/page-constants";
 
 // The kinds as the list "preguntas" and the address name them: the
@@ -40,25 +39,6 @@ export function answerOf(x, form) {
   }
 }
 
-// What an empty answer leaves out, to say with the library's verdict.
-export function missingOf(x) {
-  const last = x.primera_casilla + (x.casillas ? x.casillas.length : 0) - 1;
-  switch (kindOf(x)) {
-    case "casillas":
-      return "Escriba las claves de las casillas " + x.primera_casilla + " .. " + last + ".";
-    case "cuentas": return "Escriba las comparaciones y las copias.";
-    case "estabilidad": return "Elija «sí» o «no».";
-    case "ciclos":
-      return "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que devuelve.";
-    case "metodo": return "Marque los métodos que pueden haber dejado los registros así.";
-    case "claves":
-      return "Escriba un orden de las claves 1 .. " + x.claves.length +
-          (x.objetivo === "exactamente" ? "." : " y cuántas comparaciones hace.");
-    case "ordenes": return "Elija el mejor caso y el peor.";
-    default: return "Elija " + x.metodo + ", " + x.otro + " o «ninguno».";
-  }
-}
-
 // The chips of a verdict's slots ({casilla, escrita, es, bien}), as
 // chips.js shows them.
 export const chipsOf = marks => marks.map(m => ({
@@ -89,8 +69,8 @@ export function momentOf(x, answer = null, verdict = null) {
       return moment(x, { paso: shown.paso }, { metodo: shown.metodo });
     }
     case "claves": {
-      const typed = verdict && verdict.comparaciones_del_orden !== null;
-      return moment(x, "fin", { claves: (typed ? words(answer.orden) : x.ejemplo).join(",") });
+      const typed = verdict && verdict.orden !== null;
+      return moment(x, "fin", { claves: (typed ? verdict.orden : x.ejemplo).join(",") });
     }
     case "ordenes":
       return { metodo: x.metodo, orden: x.peores[0], talle: "32", semilla: "1", step: "fin" };

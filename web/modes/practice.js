@@ -8,7 +8,7 @@
 // trace was shown before any answer is not right at the first try.
 import { InputError, seedOf } from "../lab/input.js";
 import { queryOf } from "../lab/address.js";
-import { answerOf, chipsOf, eventOf, kindCode, kindOf, missingOf, momentOf } from "./grading.js";
+import { answerOf, chipsOf, eventOf, kindCode, kindOf, momentOf } from "./grading.js";
 import { showChips } from "./chips.js";
 import { pageProgress } from "../course/progress.js";
 import { ProgressPanel } from "../course/progress_panel.js";
@@ -175,7 +175,7 @@ export class Practice {
     const verdict = this.library.grade(practice.seed, kindCode(practice.kind), answer);
     this.clearVerdict();
     if (verdict.veredicto === "vacia" || verdict.veredicto === "no_valida") {
-      this.say(verdict.texto + (verdict.veredicto === "vacia" ? " " + missingOf(x) : ""), "mal");
+      this.say(verdict.texto, "mal");
       return;
     }
     const first = !this.progress.answered("practica", exerciseId(practice));

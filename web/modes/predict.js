@@ -4,12 +4,12 @@
 // whenever the player moves into another step; a play stops at the end of
 // each step and asks about the next one.  The answer is typed, or tapped on
 // the bars of the first panel; once given, the player plays on from where
-// it stands to the step's end and marks what was wrong.  Only the first
-// prediction of each step of a run scores.  It uses only the player's
-// position, its moves and plays, a hold of its plays, and the module's
-// answer for the step.
+// it stands to the step's end and shows the module's verdict on it.  Only
+// the first prediction of each step of a run scores.  It uses only the
+// player's position, its moves and plays, a hold of its plays, and the
+// module's answer and verdict for the step.
 import { slotUnder } from "../player/bars.js";
-import { answerOf, askedOf, judge, questionText, readTyped, stepAsked, tapped } from "./prediction.js";
+import { askedOf, questionText, stepAsked, tapped } from "./prediction.js";
 import { showChips } from "./chips.js";
 import { firstTry } from "./first_try.js";
 
@@ -75,8 +75,8 @@ export class Predict {
     }
     const answer = this.runs.library.stepPrediction(0, step.numero);
     const what = askedOf(answer, $("predecir-que").value);
-    this.state.change({ predict: { step, what, answer, typed: null } });
-    $("prediccion-pregunta").textContent = questionText(trace, step, what);
+    this.state.change({ predict: { step, what, answer, typed: null, verdict: null } });
+    $("prediccion-pregunta").textContent = questionText(trace, step, what, answer.regla);
     $("prediccion-respuesta").value = "";
     $("prediccion-forma").hidden = false;
     if (this.refocus) $("prediccion-respuesta").focus({ preventScroll: true });
@@ -107,16 +107,23 @@ export class Predict {
     field.value = tapped(asking.what, field.value, slot, label);
   }
 
-  // An empty answer is no try: the player waits for one.
+  // The module's verdict on what is typed about the step asked.
+  verdictOn(typed) {
+    const { step, what } = this.state.predict;
+    return this.runs.library.predictionVerdict(0, step.numero, what, typed);
+  }
+
+  // An empty answer is no try, nor one that cannot be read: the player
+  // waits for one.
   answered(typed) {
     const asking = this.state.predict, player = this.runs.player;
     if (!asking || asking.typed !== null) return;
-    const read = readTyped(asking.what, typed);
-    if (read === null || read.error) {
-      this.say(read === null ? "Escriba su predicción antes de ver el paso." : read.error + ".", "mal");
+    const verdict = this.verdictOn(typed);
+    if (verdict.veredicto === "vacia" || verdict.veredicto === "no_valida") {
+      this.say(verdict.texto, "mal");
       return;
     }
-    this.state.change({ predict: { ...asking, typed: read.given } });
+    this.state.change({ predict: { ...asking, typed, verdict } });
     // Typed in the field, the next answer is typed there too.
     this.refocus = document.activeElement === $("prediccion-respuesta");
     $("prediccion-forma").hidden = true;
@@ -132,7 +139,7 @@ export class Predict {
     if (asking.typed === null) {
       if (at <= this.from) return false;
       player.go(this.from);
-      this.say("Escriba su predicción antes de ver el paso.", "mal");
+      this.say(this.verdictOn("").texto, "mal");
       return true;
     }
     if (at < asking.step.hasta) return false;
@@ -143,11 +150,11 @@ export class Predict {
 
   mark() {
     const trace = this.runs.traces[0];
-    const { step, what, answer, typed } = this.state.predict;
-    const { wrong, chips } = judge(trace, what, typed, answerOf(answer, what));
+    const { step, verdict } = this.state.predict;
+    const wrong = verdict.veredicto !== "correcta";
     const box = $("prediccion-marcas");
     box.textContent = "";
-    showChips(box, chips);
+    showChips(box, verdict.marcas.map(m => ({ text: m.texto, ok: m.bien, title: m.titulo })));
     const first = !this.scored.has(step.numero);
     if (first) {
       this.scored.add(step.numero);
@@ -156,7 +163,7 @@ export class Predict {
       firstTry("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero, trace.nombre,
                !wrong);
     }
-    this.say("Paso " + step.numero + ": " + (wrong ? "no es correcto: " + wrong + "." : "¡correcto!") +
+    this.say("Paso " + step.numero + ": " + verdict.texto +
              (first ? "" : " (ya predicho: no cuenta otra vez)"), wrong ? "mal" : "bien");
     $("prediccion-puntos").textContent = "predicciones correctas: " +
         this.state.predictScore.right + " de " + this.state.predictScore.asked;

@@ -1,6 +1,6 @@
 // The library's WebAssembly module as the page asks it: the method table,
-// the orders, an order's keys, traces, counts, exercises and their
-// grading.  The page holds the module's script ahead of its own
+// the orders, traces, exercises and their grading, the predictions'
+// answers and verdicts, and the misconceptions that an action shows.  The page holds the module's script ahead of its own
 // (crearModuloOrdVect); the module is compiled as the page loads (it is
 // small), so that the page is usable as soon as it is shown.
 import { moduleCalls } from "./calls.js";
@@ -21,7 +21,6 @@ function libraryOf(module) {
     orders,   // [{nombre, descripcion}]
     methodIndex,
     orderIndex,
-    keysOfOrder: (order, size, seed) => answer(module._ov_claves(orderIndex(order), size, seed)),
     // A panel's trace for the player, its events and their variables'
     // values left in the module's memory as 32-bit numbers and copied out of
     // it at once (the next call may move them).
@@ -37,8 +36,6 @@ function libraryOf(module) {
     // A whole trace as JSON (events and their lines).
     trace: (name, keys, rank) =>
       withKeys(keys, p => answer(module._ov_traza(methodIndex(name), p, keys.length, rank)))[0],
-    counts: (name, keys, rank) =>
-      withKeys(keys, p => answer(module._ov_contar(methodIndex(name), p, keys.length, rank))),
     exercise: (seed, kindCode) => answer(module._ov_practica(seed, kindCode)),
     // The page's input, from its fields as text, checked as the command line
     // checks its options: the input, or {mensaje}.
@@ -59,9 +56,13 @@ function libraryOf(module) {
         module._free(pointer);
       }
     },
-    practiceKeys: seed => answer(module._ov_claves_practica(seed)),
     // What a prediction of step `number` of a panel's trace expects.
     stepPrediction: (panel, number) => answer(module._ov_paso(panel, number)),
+    // The verdict on a prediction of `what` ("casillas", "comparaciones",
+    // "pivote", "cambian") typed about that step: {veredicto, texto, mal,
+    // marcas: [{texto, bien, titulo}]}.
+    predictionVerdict: (panel, number, what, typed) =>
+      withTexts([what, typed], (w, t) => answer(module._ov_predecir(panel, number, w, t))),
     // Keys on which each of a method's misconceptions parts from it early.
     methodKeys: (name, seed) => answer(module._ov_claves_metodo(methodIndex(name), seed)),
     // The misconception ({nombre, frase, suceso, paso}) or null that an
@@ -71,9 +72,5 @@ function libraryOf(module) {
     misconception: (name, keys, done, kind, first, second) =>
       withKeys(keys, p => withTexts([first, second], (a, b) =>
         answer(module._ov_concepcion(methodIndex(name), p, keys.length, done, kind, a, b)))),
-    // The same for the slots typed after step `step` ("1 2a 2b ...").
-    slotsMisconception: (name, keys, step, typed) =>
-      withKeys(keys, p => withTexts([typed], t =>
-        answer(module._ov_concepcion_casillas(methodIndex(name), p, keys.length, step, t)))),
   };
 }

@@ -170,9 +170,6 @@ Exercise practice_exercise(unsigned seed);
 // applies to.  The method is drawn first among those that one of the kinds
 // applies to, then the kind among those that apply to it.
 Exercise practice_exercise(unsigned seed, const std::vector<Question>& kinds);
-// Five to eight small keys, some of them repeated, for the page's methods
-// that the student carries out.
-std::vector<Clave> practice_keys(unsigned seed);
 
 }  // namespace teaching
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "teaching/answers/typed_answer.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/json/json_reader.h"
 
@@ -38,29 +39,16 @@ std::optional<Exercise> practice_for(unsigned seed, int kind_code);
 // ("" or "todas" or a kind's name, as --tipos takes it).
 std::optional<int> practice_kind_code(const std::string& choice);
 
-// Whether a repeated key must be written with its letter: wherever the
-// method may change the order of equal keys, so that where each ends is part
-// of the answer.
+// Whether a repeated key must be written with its letter: in the slots
+// asked after a step or a cycle, wherever the method may change the order of
+// equal keys (letters_required of typed_answer.h).
 bool letters_required(const Exercise& x);
+// What an empty answer leaves out: "Escriba las claves de las casillas 1 ..
+// 5.", said with the verdict that it is no try.
+std::string what_to_write(const Exercise& x);
 // The sentence that says how to write the answer, shown with the question;
 // empty where there is nothing to say.
 std::string answer_rule(const Exercise& x);
-
-// An empty answer is no try; a refused one could not be read (a member of
-// the wrong type or of another kind, a method or an order that does not
-// exist) and says why.
-enum class Outcome { right, wrong, empty, refused };
-// "correcta", "incorrecta", "vacia", "no_valida".
-const char* outcome_name(Outcome outcome);
-std::optional<Outcome> outcome_named(const std::string& name);
-
-// One slot as the student wrote it ("" where nothing was), against its label.
-struct SlotMark {
-  int slot;
-  std::string typed;
-  std::string label;
-  bool right;
-};
 
 struct Verdict {
   Outcome outcome = Outcome::empty;
@@ -68,7 +56,11 @@ struct Verdict {
   std::string method;
   // Each part that is wrong, with what was expected.
   std::vector<std::string> wrong;
-  std::string problem;  // refused: why
+  std::string problem;        // refused: why
+  std::string what_to_write;  // empty: what to write (see what_to_write)
+  // slots_after_step: the misconception that wrong slots show, if any; its
+  // sentence follows the verdict.
+  const MisconceptionInfo* misconception = nullptr;
   // slots_after_step: every slot asked for; rank_cycles: every cycle's slots,
   // and the first cycle that is wrong, from 1 (0: none).
   std::vector<SlotMark> slots;
@@ -76,7 +68,8 @@ struct Verdict {
   int first_wrong_cycle = 0;
   // which_method: the methods left out and those ticked that do not apply.
   std::vector<std::string> missing, extra;
-  // keys_for_count: the comparisons on the order typed, when it is one.
+  // keys_for_count: the order typed, when it is one, and its comparisons.
+  std::vector<Clave> order;
   std::optional<std::int64_t> order_comparisons;
 };
 
@@ -84,13 +77,16 @@ Verdict grade(const Exercise& x, const JsonValue& answer);
 // The same on the answer's JSON text; refused when the text is not JSON.
 Verdict grade_text(const Exercise& x, const std::string& answer_json);
 
-// "¡Correcto!", or "No es correcto: " and the wrong parts, or why there is
-// no verdict.
+// "¡Correcto!", or "No es correcto: " and the wrong parts (and the sentence
+// of the misconception they show), or that an empty answer is no try and
+// what to write, or why there is no verdict.
 std::string verdict_text(const Verdict& verdict);
 // The verdict for the page: "veredicto" (the outcome's name), "tipo",
-// "metodo", "texto", "mal" (the wrong parts), and per kind "casillas",
+// "metodo", "texto", "mal" (the wrong parts), and per kind "casillas" and
+// "concepcion" (the misconception's name, or null),
 // "ciclos" and "primer_ciclo_mal", "faltan" and "sobran", or
-// "comparaciones_del_orden" (null when the order typed is none).
+// "comparaciones_del_orden" and "orden" (the keys read; both null when the
+// order typed is none).
 std::string verdict_json(const Verdict& verdict);
 
 }  // namespace teaching

@@ -1,6 +1,8 @@
 // Misconceptions about the methods, each as a wrong variant of a method that
 // can be run, and the recognising of a student's actions or answers that
-// follow one.
+// follow one.  The catalogue is in catalogue.cpp, the runs in runs.cpp, a
+// student's actions in actions.cpp, the recognising in recognising.cpp and
+// the practice keys in practice_keys.cpp.
 //
 // Each variant is the method's own code, slot layout and local records, with
 // the one change that the misconception makes, run on a counting vector
@@ -68,11 +70,19 @@ struct Run {
   std::vector<Item> final_slots;  // when the run ended, however it ended
   Ending ending = Ending::finished;
   int outside_slot = 0;  // with left_the_storage: the slot it would have reached
+  // A variant's: the chances it met where it may go wrong (a pass, an
+  // insertion, a new minimum, a sift, a partition, a merge of equal keys),
+  // and the events made before the one where it went wrong first (all of
+  // them when it met fewer chances than its onset).
+  int chances = 0;
+  std::size_t onset_event = 0;
 };
 
 // Encontrar is asked for the median rank, as the workbench asks it.
 Run run_method(ordvect::Method method, const std::vector<Clave>& keys);
-Run run_variant(Misconception misconception, const std::vector<Clave>& keys);
+// The variant follows the method at its chances before the onset-th, from
+// 1, and goes wrong at that one and every one after it.
+Run run_variant(Misconception misconception, const std::vector<Clave>& keys, int onset = 1);
 
 // The steps of a run are its marks that are not parts of a step, numbered
 // from 1.  Every slot after step `step`: at the next such mark, or at the
@@ -105,42 +115,20 @@ bool same_action(const Action& a, const Action& b);
 // one of the method's local records or of its variants'; none for another
 // text.
 std::optional<ordvect::Place> place_from_text(ordvect::Method method, std::string_view text);
-// The action that begins at an event: three copies local <- p, p <- q,
-// q <- local are the exchange of slots p and q, any other event is one
-// comparison or copy.  How many events it takes goes to event_count.
-std::optional<Action> action_at(const std::vector<ordvect::RecordedEvent>& events,
-                                std::size_t event, std::size_t* event_count = nullptr);
-
-// Where a variant and its method part: the first event of the first action
-// in which a student could tell them apart, the actions read one after the
-// other as action_at reads them.
-struct Parting {
-  std::size_t event;
-  int step;                     // the variant's step that holds it (step_of_event)
-  bool variant_acts;            // false when the variant stopped there instead
-  std::size_t differing_event;  // the first event that is not the method's, place for place
-};
-// None when the variant's actions are the method's all through.
-std::optional<Parting> parting(Misconception misconception, const std::vector<Clave>& keys);
-
 struct Recognition {
   const MisconceptionInfo* misconception;
   std::size_t event;  // where the student's action parts from the method
 };
 
-// A student who has made the method's first at_event events makes `action`
-// instead of the method's next one.  It shows a misconception when its
-// variant parts from the method right there (at its parting event, or at the
-// first event that is not the method's) and the variant's action there is
-// the student's.
+// A student who has made the method's first at_event events (or was put
+// back on them after a mistake) makes `action` instead of the method's next
+// one.  It shows a misconception when its variant, going wrong from one of
+// its chances, parts from the method right there (at the first action or
+// the first event that is not the method's) and the variant's action there
+// is the student's: a mistake at the second sift is named as one at the
+// first.
 std::optional<Recognition> recognise_action(ordvect::Method method, const std::vector<Clave>& keys,
                                             std::size_t at_event, const Action& action);
-// A student's events from the start of the run (comparisons by their two
-// places, copies by destination and source, exchanges as their three
-// copies), read up to the first action that is not the method's.
-std::optional<Recognition> recognise_events(ordvect::Method method, const std::vector<Clave>& keys,
-                                            const std::vector<ordvect::RecordedEvent>& student);
-
 // A slot as a student writes it: its key and the record that holds it, by
 // its place in the input from 1, or 0 when the student did not tell equal
 // keys apart.
@@ -151,16 +139,18 @@ struct WrittenSlot {
 // The slots a student writes after a step: the method's record slots, and
 // MezclaDir's work area after them.
 std::vector<int> answer_slots(const ordvect::MethodInfo& info, int n);
-// Slots as a student types them, separated by spaces or commas: a key with
-// the letter that tells equal keys apart by their place in the input ("3b":
-// the second 3), or a bare key.  None when a word is neither, or names a
-// letter that no record of these keys has.
+// Slots as a student types them, read as every mode reads them
+// (typed_answer.h): a key with the letter, in either case, that tells equal
+// keys apart by their place in the input ("3b": the second 3), or a bare
+// key.  None when a word is neither, or names a letter that no record of
+// these keys has.
 std::optional<std::vector<WrittenSlot>> written_slots(const std::vector<Clave>& keys,
                                                       std::string_view text);
 // The slots a student wrote after step `step` (numbered as in
 // slots_after_step, over answer_slots) show a misconception when they are
-// what its variant leaves after its own step of that number, and not what
-// the method leaves.  The event of the recognition is the variant's parting.
+// what its variant, going wrong from one of its chances up to that step,
+// leaves after its own step of that number, and not what the method leaves.
+// The event of the recognition is that variant's parting.
 std::optional<Recognition> recognise_slots(ordvect::Method method, const std::vector<Clave>& keys,
                                            int step, const std::vector<WrittenSlot>& written);
 

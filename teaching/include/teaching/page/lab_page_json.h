@@ -42,8 +42,13 @@ std::string growth_json(const ordvect::MethodInfo& info, Order order, unsigned s
 std::string exercise_json(const Exercise& x);
 
 // {"paso", "casillas", "comparaciones", "pivote" (a slot or null),
-// "cambian"}: what a prediction of the step expects.
+// "cambian", "regla" (what the question on the slots says of letters, or
+// "")}: what a prediction of the step expects.
 std::string step_prediction_json(const StepPrediction& prediction);
+// {"veredicto" (the outcome's name), "texto", "mal" (the wrong parts),
+// "marcas" ([{"texto", "bien", "titulo"}], one per slot)}: a prediction
+// graded.
+std::string prediction_verdict_json(const PredictionVerdict& verdict);
 
 // null, or the misconception that a student's action or slots show:
 // {"nombre", "frase" (what goes wrong, for the student), "suceso" (where the
