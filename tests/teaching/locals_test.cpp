@@ -194,7 +194,8 @@ TEST(Locals, EveryMethodOnLongerInputs) {
 
 // The binary search narrows iz .. de around the probed slot m: the step
 // i = 3 of the description's example (inserting 2/40 into 1/20, 3/10, 3/30)
-// probes m = 1 with de = 2, then m = 0 with de = 0; j has yet to shift.
+// probes m = 1 with de = 2, then m = 0 with de = 0; j, which step i = 2 left
+// at 1, is no variable of the search.
 TEST(Locals, BinaryInsertionNarrowsItsSearch) {
   const teaching::Trace trace =
       teaching::record_trace(ordvect::method_info(Method::InsBinaria), {3, 1, 3, 2, 0});
@@ -202,9 +203,8 @@ TEST(Locals, BinaryInsertionNarrowsItsSearch) {
   for (const teaching::TraceEvent& event : trace.events) {
     if (!event.is_copy && event.locals[Local::i] == 3) probes.push_back(locals_text(event.locals));
   }
-  EXPECT_EQ(probes, (std::vector<std::string>{"i = 3 j = 1 iz = 0 de = 2 m = 1 x = 2",
-                                              "i = 3 j = 1 iz = 0 de = 0 m = 0 x = 2"}))
-      << "j as step i = 2 left it";
+  EXPECT_EQ(probes, (std::vector<std::string>{"i = 3 iz = 0 de = 2 m = 1 x = 2",
+                                              "i = 3 iz = 0 de = 0 m = 0 x = 2"}));
 }
 
 // On 3 1 2 the downward sweep leaves 1 3 2 with iz = 2: slot 0 is final, but

@@ -108,6 +108,10 @@ class LocalValues {
     values_[static_cast<std::size_t>(local)] = value;
     present_ |= 1u << static_cast<unsigned>(local);
   }
+  void erase(Local local) {
+    values_[static_cast<std::size_t>(local)] = 0;
+    present_ &= ~(1u << static_cast<unsigned>(local));
+  }
 
   friend bool operator==(const LocalValues& a, const LocalValues& b) {
     return a.present_ == b.present_ && a.values_ == b.values_;
@@ -136,6 +140,7 @@ struct StepMarks {
   static void begin(const StepMark&) {}
   static bool observed() { return false; }
   static void name_local(NamedLocal) {}
+  static void forget_local(NamedLocal) {}
   static void settle(Indice, Indice) {}
 };
 
@@ -155,9 +160,10 @@ NamedLocal named(Local local, const Record& record) {
   return {local, NamedLocal::Kind::record, &record};
 }
 
-// What a local the method has yet to write holds meanwhile, so that it reads
-// as absent: no slot number, count or step of a method within the storage
-// limit is this value.  A record counts from the first copy into it.
+// What a local the method has yet to write, or no longer uses, holds
+// meanwhile, so that it reads as absent: no slot number, count or step of a
+// method within the storage limit is this value.  A record counts from the
+// first copy into it, and again from the first copy after its use ends.
 constexpr Indice kNotWritten = INT16_MIN;
 inline void not_written(Indice& value) {
   value = kNotWritten;
