@@ -21,6 +21,7 @@ struct Mark {
   ordvect::StepKind kind;
   int iz, de, at, value;
   std::vector<int> slots;
+  std::size_t first_event;  // the events made before it
 };
 
 // A comparison or a copy, and the variables of the call that made it after

@@ -2,11 +2,13 @@
 // against the stepper written from the methods' descriptions: at every event
 // of every method, on every input of up to five keys from three values and on
 // longer ones, the locals are the stepper's and each slot settles before the
-// same event; a settled slot is never written again and holds its final
-// record, and at the end every record's slot has settled.
+// same event, and a local record holds the stepper's record, which tells
+// equal keys apart; a settled slot is never written again and holds its
+// final record, and at the end every record's slot has settled.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -114,8 +116,10 @@ std::string compare_run(Method method, const std::vector<Clave>& keys, int rank 
            std::to_string(v.events.size());
   }
   std::vector<bool> named(ordvect::kLocalCount, false);
-  for (const ordvect::MethodLocal& local : ordvect::method_locals(method))
+  const std::vector<ordvect::MethodLocal>& locals = ordvect::method_locals(method);
+  for (const ordvect::MethodLocal& local : locals)
     named[static_cast<std::size_t>(local.local)] = true;
+  teaching::LocalsByRecord by_record(trace);
   for (std::size_t e = 0; e < trace.events.size(); ++e) {
     const teaching::TraceEvent& got = trace.events[e];
     const test::Event& want = v.events[e];
@@ -123,6 +127,15 @@ std::string compare_run(Method method, const std::vector<Clave>& keys, int rank 
     if (got.is_copy != want.copy) return event + (got.is_copy ? "copies" : "compares");
     if (got.locals != want.locals)
       return event + "shows " + locals_text(got.locals) + ", expected " + locals_text(want.locals);
+    // A local record as the page shows it: by the record it holds, "3b".
+    const std::vector<std::optional<int>> shown = by_record.next();
+    for (std::size_t l = 0; l < locals.size(); ++l) {
+      if (locals[l].role != ordvect::LocalRole::key || !shown[l]) continue;
+      if (*shown[l] != want.records[locals[l].local])
+        return event + "shows " + ordvect::local_name(locals[l].local) + " holding record " +
+               std::to_string(*shown[l]) + ", expected record " +
+               std::to_string(want.records[locals[l].local].value_or(-1));
+    }
     for (int l = 0; l < ordvect::kLocalCount; ++l) {
       if (got.locals.has(static_cast<Local>(l)) && !named[static_cast<std::size_t>(l)])
         return event + "shows " + ordvect::local_name(static_cast<Local>(l)) +
