@@ -17,11 +17,14 @@ struct SourceLine {
   std::string text;
 };
 
-// The method's code: its own function, then the functions it calls (Criba,
-// Rapid, partition, exchange ...) in the order of their first call, each cut
-// whole out of the family file that was compiled into the library.  The
-// lines that only mark a step or copy the vector's members into locals are
-// left out: they make no event and say nothing about the method.
+// The method's code: its own function and the functions it calls (Criba,
+// Rapid, partition, exchange ...), each cut whole out of the family file that
+// was compiled into the library, in the order they are written there: the
+// method's own file first, its functions from top to bottom, then the files
+// of the helpers it reaches.  The lines that only mark a step or copy the
+// vector's members into locals are left out, as they make no event and say
+// nothing about the method, and so are the developers' comments, which are
+// not in the students' language.
 std::vector<SourceLine> method_source(ordvect::Method method);
 
 // The code as JSON: [{"archivo":"exchange.h","linea":17,"texto":"..."}, ...].
