@@ -18,11 +18,15 @@ void Stepper::note(bool copy) {
 
 bool Stepper::less(int left_key, int right_key) {
   note(false);
+  events.back().left_key = left_key;
+  events.back().right_key = right_key;
   return left_key < right_key;
 }
 
 bool Stepper::greater(int left_key, int right_key) {
   note(false);
+  events.back().left_key = left_key;
+  events.back().right_key = right_key;
   return left_key > right_key;
 }
 

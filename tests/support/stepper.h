@@ -32,6 +32,7 @@ struct Event {
   bool copy;
   ordvect::LocalValues locals;
   ordvect::LocalValues records;
+  int left_key = 0, right_key = 0;  // a comparison's keys, in its order
 };
 
 // An exchange of the records of slots p and q, and the slots after it.

@@ -30,6 +30,17 @@ std::vector<SourceLine> method_source(ordvect::Method method);
 // The code as JSON: [{"archivo":"exchange.h","linea":17,"texto":"..."}, ...].
 std::string source_json(ordvect::Method method);
 
+// How a statement writes the two places of the event it makes: a copy's
+// destination and source, a comparison's left and right key's record ("aux",
+// "lower", "a[j]", "x"), as the line spells them; a return copies `second`
+// into the call's result.  Empty where the line does neither.
+struct WrittenPlaces {
+  std::string first;
+  std::string second;
+  bool returns = false;
+};
+WrittenPlaces written_places(const std::string& line);
+
 }  // namespace teaching
 
 #endif  // ORDVECT_TEACHING_CODE_METHOD_CODE_H
