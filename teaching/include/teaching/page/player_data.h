@@ -30,7 +30,8 @@ constexpr std::size_t kEventFields = static_cast<std::size_t>(EventField::line) 
 // of the record in its second place into its first.
 enum class EventKind : int { compare = 0, copy = 1 };
 
-// The traces' events as JSON, as the page embeds them: every event in
+// The traces' events as JSON, as the page embeds them: "arbol", whether the
+// method's slots are drawn as a heap too (its facts row says so); every event in
 // "sucesos" as its kEventFields numbers and then the index of its
 // narration line in "textos"; "variables", the method's locals ({nombre,
 // papel}, see locals_json in trace.h; papel "casilla" for a slot's number,
