@@ -262,9 +262,8 @@ std::string narrate_event(const Trace& trace, const NarrationIndex& index, std::
       openings.begin(), openings.end(), event,
       [](std::size_t e, const StepOpening& opening) { return e < opening.first_event; });
   const bool inside = after != openings.begin() && event < std::prev(after)->end_event;
-  const std::string& line_text = method_source(trace.info->method)
-                                     .at(static_cast<std::size_t>(index.statements.at(event)))
-                                     .text;
+  const std::vector<SourceLine> code = method_source(trace.info->method);
+  const std::string& line_text = code.at(static_cast<std::size_t>(index.statements.at(event))).text;
   return line(inside ? std::prev(after)->text : std::string(), trace.events.at(event),
               written_places(line_text));
 }
