@@ -72,7 +72,9 @@ TEST(MethodSource, IsEachFunctionWholeAsWrittenButTheBookkeepingAndTheComments) 
       EXPECT_FALSE(is_bookkeeping(code[i].text)) << code[i].text;
       if (i + 1 == code.size()) continue;
       // Each file's lines as written, from top to bottom.
-      if (code[i + 1].file == code[i].file) EXPECT_GT(code[i + 1].number, code[i].number);
+      if (code[i + 1].file == code[i].file) {
+        EXPECT_GT(code[i + 1].number, code[i].number);
+      }
       // Within a function, only bookkeeping and comments are left out.
       const bool same_function = code[i + 1].text[0] == ' ';
       for (int n = code[i].number + 1; same_function && n < code[i + 1].number; ++n) {

@@ -3,12 +3,13 @@
 //
 // Each method marks the start of every step of its own structure (a pass, an
 // insertion, a partition ...) with what the step works on, names its local
-// variables once at the top of each of its functions, and marks the slots
+// variables once at the top of each of its functions and marks where it stops
+// using their values (a loop's variable after its loop), and marks the slots
 // whose records its invariant has made final.  For the plain record the marks
 // compile to nothing; for the counting record they reach the observer of a
 // watched call, so that a trace cuts a run into steps exactly where the
-// method's loops turn, shows the variables the method has, with the values
-// they hold, and marks final only what the method knows to be final, never by
+// method's loops turn, shows the variables the method is using, with the
+// values they hold, and marks final only what the method knows to be final, never by
 // reading patterns in its events.
 #ifndef ORDVECT_STEPS_H
 #define ORDVECT_STEPS_H
