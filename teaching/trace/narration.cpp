@@ -28,7 +28,7 @@ bool is_identifier(const std::string& text) {
 // statement calls it otherwise, as exchange calls Monticulo's x its aux.
 std::string spoken(const Place& place, const std::string& written) {
   if (place.is_slot) return "la casilla " + place_text(place);
-  const std::string name = place_text(place);
+  std::string name = place_text(place);
   if (!is_identifier(written) || written == name) return name;
   return written + " (que es " + name + ")";
 }
