@@ -8,11 +8,13 @@
 # FAMILY_DIR holds the family files FILES (a ;-list of names); METHODS_HEADER
 # is ordvect/methods.h, whose enum Method lists the methods.
 #
-# A method's code is its own function, then the functions it calls, each once
-# and in the order of their first call: so Rapido shows Rapid, partition and
-# exchange.  A function runs from its signature to the brace that closes its
-# body; the lines that only mark a step or copy the vector's members into
-# locals are left out, as they make no event and say nothing of the method.
+# A method's code is its own function and the functions it calls, each once,
+# as they are written: the files in the order the method reaches them, each
+# file's functions from top to bottom, so Rapido shows partition, Rapid and
+# Rapido, then exchange.  A function runs from its signature to the brace
+# that closes its body; the lines that only mark a step or copy the vector's
+# members into locals are left out, as they make no event and say nothing of
+# the method, and so are the developers' comments.
 cmake_minimum_required(VERSION 3.25)
 
 set(identifier "[A-Za-z_][A-Za-z0-9_]*")
@@ -427,23 +429,17 @@ foreach(file IN LISTS FILES)
   index_functions(${file})
 endforeach()
 
-foreach(method IN LISTS methods)
-  if(NOT DEFINED F_${method}_file)
-    fail("${method}: no function ${method} in the family files (${FILES})")
-  endif()
+# The functions that the method's code shows: its own and those it calls,
+# and theirs, each once; sets ${out}.
+function(called_functions out method)
   set(shown ${method})
-  set(M_${method}_files "")
-  set(k 0)
   set(index 0)
   list(LENGTH shown count)
   while(index LESS count)
     list(GET shown ${index} function)
     set(file ${F_${function}_file})
-    list(APPEND M_${method}_files "${file} (${function})")
-    set(parentheses 0)
     foreach(n RANGE ${F_${function}_first} ${F_${function}_last})
-      set(line "${L_${file}_${n}}")
-      code_part(part "${line}")
+      code_part(part "${L_${file}_${n}}")
       string(REGEX MATCHALL "${identifier}\\(" calls "${part}")
       foreach(call IN LISTS calls)
         string(REPLACE "(" "" call "${call}")
@@ -451,12 +447,69 @@ foreach(method IN LISTS methods)
           list(APPEND shown ${call})
         endif()
       endforeach()
+    endforeach()
+    math(EXPR index "${index} + 1")
+    list(LENGTH shown count)
+  endwhile()
+  set(${out} "${shown}" PARENT_SCOPE)
+endfunction()
+
+# The functions in the order they are written: the files in the order the
+# method reaches them (its own first), each file's functions from top to
+# bottom, so that the line numbers of one file only grow.
+function(in_source_order out functions)
+  set(files "")
+  foreach(function IN LISTS functions)
+    list(APPEND files ${F_${function}_file})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(ordered "")
+  foreach(file IN LISTS files)
+    set(keyed "")
+    foreach(function IN LISTS functions)
+      if(F_${function}_file STREQUAL file)
+        # A fixed width, so that the lines sort as numbers.
+        math(EXPR key "1000000 + ${F_${function}_first}")
+        list(APPEND keyed "${key}:${function}")
+      endif()
+    endforeach()
+    list(SORT keyed)
+    foreach(entry IN LISTS keyed)
+      string(REGEX REPLACE "^[0-9]+:" "" function "${entry}")
+      list(APPEND ordered ${function})
+    endforeach()
+  endforeach()
+  set(${out} "${ordered}" PARENT_SCOPE)
+endfunction()
+
+# A method's code is shown as it is written, without the developers'
+# comments: a line that is only a comment is left out, a comment after code
+# is cut off.
+foreach(method IN LISTS methods)
+  if(NOT DEFINED F_${method}_file)
+    fail("${method}: no function ${method} in the family files (${FILES})")
+  endif()
+  called_functions(shown ${method})
+  in_source_order(shown "${shown}")
+  set(M_${method}_files "")
+  set(k 0)
+  foreach(function IN LISTS shown)
+    set(file ${F_${function}_file})
+    list(APPEND M_${method}_files "${file} (${function})")
+    set(parentheses 0)
+    foreach(n RANGE ${F_${function}_first} ${F_${function}_last})
+      set(line "${L_${file}_${n}}")
+      code_part(part "${line}")
       if(parentheses GREATER 0 OR part MATCHES "^ORDVECT_")
         count_of(opened "${part}" "(")
         count_of(closed "${part}" ")")
         math(EXPR parentheses "${parentheses} + ${opened} - ${closed}")
         continue()
       endif()
+      if(part STREQUAL "" AND line MATCHES "//")
+        continue()
+      endif()
+      string(REGEX REPLACE " *//.*" "" line "${line}")
       math(EXPR k "${k} + 1")
       set(M_${method}_${k}_file ${file})
       set(M_${method}_${k}_number ${n})
@@ -464,9 +517,7 @@ foreach(method IN LISTS methods)
       set(M_${method}_${k}_text "${line}")
       read_statement(M_${method}_${k})
     endforeach()
-    math(EXPR index "${index} + 1")
-    list(LENGTH shown count)
-  endwhile()
+  endforeach()
   set(M_${method}_count ${k})
 endforeach()
 

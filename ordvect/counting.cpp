@@ -225,6 +225,15 @@ void name_local(NamedLocal local) {
   if (!probe->frames_.empty()) probe->locals_.push_back(local);
 }
 
+// An index or a pointer reads as absent by the value its mark wrote; a
+// local record, until the next copy into it.
+void forget_local(NamedLocal local) {
+  if (local.kind != NamedLocal::Kind::record) return;
+  for (Probe::Temporary& temporary : tally.observing->live_temporaries_) {
+    if (temporary.address == local.address) temporary.written = false;
+  }
+}
+
 void report_death(const CountedItem& record) {
   auto& live = tally.observing->live_temporaries_;
   live.erase(std::remove_if(live.begin(), live.end(),

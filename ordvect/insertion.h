@@ -30,6 +30,7 @@ void BasicOrdVect<Record>::InsDirecta() {
       j--;
     }
     a[j + 1] = x;
+    ORDVECT_OUT_OF_USE(j);
   }
   ORDVECT_SETTLED(1, N);
 }
@@ -85,9 +86,12 @@ void BasicOrdVect<Record>::InsBinaria() {
         iz = m + 1;
       }
     }
+    ORDVECT_OUT_OF_USE(de, m);
     for (j = i - 1; j >= iz; j--)
       a[j + 1] = a[j];
+    ORDVECT_OUT_OF_USE(j);
     a[iz] = x;
+    ORDVECT_OUT_OF_USE(iz);
   }
   ORDVECT_SETTLED(0, N - 1);
 }

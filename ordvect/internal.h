@@ -57,10 +57,28 @@
       }                                                         \
     }                                                           \
   } while (false)
+// Marks the end of the method's use of the values that these locals hold: a
+// loop's variable after its loop, a search's bounds after the search.  From
+// here until the method writes them again they read as absent, so that what
+// an event shows is only what the method is using; the method writes each of
+// them again before it reads it.  For a record that marks nothing it is
+// discarded at compile time, arguments and all.
+#define ORDVECT_OUT_OF_USE(...)                                 \
+  do {                                                          \
+    if constexpr (ordvect::detail::StepMarks<Record>::marked) { \
+      if (ordvect::detail::StepMarks<Record>::observed()) {     \
+        ORDVECT_EACH(ORDVECT_NOT_WRITTEN, __VA_ARGS__);         \
+        ORDVECT_EACH(ORDVECT_FORGET_LOCAL, __VA_ARGS__);        \
+      }                                                         \
+    }                                                           \
+  } while (false)
 #define ORDVECT_NAME_LOCAL(local)                 \
   ordvect::detail::StepMarks<Record>::name_local( \
       ordvect::detail::named(ordvect::Local::local, local))
 #define ORDVECT_NOT_WRITTEN(local) ordvect::detail::not_written(local)
+#define ORDVECT_FORGET_LOCAL(local)                 \
+  ordvect::detail::StepMarks<Record>::forget_local( \
+      ordvect::detail::named(ordvect::Local::local, local))
 
 // Marks slots first .. last as settled: by the method's invariant their
 // records are final from here on, never to be written again.  The marks state

@@ -70,12 +70,14 @@ void BasicOrdVect<Record>::MezclaDir() {
       t = k;
       k = l;
       l = t;
+      ORDVECT_OUT_OF_USE(t);
     } while (m != 0);
     arriba = !arriba;
     p = 2 * p;
   } while (p < N);
   if (!arriba) {
     ORDVECT_STEP(copy_back, N, 2 * N - 1, -1, 0);
+    ORDVECT_OUT_OF_USE(arriba, p, h, m, q, r, j, k, l);
     for (i = 0; i < N; i++)
       a[i] = a[N + i];
   }

@@ -95,7 +95,9 @@ Record BasicOrdVect<Record>::Encontrar(Indice k) {
     partition(a, i, j, x, aux);
     if (j < k) iz = i;
     if (k < i) de = j;
+    ORDVECT_OUT_OF_USE(i, j);
   }
+  ORDVECT_OUT_OF_USE(iz, de, x);
   ORDVECT_STEP(result, k, k, k, 0);
   ORDVECT_SETTLED(k, k);
   return a[k];

@@ -27,6 +27,7 @@ void BasicOrdVect<Record>::SelDirecta() {
         min = a[j];
       }
     }
+    ORDVECT_OUT_OF_USE(j);
     a[k] = a[i];
     a[i] = min;
     ORDVECT_SETTLED(0, i);
@@ -50,6 +51,7 @@ void BasicOrdVect<Record>::Monticulo() {
     ORDVECT_STEP(build_sift, iz, de, iz, 0);
     Criba(iz, de);
   }
+  ORDVECT_OUT_OF_USE(iz);
   while (de != 0) {
     ORDVECT_STEP(sort_sift, 0, de - 1, de, 0);
     ordvect::detail::exchange(a[0], a[de], x);
@@ -81,6 +83,7 @@ void BasicOrdVect<Record>::Criba(Indice i, Indice de) {
     i = j;
     j = 2 * i + 1;
   }
+  ORDVECT_OUT_OF_USE(j);
   a[i] = x;
 }
 

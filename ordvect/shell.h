@@ -41,6 +41,7 @@ void BasicOrdVect<Record>::Shell() {
         j -= k;
       }
       a[j + k] = x;
+      ORDVECT_OUT_OF_USE(j);
     }
   }
   ORDVECT_SETTLED(kFirstRecordSlot, N + kFirstRecordSlot - 1);

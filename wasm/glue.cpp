@@ -46,7 +46,7 @@ const ordvect::MethodInfo* method_at(int index) {
 // The traces that the player shows, kept for their events and lines.
 struct Prepared {
   teaching::Trace trace;
-  std::vector<teaching::StepOpening> openings;
+  teaching::NarrationIndex narration;
   teaching::PackedTrace packed;
 };
 std::vector<Prepared> prepared(2);
@@ -94,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* ov_preparar(int panel, int method, const std::i
   Prepared& p = prepared[static_cast<std::size_t>(panel)];
   p.trace = teaching::record_trace(*info, keys_from(keys, n), static_cast<Indice>(rank),
                                    teaching::SlotsAfterEvents::left_out);
-  p.openings = teaching::step_openings(p.trace);
+  p.narration = teaching::narration_index(p.trace);
   p.packed = teaching::packed_trace(p.trace);
   std::string json = p.packed.json;
   json.pop_back();
@@ -110,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE const char* ov_texto(int panel, int event) {
   if (panel < 0 || panel >= static_cast<int>(prepared.size())) return answer("");
   const Prepared& p = prepared[static_cast<std::size_t>(panel)];
   if (event < 0 || static_cast<std::size_t>(event) >= p.trace.events.size()) return answer("");
-  return answer(teaching::narrate_event(p.trace, p.openings, static_cast<std::size_t>(event)));
+  return answer(teaching::narrate_event(p.trace, p.narration, static_cast<std::size_t>(event)));
 }
 
 // Counts (counting vector), median time (plain vector), the contract check,

@@ -1,6 +1,8 @@
 // The methods' code, as the build cut it out of the family files.
 #include "teaching/code/method_code.h"
 
+#include <regex>
+
 #include "method_code_table.h"
 #include "teaching/json/json.h"
 
@@ -23,6 +25,18 @@ std::string source_json(ordvect::Method method) {
             "}";
   }
   return json + "]";
+}
+
+WrittenPlaces written_places(const std::string& line) {
+  static const std::regex comparison(
+      R"(([A-Za-z_]\w*(\[[^\]]*\])?)(\.|->)clave *(<=|>=|==|!=|<|>) *([A-Za-z_]\w*(\[[^\]]*\])?)(\.|->)clave)");
+  static const std::regex returned(R"(^ *return (.+);)");
+  static const std::regex copy(R"(^ *(const )?(Record )?([^=]+?) = ([^=]+);$)");
+  std::smatch m;
+  if (std::regex_search(line, m, comparison)) return {m[1], m[5], false};
+  if (std::regex_search(line, m, returned)) return {"", m[1], true};
+  if (std::regex_search(line, m, copy)) return {m[3], m[4], false};
+  return {};
 }
 
 }  // namespace teaching

@@ -66,7 +66,8 @@ std::string header_json(const Trace& trace, const std::vector<std::string>& temp
        << ",\"arbol\":" << (facts_of(trace.info->method).heap_tree ? "true" : "false")
        << ",\"centinelas\":" << trace.groups.sentinels << ",\"registros\":" << trace.groups.records
        << ",\"zona\":" << trace.groups.work_area << ",\"inicial\":" << json_numbers(trace.initial)
-       << ",\"registros_iniciales\":" << json_numbers(trace.initial_records) << ",\"rango\":";
+       << ",\"registros_iniciales\":" << json_numbers(trace.initial_records)
+       << ",\"claves\":" << json_numbers(trace.keys) << ",\"rango\":";
   if (trace.info->selects()) {
     json << trace.rank;
   } else {
@@ -84,8 +85,10 @@ std::string header_json(const Trace& trace, const std::vector<std::string>& temp
     for (std::size_t i = 0; i < texts->size(); ++i)
       json << (i > 0 ? "," : "") << json_string((*texts)[i]);
   }
-  json << "],\"pasos\":" << steps_json(trace) << ",\"codigo\":" << source_json(trace.info->method)
-       << ",\"fija_desde\":" << settled_json(trace) << ',' << locals_json(*trace.info);
+  json << "],\"pasos\":" << steps_json(trace) << ",\"etapas\":" << json_numbers(step_ends(trace))
+       << ",\"codigo\":" << source_json(trace.info->method)
+       << ",\"fija_desde\":" << settled_json(trace) << ','
+       << locals_json(*trace.info, LocalRecordsBy::record);
   const std::vector<CodeValue>& values = facts_of(trace.info->method).values;
   for (std::size_t i = 0; i < values.size(); ++i) {
     json << (i > 0 ? "," : ",\"constantes\":[") << "{\"nombre\":" << json_string(values[i].name)
@@ -109,8 +112,13 @@ std::string one_trace_json(const Trace& trace) {
     events << texts.size() - 1 << ']';
   }
   std::string values;
-  for (const TraceEvent& event : trace.events)
-    values += (values.empty() ? "" : ",") + event_locals_json(*trace.info, event);
+  LocalsByRecord locals(trace);
+  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+    std::string row;
+    for (const std::optional<int>& value : locals.next())
+      row += (row.empty() ? "" : ",") + (value ? std::to_string(*value) : "null");
+    values += (values.empty() ? "[" : ",[") + row + "]";
+  }
   return header_json(trace, temporaries, &texts) + ",\"sucesos\":[" + events.str() +
          "],\"valores\":[" + values + "]}";
 }
@@ -122,13 +130,11 @@ PackedTrace packed_trace(const Trace& trace) {
   std::vector<std::string> temporaries;
   const std::vector<int> code_lines = source_lines(trace);
   packed.events = packed_events(trace, code_lines, temporaries);
-  const std::vector<ordvect::MethodLocal>& locals = ordvect::method_locals(trace.info->method);
-  packed.locals.reserve(trace.events.size() * locals.size());
-  for (const TraceEvent& event : trace.events) {
-    for (const ordvect::MethodLocal& local : locals) {
-      const std::optional<Indice> value = event.locals[local.local];
+  packed.locals.reserve(trace.events.size() * ordvect::method_locals(trace.info->method).size());
+  LocalsByRecord locals(trace);
+  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+    for (const std::optional<int>& value : locals.next())
       packed.locals.push_back(value ? *value : kAbsentLocal);
-    }
   }
   packed.json = header_json(trace, temporaries) + "}";
   return packed;

@@ -1,10 +1,13 @@
 #include "teaching/trace/narration.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "teaching/code/method_code.h"
+#include "teaching/code/source_lines.h"
 #include "teaching/json/json.h"
 #include "teaching/trace/step_view.h"
 
@@ -14,14 +17,46 @@ namespace {
 using ordvect::Method;
 using ordvect::Place;
 
-// "la casilla 3", or the local record's name.
-std::string spoken(const Place& place) {
-  return place.is_slot ? "la casilla " + place_text(place) : place_text(place);
+bool is_identifier(const std::string& text) {
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
 }
 
-std::string action(const TraceEvent& event) {
-  if (event.is_copy) return "copia " + spoken(event.second) + " en " + spoken(event.first);
-  return "compara " + spoken(event.first) + " con " + spoken(event.second);
+// "la casilla 3", or the local record's name; by both names when the
+// statement calls it otherwise, as exchange calls Monticulo's x its aux.
+std::string spoken(const Place& place, const std::string& written) {
+  if (place.is_slot) return "la casilla " + place_text(place);
+  std::string name = place_text(place);
+  if (!is_identifier(written) || written == name) return name;
+  return written + " (que es " + name + ")";
+}
+
+// How a comparison came out: which key is the larger, or that they are equal.
+std::string outcome(Clave left, Clave right) {
+  if (left == right) return std::to_string(left) + " y " + std::to_string(right) + " son iguales";
+  return std::to_string(left) + (left > right ? " es mayor que " : " es menor que ") +
+         std::to_string(right);
+}
+
+std::string action(const TraceEvent& event, const WrittenPlaces& written) {
+  if (event.is_copy && written.returns)
+    return "devuelve una copia de " + spoken(event.second, written.second);
+  if (event.is_copy) {
+    return "copia " + spoken(event.second, written.second) + " en " +
+           spoken(event.first, written.first);
+  }
+  return "compara " + spoken(event.first, written.first) + " con " +
+         spoken(event.second, written.second) + ": " + outcome(event.first.key, event.second.key);
+}
+
+// How each line of the method's code writes the places of its event.
+std::vector<WrittenPlaces> written_lines(const Trace& trace) {
+  std::vector<WrittenPlaces> lines;
+  for (const SourceLine& line : method_source(trace.info->method))
+    lines.push_back(written_places(line.text));
+  return lines;
 }
 
 std::string slot_text(int slot) {
@@ -199,28 +234,38 @@ std::string steps_json(const Trace& trace) {
 }
 
 namespace {
-std::string line(const std::string& context, const TraceEvent& event) {
-  const std::string what = action(event);
+std::string line(const std::string& context, const TraceEvent& event,
+                 const WrittenPlaces& written) {
+  const std::string what = action(event, written);
   return context.empty() ? what : context + ": " + what;
 }
 }  // namespace
 
 std::vector<std::string> narrate(const Trace& trace) {
   std::vector<std::string> lines = contexts(trace);
+  const std::vector<int> statements = source_lines(trace);
+  const std::vector<WrittenPlaces> written = written_lines(trace);
   for (std::size_t e = 0; e < lines.size(); ++e)
-    lines[e] = line(lines[e], trace.events[e]);
+    lines[e] = line(lines[e], trace.events[e], written.at(static_cast<std::size_t>(statements[e])));
   return lines;
 }
 
-std::string narrate_event(const Trace& trace, const std::vector<StepOpening>& openings,
-                          std::size_t event) {
+NarrationIndex narration_index(const Trace& trace) {
+  return {step_openings(trace), source_lines(trace)};
+}
+
+std::string narrate_event(const Trace& trace, const NarrationIndex& index, std::size_t event) {
   // The last opening that begins at or before the event: openings do not
   // overlap, and a step with parts opens only where its parts do.
+  const std::vector<StepOpening>& openings = index.openings;
   const auto after = std::upper_bound(
       openings.begin(), openings.end(), event,
       [](std::size_t e, const StepOpening& opening) { return e < opening.first_event; });
   const bool inside = after != openings.begin() && event < std::prev(after)->end_event;
-  return line(inside ? std::prev(after)->text : std::string(), trace.events.at(event));
+  const std::vector<SourceLine> code = method_source(trace.info->method);
+  const std::string& line_text = code.at(static_cast<std::size_t>(index.statements.at(event))).text;
+  return line(inside ? std::prev(after)->text : std::string(), trace.events.at(event),
+              written_places(line_text));
 }
 
 }  // namespace teaching

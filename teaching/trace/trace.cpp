@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "teaching/json/json.h"
@@ -124,6 +125,14 @@ Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
   trace.tags = tags_by_input_order(keys);
   trace.steps = steps_from(recorder, trace);
   return trace;
+}
+
+std::vector<std::size_t> step_ends(const Trace& trace) {
+  std::vector<std::size_t> ends;
+  for (const TraceStep& step : trace.steps) {
+    if (ends.empty() || ends.back() != step.end_event) ends.push_back(step.end_event);
+  }
+  return ends;
 }
 
 std::vector<int> follow_records(const Trace& trace) {
@@ -283,11 +292,11 @@ std::string place_json(const ordvect::Place& place) {
   return "{\"local\":" + json_string(place.name) + "}";
 }
 
-const char* role_name(ordvect::LocalRole role) {
+const char* role_name(ordvect::LocalRole role, LocalRecordsBy by) {
   switch (role) {
     case ordvect::LocalRole::slot: return "casilla";
     case ordvect::LocalRole::number: return "numero";
-    case ordvect::LocalRole::key: return "clave";
+    case ordvect::LocalRole::key: return by == LocalRecordsBy::key ? "clave" : "registro";
   }
   return "";
 }
@@ -338,14 +347,34 @@ std::string one_trace_data(const Trace& trace) {
 
 }  // namespace
 
-std::string locals_json(const ordvect::MethodInfo& info) {
+std::string locals_json(const ordvect::MethodInfo& info, LocalRecordsBy by) {
   std::string json = "\"variables\":[";
   for (const ordvect::MethodLocal& local : ordvect::method_locals(info.method)) {
     json += (json.back() == '[' ? "" : ",");
     json += std::string("{\"nombre\":") + json_string(ordvect::local_name(local.local)) +
-            ",\"papel\":\"" + role_name(local.role) + "\"}";
+            ",\"papel\":\"" + role_name(local.role, by) + "\"}";
   }
   return json + "]";
+}
+
+// A local record is named as the trace names the place it is: x, min.
+std::vector<std::optional<int>> LocalsByRecord::next() {
+  const TraceEvent& event = trace_.events.at(event_);
+  if (event.is_copy && event.first.is_local())
+    held_[event.first.name] = trace_.copied_records[event_];
+  ++event_;
+  std::vector<std::optional<int>> values;
+  for (const ordvect::MethodLocal& local : ordvect::method_locals(trace_.info->method)) {
+    const std::optional<Indice> value = event.locals[local.local];
+    if (!value || local.role != ordvect::LocalRole::key) {
+      values.emplace_back(value);
+      continue;
+    }
+    const auto held = held_.find(ordvect::local_name(local.local));
+    if (held == held_.end()) throw std::logic_error("teaching: a local record never copied into");
+    values.emplace_back(held->second);
+  }
+  return values;
 }
 
 std::string event_locals_json(const ordvect::MethodInfo& info, const TraceEvent& event) {

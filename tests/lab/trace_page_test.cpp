@@ -54,28 +54,29 @@ TEST_F(TracePage, EmbedsTheWorkbenchTrace) {
       ++i;
     return std::to_string(i);
   };
-  EXPECT_EQ(
-      json,
-      "[{\"nombre\":\"Burbuja\",\"descripcion\":\"burbuja: pasadas de arriba abajo que bajan "
-      "la clave "
-      "menor\",\"estable\":true,\"arbol\":false,\"centinelas\":0,\"registros\":2,\"zona\":0,"
-      "\"inicial\":[2,1],\"registros_iniciales\":[1,2],\"rango\":null,\"temporales\":[\"aux\"],"
-      "\"etiquetas\":[\"\",\"\",\"\"],\"textos\":[\"pasada 1: "
-      "compara la casilla 0 con la casilla 1\",\"pasada 1: copia la casilla 0 en aux\","
-      "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
-      "1\"],\"pasos\":[\n{\"numero\":1,\"tipo\":\"pasada\",\"nombre\":\"pasada 1\",\"iz\":0,"
-      "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4,\"asentadas\":[{"
-      "\"primera\":0,\"ultima\":0,\"suceso\":4},{\"primera\":1,\"ultima\":1,\"suceso\":4}],"
-      "\"zona_del_paso\":{\"desde\":0,\"hasta\":1,\"cada\":1}}],\"codigo\":" +
-          teaching::source_json(bubble.method) +
-          // Slots 0 and 1 final after pass 1, as it settles them; the
-          // method's i and j at every event.
-          ",\"fija_desde\":[4,4],\"variables\":[{\"nombre\":\"i\",\"papel\":\"casilla\"},{"
-          "\"nombre\":\"j\",\"papel\":\"casilla\"}],\"sucesos\":[[0,0,1,0,1,0,0," +
-          line_of("if (a[j - 1].clave > a[j].clave)") + ",0],[1,-1,0,2,1,1,1," +
-          line_of("aux = lower;") + ",1],[1,0,1,1,1,2,2," + line_of("lower = higher;") +
-          ",2],[1,1,-1,2,1,3,1," + line_of("higher = aux;") +
-          ",3]],\"valores\":[[1,1],[1,1],[1,1],[1,1]]}]");
+  EXPECT_EQ(json,
+            "[{\"nombre\":\"Burbuja\",\"descripcion\":\"burbuja: pasadas de arriba abajo que bajan "
+            "la clave "
+            "menor\",\"estable\":true,\"arbol\":false,\"centinelas\":0,\"registros\":2,\"zona\":0,"
+            "\"inicial\":[2,1],\"registros_iniciales\":[1,2],\"claves\":[2,1],\"rango\":null,"
+            "\"temporales\":[\"aux\"],"
+            "\"etiquetas\":[\"\",\"\",\"\"],\"textos\":[\"pasada 1: "
+            "compara la casilla 0 con la casilla 1: 2 es mayor que 1\",\"pasada 1: copia la "
+            "casilla 0 en aux\","
+            "\"pasada 1: copia la casilla 1 en la casilla 0\",\"pasada 1: copia aux en la casilla "
+            "1\"],\"pasos\":[\n{\"numero\":1,\"tipo\":\"pasada\",\"nombre\":\"pasada 1\",\"iz\":0,"
+            "\"de\":1,\"casilla\":null,\"valor\":1,\"desde\":0,\"hasta\":4,\"asentadas\":[{"
+            "\"primera\":0,\"ultima\":0,\"suceso\":4},{\"primera\":1,\"ultima\":1,\"suceso\":4}],"
+            "\"zona_del_paso\":{\"desde\":0,\"hasta\":1,\"cada\":1}}],\"etapas\":[4],\"codigo\":" +
+                teaching::source_json(bubble.method) +
+                // Slots 0 and 1 final after pass 1, as it settles them; the
+                // method's i and j at every event.
+                ",\"fija_desde\":[4,4],\"variables\":[{\"nombre\":\"i\",\"papel\":\"casilla\"},{"
+                "\"nombre\":\"j\",\"papel\":\"casilla\"}],\"sucesos\":[[0,0,1,0,1,0,0," +
+                line_of("if (a[j - 1].clave > a[j].clave)") + ",0],[1,-1,0,2,1,1,1," +
+                line_of("aux = lower;") + ",1],[1,0,1,1,1,2,2," + line_of("lower = higher;") +
+                ",2],[1,1,-1,2,1,3,1," + line_of("higher = aux;") +
+                ",3]],\"valores\":[[1,1],[1,1],[1,1],[1,1]]}]");
 
   const std::string page = lab::read_file(make_page({"traza", "Burbuja", "-c", "2,1"}, folder_));
   EXPECT_NE(page.find(json), std::string::npos);

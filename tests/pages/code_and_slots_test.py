@@ -80,6 +80,36 @@ class Code(lab_page.LabPageTest):
                 self.open("?metodo=%s&claves=%s" % (method, listed(KEYS)))
                 self.assertEqual(self.script(BADLY_LAID), [])
 
+    def test_the_code_as_written(self):
+        """Every method's code box: no developer's comment (they are English),
+        each file's lines in the order they are written, each file once; so
+        Rapido reads partition, Rapid, Rapido as partition.h has them."""
+        names = [m["nombre"] for m in native("tabla", "7")]
+        for pair in zip(names[0::2], names[1::2]):
+            self.open("?metodo=%s&claves=%s" % (",".join(pair), listed(KEYS)))
+            for panel, method in enumerate(pair):
+                with self.subTest(method=method):
+                    rows = self.script("""
+                      return [...document.querySelectorAll("#codigo-" + arguments[0] + " .lineas > li")]
+                          .map(li => li.classList.contains("archivo") ? [li.textContent]
+                               : [li.querySelector(".numero").textContent,
+                                  li.querySelector("code").textContent]);""", panel)
+                    files, numbers = [], []
+                    for row in rows:
+                        if len(row) == 1:
+                            files.append(row[0])
+                            numbers = []
+                            continue
+                        self.assertNotIn("//", row[1])
+                        numbers.append(int(row[0]))
+                        self.assertEqual(numbers, sorted(numbers), "%s, %s" % (files[-1], row))
+                    self.assertEqual(len(files), len(set(files)), files)
+                    if method == "Rapido":
+                        heads = [r[1] for r in rows if len(r) == 2 and not r[1].startswith(" ")
+                                 and r[1] != "}"]
+                        self.assertEqual([h.split("(")[0].split("::")[-1] for h in heads],
+                                         ["partition", "Rapid", "Rapido", "inline void exchange"])
+
     def test_a_run_with_nothing_to_do_says_it_once(self):
         for method in [m["nombre"] for m in native("tabla", "7")]:
             if native("traza", method, "7")["textos"]:

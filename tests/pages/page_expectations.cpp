@@ -14,8 +14,9 @@
 //                            that change)
 //   calificar SEMILLA CODIGO RESPUESTA  the verdict on an answer to the practice exercise
 //                            of that seed and kind code (as ov_calificar takes them)
-//   variables METODO CLAVES  for each event, the method's locals known there, each
-//                            as [name, value] (TraceEvent::locals)
+//   variables METODO CLAVES  for each event, the method's locals in use there, as the
+//                            independent stepper has them, each as [name, text]: a
+//                            local record by its label, with its letter ("3b")
 //   hacer METODO SEMILLA     the keys of that seed for the method (as being the method
 //                            draws them), every event of the run on them and where each
 //                            step ends; and what the independent stepper
@@ -151,17 +152,26 @@ int slot_of(const teaching::Trace& trace, int record, std::size_t events) {
 // "cambian": the slots that hold another record after it}.
 std::string expected_prediction(const std::vector<Clave>& keys, const ordvect::MethodInfo& info,
                                 const test::ExpectedStep& step);
+// The stepper's: the variables in use after each event, in the order of the
+// method's table, each [name, text], a local record by its label ("3b").
 void print_variables(const ordvect::MethodInfo& info, const std::vector<Clave>& keys) {
-  const teaching::Trace trace = teaching::record_trace(info, keys);
+  const test::Stepper v =
+      test::run_on(info, keys, teaching::median_rank(static_cast<int>(keys.size())));
+  const std::vector<std::string> tags = teaching::tags_by_input_order(keys);
   std::cout << "[";
-  for (std::size_t e = 0; e < trace.events.size(); ++e) {
+  for (std::size_t e = 0; e < v.events.size(); ++e) {
     std::cout << (e > 0 ? ",[" : "[");
     bool first = true;
     for (const ordvect::MethodLocal& local : ordvect::method_locals(info.method)) {
-      const std::optional<Indice> value = trace.events[e].locals[local.local];
+      const std::optional<Indice> value = v.events[e].locals[local.local];
       if (!value) continue;
+      std::string text = std::to_string(*value);
+      if (local.role == ordvect::LocalRole::key) {
+        const auto record = static_cast<std::size_t>(v.events[e].records[local.local].value_or(0));
+        text += tags[record];
+      }
       std::cout << (first ? "[" : ",[") << teaching::json_string(ordvect::local_name(local.local))
-                << "," << *value << "]";
+                << "," << teaching::json_string(text) << "]";
       first = false;
     }
     std::cout << "]";

@@ -50,13 +50,21 @@ class WatchingTest(lab_page.LabPageTest):
         self.driver.find_element(By.CSS_SELECTOR, "#seccion-animacion h2").click()
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def step_to(self, position):
+        """Forward by single events with "paso ▶" to `position`."""
+        self.script("""
+          const forward = [...document.querySelectorAll("#reproductor button")]
+              .find(b => b.textContent === "paso ▶");
+          for (let n = arguments[0]; n > 0; --n) forward.click();""",
+                    position - self.position()[0])
+
 
 class Markers(WatchingTest):
-    """After every step of Rapido, MezclaDir and Shell, the marks read the zone
-    of slots the step works on under a name of the page's own, the method's
-    own variables that the step's mark holds (Rapido's iz and de, MezclaDir's
-    p, Shell's k and i), the pivot or the runs of the step the workbench
-    wrote; the legend names every marker."""
+    """After every step and every part of one of Rapido, MezclaDir and Shell,
+    the marks read the zone of slots the step works on under a name of the
+    page's own, the method's own variables that the step's mark holds
+    (Rapido's iz and de, MezclaDir's p, Shell's k and i), the pivot or the
+    runs of the step the workbench wrote; the legend names every marker."""
 
     def test_each_step_as_the_workbench_wrote_it(self):
         for method in ["Rapido", "MezclaDir", "Shell"]:
@@ -66,8 +74,8 @@ class Markers(WatchingTest):
                 ends = sorted({s["hasta"] for s in trace["pasos"]} |
                               {p["hasta"] for s in trace["pasos"] for p in s.get("partes", [])})
                 for end in ends:
-                    self.button("etapa ▶▶").click()
-                    self.assertEqual(self.position()[0], end, "at the end of a step")
+                    self.step_to(end)
+                    self.assertEqual(self.position()[0], end, "at the end of a step or part")
                     step = holding(trace["pasos"], end - 1)
                     part = next((p for p in step.get("partes", []) if p["desde"] <= end - 1 <
                                  p["hasta"]), None)
@@ -240,9 +248,10 @@ return lines;"""
 
 class Variables(WatchingTest):
     """At every event of every method on an input with repeats, the marks line
-    opens with exactly the variables that the native library hands over, by
-    their names and values, and then the step's zone: no variable the method
-    does not have."""
+    opens with exactly the variables in use there, as the independent stepper
+    has them, by their names and values, a local record with its letter where
+    the bars show one, and then the step's zone: no variable the method does
+    not have or no longer uses."""
 
     def test_every_event_of_every_method(self):
         self.open()
@@ -255,10 +264,36 @@ class Variables(WatchingTest):
                 lines = self.script(MARKS_AT_EVERY_EVENT)
                 self.assertEqual(len(lines), len(expected))
                 for event, (line, known) in enumerate(zip(lines, expected)):
-                    words = "".join("%s = %d · " % (name, value) for name, value in known)
+                    words = "".join("%s = %s · " % (name, value) for name, value in known)
                     self.assertIn("zona del paso", line)
                     self.assertEqual(line.split("zona del paso")[0], words,
                                      "event %d: %s" % (event + 1, line))
+
+
+class OneStep(WatchingTest):
+    """«etapa ▶▶» moves by the steps that the practice, the predictions and the
+    sheets count: after n presses on Sacudida the player stands at the end of
+    cycle n, its bars as the independent stepper leaves them after its step n,
+    and the narration names that cycle; Shell's stops are its increments."""
+
+    def test_a_step_is_one_thing(self):
+        for method, name in [("Sacudida", "ciclo %d"), ("Shell", "incremento")]:
+            with self.subTest(method=method):
+                steps = native("pasos", method, listed(KEYS))
+                self.open("?metodo=%s&claves=%s" % (method, listed(KEYS)))
+                ends = sorted({s["hasta"] for s in steps})
+                for n, end in enumerate(ends, start=1):
+                    self.button("etapa ▶▶").click()
+                    self.assertEqual(self.position()[0], end, "press %d" % n)
+                    step = [s for s in steps if s["hasta"] == end][-1]
+                    bars = [b.get_attribute("textContent") for b in self.driver.find_elements(
+                        By.CSS_SELECTOR, "#registros-0 .barra")]
+                    self.assertEqual(bars, step["esperado"]["casillas"],
+                                     "press %d: the stepper's slots after its step" % n)
+                    narrated = self.text_of("#paso-0")
+                    self.assertTrue(narrated.startswith(name % n if "%" in name else name),
+                                    narrated)
+                    self.assertTrue(narrated.startswith(step["nombre"]), narrated)
 
 
 class Moving(WatchingTest):

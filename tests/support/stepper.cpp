@@ -9,16 +9,24 @@ Stepper::Stepper(std::vector<Clave> keys, std::vector<int> slots)
     : keys_(std::move(keys)), slots_(std::move(slots)), settled_(slots_.size(), false) {}
 
 void Stepper::note(bool copy) {
-  events.push_back({copy, calls_.empty() ? ordvect::LocalValues{} : calls_.back()});
+  if (calls_.empty()) {
+    events.push_back({copy, {}, {}});
+  } else {
+    events.push_back({copy, calls_.back(), call_records_.back()});
+  }
 }
 
 bool Stepper::less(int left_key, int right_key) {
   note(false);
+  events.back().left_key = left_key;
+  events.back().right_key = right_key;
   return left_key < right_key;
 }
 
 bool Stepper::greater(int left_key, int right_key) {
   note(false);
+  events.back().left_key = left_key;
+  events.back().right_key = right_key;
   return left_key > right_key;
 }
 
@@ -41,7 +49,7 @@ void Stepper::exchange(int lower, int higher) {
 }
 
 void Stepper::mark(ordvect::StepKind kind, int iz, int de, int at, int value) {
-  marks.push_back({kind, iz, de, at, value, slots_});
+  marks.push_back({kind, iz, de, at, value, slots_, events.size()});
 }
 
 void Stepper::settle(int first, int last) {
@@ -53,6 +61,10 @@ void Stepper::settle(int first, int last) {
 }
 
 Var::Var(Stepper& v, ordvect::Local name) : v_(v), name_(name), call_(v.calls_.size() - 1) {}
+
+Var::~Var() {
+  v_.calls_[call_].erase(name_);
+}
 
 Var& Var::operator=(int value) {
   value_ = value;
@@ -71,9 +83,15 @@ Var::operator int() const {
 LocalRecord::LocalRecord(Stepper& v, ordvect::Local name)
     : v_(v), name_(name), call_(v.calls_.size() - 1) {}
 
+LocalRecord::~LocalRecord() {
+  v_.calls_[call_].erase(name_);
+  v_.call_records_[call_].erase(name_);
+}
+
 void LocalRecord::take(int slot) {
   record_ = v_[slot];
   v_.calls_[call_].set(name_, static_cast<Indice>(key()));
+  v_.call_records_[call_].set(name_, static_cast<Indice>(record_));
   v_.note(true);
 }
 
@@ -157,16 +175,17 @@ void comb(Stepper& v, int n) {
 }
 
 // Records in 1 .. n; the record being inserted goes into slot 0 as well,
-// where its key stops the loop.
+// where its key stops the loop.  j is the step's, from the first comparison
+// on.
 void straight_insertion(Stepper& v, int n) {
   Call call(v);
-  Var i(v, L::i), j(v, L::j);
+  Var i(v, L::i);
   LocalRecord x(v, L::x);
   for (i = 2; i <= n; ++i) {
     v.mark(StepKind::insertion, 1, i, i);
     x.take(i);
     x.put(0);
-    j = i - 1;
+    Var j(v, L::j, i - 1);
     while (v.less(x.key(), v.key(j))) {
       v.copy(j + 1, j);
       --j;
@@ -199,25 +218,29 @@ void pointer_insertion(Stepper& v, int n) {
   v.settle(1, n);
 }
 
-// A probed key equal to the inserted one sends the search right.
+// A probed key equal to the inserted one sends the search right.  The
+// search's bounds and probe last as long as the search; iz, where it ends,
+// until the record is put there; j, the shift's.
 void binary_insertion(Stepper& v, int n) {
   Call call(v);
-  Var i(v, L::i), iz(v, L::iz), de(v, L::de), m(v, L::m), j(v, L::j);
+  Var i(v, L::i);
   LocalRecord x(v, L::x);
   for (i = 1; i < n; ++i) {
     v.mark(StepKind::insertion, 0, i, i);
     x.take(i);
-    iz = 0;
-    de = i - 1;
-    while (iz <= de) {
-      m = (iz + de) / 2;
-      if (v.greater(v.key(m), x.key())) {
-        de = m - 1;
-      } else {
-        iz = m + 1;
+    Var iz(v, L::iz, 0);
+    {
+      Var de(v, L::de, i - 1), m(v, L::m);
+      while (iz <= de) {
+        m = (iz + de) / 2;
+        if (v.greater(v.key(m), x.key())) {
+          de = m - 1;
+        } else {
+          iz = m + 1;
+        }
       }
     }
-    for (j = i - 1; j >= iz; --j)
+    for (Var j(v, L::j, i - 1); j >= iz; --j)
       v.copy(j + 1, j);
     x.put(iz);
   }
@@ -229,7 +252,7 @@ void binary_insertion(Stepper& v, int n) {
 void shell(Stepper& v, int n) {
   const int increments[] = {9, 5, 3, 1};
   Call call(v);
-  Var m(v, L::m), k(v, L::k), i(v, L::i), j(v, L::j), s(v, L::s);
+  Var m(v, L::m), k(v, L::k), i(v, L::i), s(v, L::s);
   LocalRecord x(v, L::x);
   for (m = 0; m < 4; ++m) {
     k = increments[m];
@@ -238,7 +261,7 @@ void shell(Stepper& v, int n) {
     for (i = k + 9; i < n + 9; ++i) {
       v.mark(StepKind::chain_insertion, 9 + (i - 9) % k, i, i, k);
       x.take(i);
-      j = i - k;
+      Var j(v, L::j, i - k);
       ++s;
       if (s == 9) s -= k;
       x.put(s);
@@ -256,13 +279,13 @@ void shell(Stepper& v, int n) {
 // 0 .. i hold the least keys in order.
 void selection(Stepper& v, int n) {
   Call call(v);
-  Var i(v, L::i), j(v, L::j), k(v, L::k);
+  Var i(v, L::i), k(v, L::k);
   LocalRecord min(v, L::min);
   for (i = 0; i < n - 1; ++i) {
     v.mark(StepKind::selection, i, n - 1, i);
     k = i;
     min.take(i);
-    for (j = i + 1; j <= n - 1; ++j) {
+    for (Var j(v, L::j, i + 1); j <= n - 1; ++j) {
       if (v.less(v.key(j), min.key())) {
         k = j;
         min.take(j);
@@ -279,16 +302,19 @@ void selection(Stepper& v, int n) {
 // the record stays above a child with an equal key.
 void sift(Stepper& v, int from, int last) {
   Call call(v);
-  Var i(v, L::i, from), de(v, L::de, last), j(v, L::j);
+  Var i(v, L::i, from), de(v, L::de, last);
   LocalRecord x(v, L::x);
-  j = 2 * i + 1;
-  x.take(i);
-  while (j <= de) {
-    if (j < de && v.less(v.key(j), v.key(j + 1))) ++j;
-    if (!v.greater(v.key(j), x.key())) break;
-    v.copy(i, j);
-    i = j;
-    j = 2 * i + 1;
+  {
+    // The child considered, as long as the record goes down.
+    Var j(v, L::j, 2 * i + 1);
+    x.take(i);
+    while (j <= de) {
+      if (j < de && v.less(v.key(j), v.key(j + 1))) ++j;
+      if (!v.greater(v.key(j), x.key())) break;
+      v.copy(i, j);
+      i = j;
+      j = 2 * i + 1;
+    }
   }
   x.put(i);
 }
@@ -298,12 +324,16 @@ void sift(Stepper& v, int from, int last) {
 void heap(Stepper& v, int n) {
   if (n < 1) return;
   Call call(v);
-  Var iz(v, L::iz, n / 2), de(v, L::de, n - 1);
+  Var de(v, L::de, n - 1);
   LocalRecord x(v, L::x);
-  while (iz != 0) {
-    --iz;
-    v.mark(StepKind::build_sift, iz, de, iz);
-    sift(v, iz, de);
+  {
+    // The slot to sift next, as long as the heap is being built.
+    Var iz(v, L::iz, n / 2);
+    while (iz != 0) {
+      --iz;
+      v.mark(StepKind::build_sift, iz, de, iz);
+      sift(v, iz, de);
+    }
   }
   while (de != 0) {
     v.mark(StepKind::sort_sift, 0, de - 1, de);
@@ -359,16 +389,20 @@ void quick(Stepper& v, int first, int last) {
 // Slot k holds the record of rank k once the range has closed on it.
 void find(Stepper& v, int n, int rank) {
   Call call(v);
-  Var k(v, L::k, rank), iz(v, L::iz, 0), de(v, L::de, n - 1), i(v, L::i), j(v, L::j);
-  LocalRecord x(v, L::x);
-  while (iz < de) {
-    v.mark(StepKind::rank_cycle, iz, de, k);
-    x.take(k);
-    i = iz;
-    j = de;
-    partition(v, i, j, x);
-    if (j < k) iz = i;
-    if (k < i) de = j;
+  Var k(v, L::k, rank);
+  {
+    // The range that still holds slot k, as long as the search lasts; the
+    // scans and the pivot, a cycle each.
+    Var iz(v, L::iz, 0), de(v, L::de, n - 1);
+    LocalRecord x(v, L::x);
+    while (iz < de) {
+      v.mark(StepKind::rank_cycle, iz, de, k);
+      x.take(k);
+      Var i(v, L::i, iz), j(v, L::j, de);
+      partition(v, i, j, x);
+      if (j < k) iz = i;
+      if (k < i) de = j;
+    }
   }
   v.mark(StepKind::result, k, k, k);
   v.settle(k, k);
@@ -380,56 +414,64 @@ void find(Stepper& v, int n, int rank) {
 // steps of h, and l); on equal keys the j-run's record first.
 void merge(Stepper& v, int n) {
   Call call(v);
-  Var arriba(v, L::arriba, 1), p(v, L::p, 1), h(v, L::h), m(v, L::m), q(v, L::q), r(v, L::r),
-      i(v, L::i), j(v, L::j), k(v, L::k), l(v, L::l), t(v, L::t);
-  do {
-    h = 1;
-    m = n;
-    if (arriba) {
-      i = 0;
-      j = n - 1;
-      k = n;
-      l = 2 * n - 1;
-    } else {
-      k = 0;
-      l = n - 1;
-      i = n;
-      j = 2 * n - 1;
-    }
-    v.mark(StepKind::merge_pass, i, j, -1, p);
+  bool back_from_the_upper_half = false;
+  {
+    // The passes' variables last as long as the passes; t, as long as the
+    // ends k and l trade places.
+    Var arriba(v, L::arriba, 1), p(v, L::p, 1), h(v, L::h), m(v, L::m), q(v, L::q), r(v, L::r),
+        i(v, L::i), j(v, L::j), k(v, L::k), l(v, L::l);
     do {
-      q = std::min<int>(p, m);
-      m -= q;
-      r = std::min<int>(p, m);
-      m -= r;
-      while (q != 0 && r != 0) {
-        if (v.less(v.key(i), v.key(j))) {
-          v.copy(k, i);
-          k += h;
-          ++i;
-          --q;
-        } else {
-          v.copy(k, j);
-          k += h;
-          --j;
-          --r;
-        }
+      h = 1;
+      m = n;
+      if (arriba) {
+        i = 0;
+        j = n - 1;
+        k = n;
+        l = 2 * n - 1;
+      } else {
+        k = 0;
+        l = n - 1;
+        i = n;
+        j = 2 * n - 1;
       }
-      for (; r != 0; --r, --j, k += h)
-        v.copy(k, j);
-      for (; q != 0; --q, ++i, k += h)
-        v.copy(k, i);
-      h = -h;
-      t = k;
-      k = l;
-      l = t;
-    } while (m != 0);
-    arriba = !arriba;
-    p = 2 * p;
-  } while (p < n);
-  if (!arriba) {
+      v.mark(StepKind::merge_pass, i, j, -1, p);
+      do {
+        q = std::min<int>(p, m);
+        m -= q;
+        r = std::min<int>(p, m);
+        m -= r;
+        while (q != 0 && r != 0) {
+          if (v.less(v.key(i), v.key(j))) {
+            v.copy(k, i);
+            k += h;
+            ++i;
+            --q;
+          } else {
+            v.copy(k, j);
+            k += h;
+            --j;
+            --r;
+          }
+        }
+        for (; r != 0; --r, --j, k += h)
+          v.copy(k, j);
+        for (; q != 0; --q, ++i, k += h)
+          v.copy(k, i);
+        h = -h;
+        {
+          Var t(v, L::t, k);
+          k = l;
+          l = t;
+        }
+      } while (m != 0);
+      arriba = !arriba;
+      p = 2 * p;
+    } while (p < n);
+    back_from_the_upper_half = !arriba;
+  }
+  if (back_from_the_upper_half) {
     v.mark(StepKind::copy_back, n, 2 * n - 1);
-    for (i = 0; i < n; ++i)
+    for (Var i(v, L::i, 0); i < n; ++i)
       v.copy(i, n + i);
   }
   v.settle(0, n - 1);

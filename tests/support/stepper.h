@@ -21,14 +21,18 @@ struct Mark {
   ordvect::StepKind kind;
   int iz, de, at, value;
   std::vector<int> slots;
+  std::size_t first_event;  // the events made before it
 };
 
 // A comparison or a copy, and the variables of the call that made it after
-// it: indices and counts by value, a pointer by the slot it points at, a
-// local record by its key.
+// it, those in use there: indices and counts by value, a pointer by the slot
+// it points at, a local record by its key; and the local records by the
+// record they hold.
 struct Event {
   bool copy;
   ordvect::LocalValues locals;
+  ordvect::LocalValues records;
+  int left_key = 0, right_key = 0;  // a comparison's keys, in its order
 };
 
 // An exchange of the records of slots p and q, and the slots after it.
@@ -84,16 +88,24 @@ class Stepper {
   std::vector<Clave> keys_;
   std::vector<int> slots_;
   std::vector<bool> settled_;
-  // The variables of the calls that are running, the innermost last.
+  // The variables of the calls that are running, the innermost last, and
+  // the records that their local records hold.
   std::vector<ordvect::LocalValues> calls_;
+  std::vector<ordvect::LocalValues> call_records_;
 };
 
 // A call of one of the method's functions, while it runs: its variables are
 // the ones the events show.
 class Call {
  public:
-  explicit Call(Stepper& v) : v_(v) { v_.calls_.emplace_back(); }
-  ~Call() { v_.calls_.pop_back(); }
+  explicit Call(Stepper& v) : v_(v) {
+    v_.calls_.emplace_back();
+    v_.call_records_.emplace_back();
+  }
+  ~Call() {
+    v_.calls_.pop_back();
+    v_.call_records_.pop_back();
+  }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
 
@@ -101,12 +113,15 @@ class Call {
   Stepper& v_;
 };
 
-// A variable of the running call, by its name; unwritten until assigned.
+// A variable of the running call, by its name; unwritten until assigned,
+// and in use until it goes out of the stepper's scope, which is where the
+// method's description stops using its value.
 class Var {
  public:
   Var(Stepper& v, ordvect::Local name);
   Var(Stepper& v, ordvect::Local name, int value) : Var(v, name) { *this = value; }
   Var(const Var&) = delete;
+  ~Var();
 
   Var& operator=(int value);
   Var& operator=(const Var& other) { return *this = static_cast<int>(other); }
@@ -124,10 +139,13 @@ class Var {
   int value_ = 0;
 };
 
-// A local record of the running call, shown by its key once written.
+// A local record of the running call, shown by its key once written, until
+// it goes out of the stepper's scope.
 class LocalRecord {
  public:
   LocalRecord(Stepper& v, ordvect::Local name);
+  LocalRecord(const LocalRecord&) = delete;
+  ~LocalRecord();
   void take(int slot);       // copies the slot into it: one event
   void put(int slot) const;  // copies it into the slot: one event
   int key() const { return v_.key_of(record_); }

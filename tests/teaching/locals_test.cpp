@@ -2,11 +2,13 @@
 // against the stepper written from the methods' descriptions: at every event
 // of every method, on every input of up to five keys from three values and on
 // longer ones, the locals are the stepper's and each slot settles before the
-// same event; a settled slot is never written again and holds its final
-// record, and at the end every record's slot has settled.
+// same event, and a local record holds the stepper's record, which tells
+// equal keys apart; a settled slot is never written again and holds its
+// final record, and at the end every record's slot has settled.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -114,8 +116,10 @@ std::string compare_run(Method method, const std::vector<Clave>& keys, int rank 
            std::to_string(v.events.size());
   }
   std::vector<bool> named(ordvect::kLocalCount, false);
-  for (const ordvect::MethodLocal& local : ordvect::method_locals(method))
+  const std::vector<ordvect::MethodLocal>& locals = ordvect::method_locals(method);
+  for (const ordvect::MethodLocal& local : locals)
     named[static_cast<std::size_t>(local.local)] = true;
+  teaching::LocalsByRecord by_record(trace);
   for (std::size_t e = 0; e < trace.events.size(); ++e) {
     const teaching::TraceEvent& got = trace.events[e];
     const test::Event& want = v.events[e];
@@ -123,6 +127,15 @@ std::string compare_run(Method method, const std::vector<Clave>& keys, int rank 
     if (got.is_copy != want.copy) return event + (got.is_copy ? "copies" : "compares");
     if (got.locals != want.locals)
       return event + "shows " + locals_text(got.locals) + ", expected " + locals_text(want.locals);
+    // A local record as the page shows it: by the record it holds, "3b".
+    const std::vector<std::optional<int>> shown = by_record.next();
+    for (std::size_t l = 0; l < locals.size(); ++l) {
+      if (locals[l].role != ordvect::LocalRole::key || !shown[l]) continue;
+      if (*shown[l] != want.records[locals[l].local])
+        return event + "shows " + ordvect::local_name(locals[l].local) + " holding record " +
+               std::to_string(*shown[l]) + ", expected record " +
+               std::to_string(want.records[locals[l].local].value_or(-1));
+    }
     for (int l = 0; l < ordvect::kLocalCount; ++l) {
       if (got.locals.has(static_cast<Local>(l)) && !named[static_cast<std::size_t>(l)])
         return event + "shows " + ordvect::local_name(static_cast<Local>(l)) +
@@ -194,7 +207,8 @@ TEST(Locals, EveryMethodOnLongerInputs) {
 
 // The binary search narrows iz .. de around the probed slot m: the step
 // i = 3 of the description's example (inserting 2/40 into 1/20, 3/10, 3/30)
-// probes m = 1 with de = 2, then m = 0 with de = 0; j has yet to shift.
+// probes m = 1 with de = 2, then m = 0 with de = 0; j, which step i = 2 left
+// at 1, is no variable of the search.
 TEST(Locals, BinaryInsertionNarrowsItsSearch) {
   const teaching::Trace trace =
       teaching::record_trace(ordvect::method_info(Method::InsBinaria), {3, 1, 3, 2, 0});
@@ -202,9 +216,8 @@ TEST(Locals, BinaryInsertionNarrowsItsSearch) {
   for (const teaching::TraceEvent& event : trace.events) {
     if (!event.is_copy && event.locals[Local::i] == 3) probes.push_back(locals_text(event.locals));
   }
-  EXPECT_EQ(probes, (std::vector<std::string>{"i = 3 j = 1 iz = 0 de = 2 m = 1 x = 2",
-                                              "i = 3 j = 1 iz = 0 de = 0 m = 0 x = 2"}))
-      << "j as step i = 2 left it";
+  EXPECT_EQ(probes, (std::vector<std::string>{"i = 3 iz = 0 de = 2 m = 1 x = 2",
+                                              "i = 3 iz = 0 de = 0 m = 0 x = 2"}));
 }
 
 // On 3 1 2 the downward sweep leaves 1 3 2 with iz = 2: slot 0 is final, but

@@ -48,35 +48,53 @@ bool is_bookkeeping(const std::string& line) {
   return trimmed(line).rfind("ORDVECT_", 0) == 0;
 }
 
-TEST(MethodSource, IsEachFunctionWholeAsInItsFileButTheBookkeeping) {
+// A line as the students see it: without the developers' comment.
+std::string without_comment(const std::string& line) {
+  const auto comment = line.find("//");
+  if (comment == std::string::npos) return line;
+  const auto end = line.find_last_not_of(' ', comment == 0 ? 0 : comment - 1);
+  return comment == 0 || end == std::string::npos ? "" : line.substr(0, end + 1);
+}
+
+TEST(MethodSource, IsEachFunctionWholeAsWrittenButTheBookkeepingAndTheComments) {
   for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
     SCOPED_TRACE(info.name);
     const std::vector<teaching::SourceLine> code = teaching::method_source(info.method);
     ASSERT_FALSE(code.empty());
-    EXPECT_NE(code[0].text.find(std::string("::") + info.name + "("), std::string::npos);
+    EXPECT_TRUE(std::any_of(code.begin(), code.end(), [&](const teaching::SourceLine& line) {
+      return line.text.find(std::string("::") + info.name + "(") != std::string::npos;
+    })) << "its own function";
     for (std::size_t i = 0; i < code.size(); ++i) {
       const std::vector<std::string> file = file_lines(code[i].file);
       ASSERT_LE(code[i].number, static_cast<int>(file.size())) << code[i].file;
-      EXPECT_EQ(code[i].text, file[static_cast<std::size_t>(code[i].number - 1)]);
+      EXPECT_EQ(code[i].text, without_comment(file[static_cast<std::size_t>(code[i].number - 1)]));
+      EXPECT_EQ(code[i].text.find("//"), std::string::npos) << code[i].text;
       EXPECT_FALSE(is_bookkeeping(code[i].text)) << code[i].text;
-      // Within a function, only bookkeeping lines are left out.
-      const bool same_function = i + 1 < code.size() && code[i + 1].text[0] == ' ';
-      for (int n = code[i].number + 1; same_function && n < code[i + 1].number; ++n)
-        EXPECT_TRUE(is_bookkeeping(file[static_cast<std::size_t>(n - 1)])) << file[n - 1];
+      if (i + 1 == code.size()) continue;
+      // Each file's lines as written, from top to bottom.
+      if (code[i + 1].file == code[i].file) {
+        EXPECT_GT(code[i + 1].number, code[i].number);
+      }
+      // Within a function, only bookkeeping and comments are left out.
+      const bool same_function = code[i + 1].text[0] == ' ';
+      for (int n = code[i].number + 1; same_function && n < code[i + 1].number; ++n) {
+        const std::string& left_out = file[static_cast<std::size_t>(n - 1)];
+        EXPECT_TRUE(is_bookkeeping(left_out) || trimmed(left_out).rfind("//", 0) == 0) << left_out;
+      }
     }
     EXPECT_EQ(code.back().text, "}");
   }
-  // The helpers come after the method, each once.
+  // Rapido's functions as partition.h has them, then the exchange it calls.
   const std::vector<teaching::SourceLine> quick = teaching::method_source(Method::Rapido);
   std::vector<std::string> functions;
   for (const teaching::SourceLine& line : quick) {
     if (line.text[0] != ' ' && line.text != "}") functions.push_back(line.text);
   }
   EXPECT_EQ(functions, (std::vector<std::string>{
-                           "void BasicOrdVect<Record>::Rapido() {",
-                           "void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {",
                            "void BasicOrdVect<Record>::partition(Record* const a, Indice& i, "
                            "Indice& j, const Record& x,",
+                           "void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {",
+                           "void BasicOrdVect<Record>::Rapido() {",
                            "inline void exchange(Record& lower, Record& higher, Record& aux) {"}));
 }
 

@@ -3,7 +3,8 @@
 // stands after it, on every small input with repeated keys and on random
 // keys with many repeats; then the exercises' step and cycle solutions, on
 // the sheets of hundreds of seeds and in the page's practice, against the
-// same stepper.
+// same stepper; and the one step that the player's buttons, the practice, the
+// predictions, the sheets and the narration all count by.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "stepper.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/trace/narration.h"
+#include "teaching/trace/predictions.h"
 #include "teaching/trace/trace.h"
 
 namespace {
@@ -239,6 +241,114 @@ TEST(Steps, RunsWhoseStepsReadAlike) {
   EXPECT_EQ(practice.keys, quick_keys);
   EXPECT_EQ(practice.step, 5);
   EXPECT_EQ(practice.slots, teaching::labels_after(quick, quick.steps[4].end_event));
+}
+
+// --- one step everywhere -------------------------------------------------------
+
+// Where each of the stepper's steps ends (parts are no steps): the events
+// made by then.
+std::vector<std::size_t> stepper_ends(const Stepper& v) {
+  std::vector<std::size_t> starts;
+  for (const Mark& mark : v.marks) {
+    if (!ordvect::is_part_of_a_step(mark.kind)) starts.push_back(mark.first_event);
+  }
+  std::vector<std::size_t> ends(starts.begin() + (starts.empty() ? 0 : 1), starts.end());
+  if (!starts.empty()) ends.push_back(v.events.size());
+  return ends;
+}
+
+std::vector<std::size_t> once_each(std::vector<std::size_t> ends) {
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+// The comparisons the stepper made in its first `events` events.
+long comparisons_in(const Stepper& v, std::size_t events) {
+  return std::count_if(v.events.begin(), v.events.begin() + static_cast<long>(events),
+                       [](const test::Event& e) { return !e.copy; });
+}
+
+// The step n of the player's buttons, of the practice's and the sheets'
+// «etapa n», of the predictions' «paso n» and of the narration, all end
+// where the stepper's step n ends.
+std::string compare_boundaries(Method method, const std::vector<Clave>& keys, int rank = 0) {
+  const ordvect::MethodInfo& info = ordvect::method_info(method);
+  const teaching::Trace trace = teaching::record_trace(info, keys, static_cast<Indice>(rank),
+                                                       teaching::SlotsAfterEvents::left_out);
+  Stepper v(keys, trace.initial_records);
+  test::run_stepper(method, v, static_cast<int>(keys.size()), rank);
+  const std::vector<std::size_t> want = stepper_ends(v);
+  const std::string run = std::string(info.name) + " on " + keys_text(keys) + ": ";
+  if (teaching::step_ends(trace) != once_each(want)) return run + "the player stops elsewhere";
+  if (trace.steps.size() != want.size()) return run + "another number of steps";
+  const std::vector<std::string> narration = teaching::contexts(trace);
+  std::size_t from = 0;
+  for (std::size_t s = 0; s < want.size(); ++s) {
+    const teaching::TraceStep& step = trace.steps[s];
+    const std::string at = run + "step " + std::to_string(s + 1) + ": ";
+    // The practice and the sheets ask of trace.steps by number.
+    if (teaching::step_numbered(trace, step.number) != &step || step.end_event != want[s])
+      return at + "the practice's step ends elsewhere";
+    const teaching::StepPrediction prediction = teaching::predict_step(trace, step);
+    if (prediction.comparisons != comparisons_in(v, want[s]) - comparisons_in(v, from))
+      return at + "the prediction counts the comparisons of another stretch";
+    const std::string name = teaching::step_name(trace, step);
+    for (std::size_t e = from; e < want[s]; ++e) {
+      if (narration[e].rfind(name, 0) != 0)
+        return at + "event " + std::to_string(e) + " narrated as «" + narration[e] + "»";
+    }
+    from = want[s];
+  }
+  return "";
+}
+
+TEST(Steps, OneStepEverywhereAsTheStepper) {
+  const auto every_method = [](const std::vector<Clave>& keys) {
+    const int n = static_cast<int>(keys.size());
+    for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+      for (int k = 0; k < (info.selects() ? n : 1); ++k)
+        ASSERT_EQ(compare_boundaries(info.method, keys, k), "");
+    }
+  };
+  for (int n = 0; n <= 6; ++n)
+    for_each_sequence(n, 3, every_method);
+  std::mt19937 random(39);
+  for (int round = 0; round < 100; ++round) {
+    std::vector<Clave> keys(std::uniform_int_distribution<std::size_t>(8, 24)(random));
+    for (Clave& k : keys)
+      k = static_cast<Clave>(random() % 7);
+    every_method(keys);
+  }
+}
+
+// The sheets' worked steps: after step n, the slots and the counts are the
+// stepper's at the end of its step n.
+TEST(Steps, SheetsWorkedStepsEndAsTheStepper) {
+  std::size_t worked_steps = 0;
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    teaching::SheetRequest request;
+    request.seed = seed;
+    request.count = 12;
+    request.kinds = {teaching::Question::counts, teaching::Question::slots_after_step};
+    for (const teaching::Exercise& x : teaching::make_exercises(request)) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", exercise " + std::to_string(x.number));
+      const Stepper v = test::run_on(*x.info, x.keys, x.rank);
+      const std::vector<std::size_t> ends = stepper_ends(v);
+      const std::vector<ExpectedStep> steps = test::expected_steps(v);
+      for (const teaching::Exercise::WorkedStep& worked : x.worked) {
+        const auto n = static_cast<std::size_t>(worked.number - 1);
+        ASSERT_LT(n, ends.size());
+        EXPECT_EQ(worked.counts.comparisons, comparisons_in(v, ends[n]));
+        EXPECT_EQ(worked.counts.copies, static_cast<long>(ends[n]) - comparisons_in(v, ends[n]));
+        EXPECT_EQ(worked.slots, listed(x, steps[n].after));
+      }
+      if (x.question == teaching::Question::slots_after_step) {
+        EXPECT_EQ(x.step_end_event, ends[static_cast<std::size_t>(x.step - 1)]);
+      }
+      worked_steps += x.worked.size();
+    }
+  }
+  EXPECT_GT(worked_steps, 1000u) << "worked solutions were drawn";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 // no exchange).
 export const bubble = () => ({
   nombre: "Burbuja", centinelas: 0, registros: 3, zona: 0,
-  inicial: [2, 1, 2], registros_iniciales: [1, 2, 3], rango: null,
+  inicial: [2, 1, 2], registros_iniciales: [1, 2, 3], claves: [2, 1, 2], rango: null,
   temporales: ["aux"], etiquetas: ["", "a", "", "b"],
   textos: ["compara", "compara", "aux", "a0", "a1", "compara"],
   pasos: [
@@ -18,6 +18,7 @@ export const bubble = () => ({
     { numero: 2, tipo: "pasada", nombre: "pasada 2", iz: 1, de: 2, casilla: null, valor: 2,
       desde: 5, hasta: 6, zona_del_paso: { desde: 1, hasta: 2, cada: 1 } },
   ],
+  etapas: [5, 6],
   // Pass 1 leaves slot 0 final; the end, every slot.
   fija_desde: [5, 6, 6],
   // The pass's i; j where a comparison names it, not in the exchange's copies.

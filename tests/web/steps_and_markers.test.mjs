@@ -9,13 +9,15 @@ import { describe, isPartition } from "../../web/player/markers.js";
 import { packed, variablesAt } from "../../web/player/events.js";
 import { bubble, partition } from "./fixtures.mjs";
 
-// Sacudida's cycles hold a downward and an upward sweep each.
+// Sacudida's cycles hold a downward and an upward sweep each; a step ends
+// where a cycle does, as the library says.
 const shaker = [
   { tipo: "ciclo", desde: 0, hasta: 8, partes: [{ tipo: "pasada_hacia_abajo", desde: 0, hasta: 5 },
                                                 { tipo: "pasada_hacia_arriba", desde: 5, hasta: 8 }] },
   { tipo: "ciclo", desde: 8, hasta: 8, partes: [] },
   { tipo: "ciclo", desde: 8, hasta: 11, partes: [{ tipo: "pasada_hacia_abajo", desde: 8, hasta: 11 }] },
 ];
+const shakerEnds = [8, 11];
 
 test("the step and part that hold an event", () => {
   const cases = [[-1, null, null], [0, 0, 0], [4, 0, 0], [5, 0, 1], [7, 0, 1], [8, 2, 0], [10, 2, 0],
@@ -27,9 +29,9 @@ test("the step and part that hold an event", () => {
   }
 });
 
-test("the etapa buttons stop at every end of a step or part, of either panel", () => {
-  const lists = [ends(shaker), ends(bubble().pasos)];
-  assert.deepEqual(lists[0], [5, 8, 11]);
+test("the etapa buttons stop where the library ends a step, of either panel", () => {
+  const lists = [ends({ pasos: shaker, etapas: shakerEnds }), ends(bubble())];
+  assert.deepEqual(lists[0], [8, 11], "a cycle, not each of its sweeps");
   assert.deepEqual([0, 5, 6, 8].map(from => next(lists, from)), [5, 6, 8, 11]);
   assert.equal(next(lists, 11), Infinity);
   assert.deepEqual([11, 8, 6, 5, 0].map(from => previous(lists, from)), [8, 6, 5, 0, 0]);
@@ -44,6 +46,17 @@ test("the variables known after an event, none before the first or past the last
                    "j not known in the exchange's copies");
   assert.deepEqual(variablesAt(trace, -1), []);
   assert.deepEqual(variablesAt(trace, 6), []);
+});
+
+test("a local record is shown with its letter, as the bars show it", () => {
+  const trace = packed(Object.assign(bubble(), {
+    variables: [{ nombre: "x", papel: "registro" }],
+    valores: [[3], [3], [1], [2], [2], [null]],
+  }));
+  assert.deepEqual(variablesAt(trace, 0), [{ nombre: "x", valor: "2b", casilla: false }]);
+  assert.deepEqual(variablesAt(trace, 2), [{ nombre: "x", valor: "2a", casilla: false }]);
+  assert.deepEqual(variablesAt(trace, 3), [{ nombre: "x", valor: "1", casilla: false }]);
+  assert.deepEqual(variablesAt(trace, 5), [], "no longer in use");
 });
 
 test("the marks line: the variables, the step's zone, a merge's runs, the pivot or the step's slot", () => {

@@ -9,8 +9,10 @@
 // COPY copies the record `record` with key `key` from b into a.  A place
 // >= 0 is a slot, -1 - i the i-th local record (x, aux, min ...).  With each
 // event go the values of the method's locals, its "variables" ({nombre,
-// papel}; papel "casilla" for a slot's number), known after it, as many per event in one Int32Array ("valores"), NO_VALUE for
-// one not known there (in the JSON, an array per event with null).
+// papel}; papel "casilla" for a slot's number, "registro" for a local
+// record, by the record it holds), known after it, as many per event in one
+// Int32Array ("valores"), NO_VALUE for one not in use there (in the JSON, an
+// array per event with null).
 import { A, B, COMPARE, COMPARISONS, COPIES, COPY, FIELDS, KEY, KIND, LINE, NO_VALUE, RECORD }
   from "@ordvect/page-constants";
 
@@ -29,16 +31,19 @@ export function packed(trace) {
                                     texto: i => trace.textos[events[i][FIELDS]] });
 }
 
-// The method's variables known after event e, in the library's order:
-// [{nombre, valor, casilla}], casilla true for a slot's number; none before
-// the first event.
+// The method's variables in use after event e, in the library's order:
+// [{nombre, valor, casilla}], casilla true for a slot's number, a local
+// record's valor its label, as the bars write it ("3b"); none before the
+// first event.
 export function variablesAt(trace, e) {
   const known = [];
   if (e < 0 || e >= trace.cuantos) return known;
   const width = trace.variables.length;
   trace.variables.forEach(({ nombre, papel }, c) => {
-    const valor = trace.valores[e * width + c];
-    if (valor !== NO_VALUE) known.push({ nombre, valor, casilla: papel === "casilla" });
+    const value = trace.valores[e * width + c];
+    if (value === NO_VALUE) return;
+    const valor = papel === "registro" ? labelOf(trace, trace.claves[value - 1], value) : value;
+    known.push({ nombre, valor, casilla: papel === "casilla" });
   });
   return known;
 }

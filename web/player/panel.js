@@ -1,7 +1,7 @@
 // One panel of the player: a method's slots as bars on a canvas with the
-// markers of its current step, Monticulo's heap as a tree, the method's
-// code, its local records, counts and narration line, and the slots as
-// text for screen readers.  It draws from its replay of the trace alone.
+// markers of its current step, a heap as a tree when the trace says so, the
+// method's code, its local records, counts and narration line, and the
+// slots as text for screen readers.  It draws from its replay of the trace alone.
 import { A, B, COMPARE, COMPARISONS, COPIES, COPY, FIELDS, KEY, KIND, LINE, labelOf, variablesAt }
   from "./events.js";
 import { Replay } from "./replay.js";
@@ -49,7 +49,8 @@ export class Panel {
     this.canvas.setAttribute("role", "img");
     this.canvas.setAttribute("aria-label", "casillas de " + t.nombre);
     pictures.append(this.canvas);
-    if (t.nombre === "Monticulo" && t.registros > 1) {
+    // The library says which methods' slots are a heap ("arbol").
+    if (t.arbol && t.registros > 1) {
       this.tree = element("canvas", "arbol");
       this.tree.setAttribute("role", "img");
       this.tree.setAttribute("aria-label", "el montículo como árbol" +

@@ -52,7 +52,7 @@ export class Player extends EventTarget {
       return new Panel(trace, i, box);
     });
     panelTabs(row, this.panels, () => this.panels.forEach(p => p.draw(!this.playing)));
-    this.stepEnds = this.traces.map(t => ends(t.pasos));
+    this.stepEnds = this.traces.map(ends);
     this.listen();
     this.showRate();
     this.drawTicks();

@@ -28,16 +28,10 @@ export function at(steps, e) {
   return { step, part };
 }
 
-// Where the steps and their parts end, in order: the positions the
-// "etapa" buttons stop at, where each pass or insertion is complete.
-export function ends(steps) {
-  const all = new Set();
-  for (const step of steps) {
-    all.add(step.hasta);
-    for (const part of step.partes || []) all.add(part.hasta);
-  }
-  return [...all].sort((a, b) => a - b);
-}
+// Where the steps end, as the library says ("etapas"): the positions the
+// "etapa" buttons stop at, the same steps that the practice, the predictions
+// and the sheets number (a Sacudida cycle, not each of its sweeps).
+export const ends = trace => trace.etapas;
 
 // The next or previous end, of any panel's steps, from position `from`.
 export function next(endLists, from) {

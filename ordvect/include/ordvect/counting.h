@@ -57,6 +57,7 @@ void report_settled(Indice first, Indice last);
 void open_locals(Probe& probe);
 void close_locals(Probe& probe);
 void name_local(NamedLocal local);
+void forget_local(NamedLocal local);
 }  // namespace detail
 
 class CountedKey {
@@ -250,6 +251,7 @@ class Probe {
   friend void detail::open_locals(Probe&);
   friend void detail::close_locals(Probe&);
   friend void detail::name_local(detail::NamedLocal);
+  friend void detail::forget_local(detail::NamedLocal);
 
   struct Temporary {
     const void* address;
@@ -317,6 +319,7 @@ struct StepMarks<CountedItem> {
   }
   static bool observed() { return tally.observing != nullptr; }
   static void name_local(NamedLocal local) { detail::name_local(local); }
+  static void forget_local(NamedLocal local) { detail::forget_local(local); }
   static void settle(Indice first, Indice last) {
     if (tally.observing != nullptr) report_settled(first, last);
   }

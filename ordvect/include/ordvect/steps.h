@@ -3,12 +3,13 @@
 //
 // Each method marks the start of every step of its own structure (a pass, an
 // insertion, a partition ...) with what the step works on, names its local
-// variables once at the top of each of its functions, and marks the slots
+// variables once at the top of each of its functions and marks where it stops
+// using their values (a loop's variable after its loop), and marks the slots
 // whose records its invariant has made final.  For the plain record the marks
 // compile to nothing; for the counting record they reach the observer of a
 // watched call, so that a trace cuts a run into steps exactly where the
-// method's loops turn, shows the variables the method has, with the values
-// they hold, and marks final only what the method knows to be final, never by
+// method's loops turn, shows the variables the method is using, with the
+// values they hold, and marks final only what the method knows to be final, never by
 // reading patterns in its events.
 #ifndef ORDVECT_STEPS_H
 #define ORDVECT_STEPS_H
@@ -108,6 +109,10 @@ class LocalValues {
     values_[static_cast<std::size_t>(local)] = value;
     present_ |= 1u << static_cast<unsigned>(local);
   }
+  void erase(Local local) {
+    values_[static_cast<std::size_t>(local)] = 0;
+    present_ &= ~(1u << static_cast<unsigned>(local));
+  }
 
   friend bool operator==(const LocalValues& a, const LocalValues& b) {
     return a.present_ == b.present_ && a.values_ == b.values_;
@@ -136,6 +141,7 @@ struct StepMarks {
   static void begin(const StepMark&) {}
   static bool observed() { return false; }
   static void name_local(NamedLocal) {}
+  static void forget_local(NamedLocal) {}
   static void settle(Indice, Indice) {}
 };
 
@@ -155,9 +161,10 @@ NamedLocal named(Local local, const Record& record) {
   return {local, NamedLocal::Kind::record, &record};
 }
 
-// What a local the method has yet to write holds meanwhile, so that it reads
-// as absent: no slot number, count or step of a method within the storage
-// limit is this value.  A record counts from the first copy into it.
+// What a local the method has yet to write, or no longer uses, holds
+// meanwhile, so that it reads as absent: no slot number, count or step of a
+// method within the storage limit is this value.  A record counts from the
+// first copy into it, and again from the first copy after its use ends.
 constexpr Indice kNotWritten = INT16_MIN;
 inline void not_written(Indice& value) {
   value = kNotWritten;

@@ -30,12 +30,17 @@ constexpr std::size_t kEventFields = static_cast<std::size_t>(EventField::line) 
 // of the record in its second place into its first.
 enum class EventKind : int { compare = 0, copy = 1 };
 
-// The traces' events as JSON, as the page embeds them: every event in
+// The traces' events as JSON, as the page embeds them: "arbol", whether the
+// method's slots are drawn as a heap too (its facts row says so); every event in
 // "sucesos" as its kEventFields numbers and then the index of its
 // narration line in "textos"; "variables", the method's locals ({nombre,
-// papel}, see locals_json in trace.h; papel "casilla" for a slot's number),
-// and for each event in "valores" their values there, in that order, or null
-// (see event_locals_json); "fija_desde": for each slot how many events have
+// papel}, see locals_json in trace.h; papel "casilla" for a slot's number,
+// "registro" for a local record), and for each event in "valores" their
+// values there, in that order, or null (see LocalsByRecord: a local record
+// by the record it holds, whose key is "claves"[record - 1] and whose letter
+// is "etiquetas"[record]); "etapas", where the steps end (step_ends in
+// trace.h), the stops of the player's step buttons; "fija_desde": for each
+// slot how many events have
 // been made when it holds its final record for good (by the steps'
 // "asentadas"), or null; "constantes", when the method's code names
 // constants, their values ([{"nombre", "valor"}]).

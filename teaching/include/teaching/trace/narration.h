@@ -45,13 +45,22 @@ const char* step_kind_name(ordvect::StepKind kind);
 // heap's last slot) and its parts.
 std::string steps_json(const Trace& trace);
 
-// One line per event of the trace.
+// One line per event of the trace: its step, then what the statement that
+// made it does, with the places named as that statement names them (a
+// local record that the statement calls otherwise by both names: "aux (que
+// es x)"), and how a comparison came out ("8 es mayor que 1").
 std::vector<std::string> narrate(const Trace& trace);
 
-// The line of one event, as narrate gives it, found among the openings of
-// step_openings (in their order) without narrating the rest.
-std::string narrate_event(const Trace& trace, const std::vector<StepOpening>& openings,
-                          std::size_t event);
+// What narrate_event needs of a trace, worked out once: its step openings,
+// in their order, and the statement behind each event (source_lines).
+struct NarrationIndex {
+  std::vector<StepOpening> openings;
+  std::vector<int> statements;
+};
+NarrationIndex narration_index(const Trace& trace);
+
+// The line of one event, as narrate gives it, without narrating the rest.
+std::string narrate_event(const Trace& trace, const NarrationIndex& index, std::size_t event);
 
 }  // namespace teaching
 

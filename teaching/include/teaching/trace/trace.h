@@ -4,6 +4,7 @@
 #define ORDVECT_TEACHING_TRACE_H
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,14 @@ struct Trace {
   Item result;
 };
 
+// Where the method's steps end, once each and in order: how many events have
+// been made when each of trace.steps is complete.  This is what one «etapa»
+// is everywhere: the player's step buttons stop here, and the n-th step is
+// the «etapa n» of the practice, the predictions and the sheets, and the
+// step that the narration names.  A step's parts (Sacudida's sweeps, Shell's
+// insertions into a chain) end no step of their own.
+std::vector<std::size_t> step_ends(const Trace& trace);
+
 // rank is Encontrar's k (the median when none), unused by the other methods.
 // With SlotsAfterEvents::left_out the events keep no copy of the slots (the
 // animated player replays them): a quadratic method's trace of 500 records
@@ -106,13 +115,33 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons = false
 // input, from 1 (0: no record).
 std::string trace_data_json(const std::vector<Trace>& traces);
 
+// How a local record's value is given: by its key, or by the record it
+// holds (numbered as Trace numbers them), which tells equal keys apart.
+enum class LocalRecordsBy { key, record };
+
 // "variables": the method's locals in the order of ordvect::method_locals,
-// each {"nombre": its name, "papel": "casilla" (a slot number), "numero" or
-// "clave" (the key of a local record)}.
-std::string locals_json(const ordvect::MethodInfo& info);
+// each {"nombre": its name, "papel": "casilla" (a slot number), "numero",
+// "clave" (the key of a local record) or "registro" (the record it holds)}.
+std::string locals_json(const ordvect::MethodInfo& info, LocalRecordsBy by = LocalRecordsBy::key);
 // One event's locals as a list in that order: a value, or null for a local
-// that the running call does not have or has not written yet.
+// that the running call does not have, has not written yet or no longer
+// uses.
 std::string event_locals_json(const ordvect::MethodInfo& info, const TraceEvent& event);
+
+// The locals after each event, in the order of ordvect::method_locals, with
+// every local record given by the record it holds: its events taken in
+// order, from the first.
+class LocalsByRecord {
+ public:
+  explicit LocalsByRecord(const Trace& trace) : trace_(trace) {}
+  // After the next event: a value, or nothing for an absent local.
+  std::vector<std::optional<int>> next();
+
+ private:
+  const Trace& trace_;
+  std::size_t event_ = 0;
+  std::map<std::string, int> held_;  // by the local record's name
+};
 
 }  // namespace teaching
 
