@@ -75,8 +75,8 @@ TEST(MethodSource, IsEachFunctionWholeAsInItsFileButTheBookkeeping) {
   EXPECT_EQ(functions, (std::vector<std::string>{
                            "void BasicOrdVect<Record>::Rapido() {",
                            "void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {",
-                           "void BasicOrdVect<Record>::partition(Record* const a, Indice& i, "
-                           "Indice& j, const Record& x,",
+                           "void BasicOrdVect<Record>::partition(Record*& i, Record*& j, const "
+                           "Record& x, Record& aux) {",
                            "inline void exchange(Record& lower, Record& higher, Record& aux) {"}));
 }
 
