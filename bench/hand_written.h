@@ -268,6 +268,51 @@ inline void merge_sort(Item* a, Indice n) {
   }
 }
 
+// The same merge with the runs and the destination's ends as pointers, as
+// the class's MezclaDir steps them.
+inline void pointer_merge_sort(Item* a, Indice n) {
+  Indice arriba = 1, p = 1, h, m, q, r;
+  Item *i, *j, *k, *l, *t;
+  do {
+    h = 1;
+    m = n;
+    if (arriba) {
+      i = a, j = a + n - 1, k = a + n, l = a + 2 * n - 1;
+    } else {
+      k = a, l = a + n - 1, i = a + n, j = a + 2 * n - 1;
+    }
+    do {
+      q = m >= p ? p : m;
+      m -= q;
+      r = m >= p ? p : m;
+      m -= r;
+      while (q != 0 && r != 0) {
+        const bool from_i = i->clave < j->clave;
+        *k = from_i ? *i : *j;
+        k += h;
+        i += from_i;
+        q -= from_i;
+        j -= !from_i;
+        r -= !from_i;
+      }
+      for (; r != 0; r--, k += h)
+        *k = *j--;
+      for (; q != 0; q--, k += h)
+        *k = *i++;
+      h = -h;
+      t = k;
+      k = l;
+      l = t;
+    } while (m != 0);
+    arriba = !arriba;
+    p = 2 * p;
+  } while (p < n);
+  if (!arriba) {
+    for (i = a; i < a + n; i++)
+      *i = *(i + n);
+  }
+}
+
 }  // namespace bench
 
 #endif  // ORDVECT_BENCH_HAND_WRITTEN_H

@@ -8,7 +8,8 @@
 // baseline's call separately.  A fresh input every time keeps the branch
 // predictor from learning one input, and timing the two in turn exposes them
 // to the same state of the machine.  After the runs, a table gives each
-// method's nanoseconds per record and its time over the baseline's.
+// method's nanoseconds per record, its time over the baseline's and the median
+// of the rounds' ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,7 +110,8 @@ const std::map<Method, std::vector<Baseline>>& baselines() {
          }}}},
       {Method::MezclaDir,
        {{"std::stable_sort", [](Item* a, Indice n) { std::stable_sort(a, a + n, KeyLess{}); }},
-        {"a mano", [](Item* a, Indice n) { bench::merge_sort(a, n); }}}},
+        {"a mano", [](Item* a, Indice n) { bench::merge_sort(a, n); }},
+        {"a mano con punteros", [](Item* a, Indice n) { bench::pointer_merge_sort(a, n); }}}},
   };
   return table;
 }
@@ -220,6 +222,7 @@ void paired_benchmark(benchmark::State& state, const Case& c) {
     return;
   }
   double method_seconds = 0, baseline_seconds = 0;
+  std::vector<double> ratios;
   int which = 0;
   for (auto _ : state) {
     contenders.load(which++);
@@ -227,11 +230,15 @@ void paired_benchmark(benchmark::State& state, const Case& c) {
     const double baseline = seconds_of([&] { contenders.run_baseline(); });
     method_seconds += method;
     baseline_seconds += baseline;
+    ratios.push_back(method / baseline);
     state.SetIterationTime(method + baseline);
   }
   const double calls = static_cast<double>(state.iterations());
   state.counters["method_ns"] = method_seconds * 1e9 / calls;
   state.counters["baseline_ns"] = baseline_seconds * 1e9 / calls;
+  // A round that a build on another core slowed moves the median little.
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  state.counters["round_ratio"] = ratios[ratios.size() / 2];
 }
 
 Case make_case(const MethodInfo& info, const Baseline& baseline, Keys keys, int n) {
@@ -276,8 +283,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name) != 0)) continue;
       const auto method = run.counters.find("method_ns");
       const auto baseline = run.counters.find("baseline_ns");
-      if (method == run.counters.end() || baseline == run.counters.end()) continue;
-      times_[name] = {method->second.value, baseline->second.value};
+      const auto ratio = run.counters.find("round_ratio");
+      if (method == run.counters.end() || baseline == run.counters.end() ||
+          ratio == run.counters.end())
+        continue;
+      times_[name] = {method->second.value, baseline->second.value, ratio->second.value};
       if (median) medians_[name] = true;
     }
   }
@@ -298,24 +308,29 @@ class RatioReporter : public benchmark::ConsoleReporter {
         line.clear();
       }
       char cell[48];
-      std::snprintf(cell, sizeof cell, "  %5d: %9.2f", c.n, found->second.first / c.n);
+      std::snprintf(cell, sizeof cell, "  %5d: %9.2f", c.n, found->second.method / c.n);
       line += cell;
     }
     if (!line.empty()) std::printf("%-24s%s\n", row.c_str(), line.c_str());
 
-    std::printf("\n%-52s %10s %10s %7s\n", "method vs baseline, keys, N", "ns/record", "baseline",
-                "ratio");
+    std::printf("\n%-52s %10s %10s %7s %7s\n", "method vs baseline, keys, N", "ns/record",
+                "baseline", "ratio", "rounds");
     for (const Case& c : cases) {
       const auto found = times_.find(c.name);
       if (found == times_.end()) continue;
-      const auto [method, baseline] = found->second;
-      std::printf("%-52s %10.2f %10.2f %7.2f\n", c.label.c_str(), method / c.n, baseline / c.n,
-                  method / baseline);
+      const Times& t = found->second;
+      std::printf("%-52s %10.2f %10.2f %7.2f %7.2f\n", c.label.c_str(), t.method / c.n,
+                  t.baseline / c.n, t.method / t.baseline, t.round_ratio);
     }
   }
 
  private:
-  std::map<std::string, std::pair<double, double>> times_;
+  // Nanoseconds a call of each contender, and the median of the rounds'
+  // ratios.
+  struct Times {
+    double method, baseline, round_ratio;
+  };
+  std::map<std::string, Times> times_;
   std::map<std::string, bool> medians_;
 };
 

@@ -19,24 +19,29 @@ template <class Record>
 void BasicOrdVect<Record>::MezclaDir() {
   ORDVECT_LOCAL_MEMBERS;
   if (N >= 1 && cent < N) return;
-  Indice arriba = 1, p = 1, h, m, q, r, i, j, k, l, t;
+  Indice arriba = 1, p = 1, h, m, q, r;
+  Record* i;  // the slots of the runs and of the destination's two ends
+  Record* j;
+  Record* k;
+  Record* l;
+  Record* t;
   ORDVECT_LOCALS(arriba, p);
   ORDVECT_NEW_LOCALS(h, m, q, r, i, j, k, l, t);
   do {
     h = 1;
     m = N;
     if (arriba) {
-      i = 0;
-      j = N - 1;
-      k = N;
-      l = 2 * N - 1;
+      i = a;
+      j = a + N - 1;
+      k = a + N;
+      l = a + 2 * N - 1;
     } else {
-      k = 0;
-      l = N - 1;
-      i = N;
-      j = 2 * N - 1;
+      k = a;
+      l = a + N - 1;
+      i = a + N;
+      j = a + 2 * N - 1;
     }
-    ORDVECT_STEP(merge_pass, i, j, -1, p);
+    ORDVECT_STEP(merge_pass, i - a, j - a, -1, p);
     do {
       q = m >= p ? p : m;
       m -= q;
@@ -46,8 +51,8 @@ void BasicOrdVect<Record>::MezclaDir() {
       // the comparison's result selects the record and steps the counters
       // instead of being branched on.
       while (q != 0 && r != 0) {
-        const bool from_i = a[i].clave < a[j].clave;
-        a[k] = from_i ? a[i] : a[j];
+        const bool from_i = i->clave < j->clave;
+        *k = from_i ? *i : *j;
         k += h;
         i += from_i;
         q -= from_i;
@@ -55,13 +60,13 @@ void BasicOrdVect<Record>::MezclaDir() {
         r -= !from_i;
       }
       while (r != 0) {
-        a[k] = a[j];
+        *k = *j;
         k += h;
         j--;
         r--;
       }
       while (q != 0) {
-        a[k] = a[i];
+        *k = *i;
         k += h;
         i++;
         q--;
@@ -78,8 +83,8 @@ void BasicOrdVect<Record>::MezclaDir() {
   if (!arriba) {
     ORDVECT_STEP(copy_back, N, 2 * N - 1, -1, 0);
     ORDVECT_OUT_OF_USE(arriba, p, h, m, q, r, j, k, l);
-    for (i = 0; i < N; i++)
-      a[i] = a[N + i];
+    for (i = a; i < a + N; i++)
+      *i = *(i + N);
   }
   ORDVECT_SETTLED(0, N - 1);
 }

@@ -9,23 +9,20 @@
 #include "ordvect/ordvect.h"
 
 // The partition step of slots i .. j around the pivot copy x, which was taken
-// from a slot of that range: i scans upward, j downward.  Both scans stop on a
-// key equal to the pivot's and test no bound: in the first sweep the pivot's
-// own record stops them, in every later sweep the pair exchanged just before.
-// It ends with j < i (i - j is 1 or 2): keys up to j are no greater than x's,
-// keys from i on no smaller.  a is the caller's copy of the storage pointer:
-// scanning through it, and not through one more copy made here, keeps each
-// scan a loop of a few instructions.
+// from a slot of that range: i scans upward, j downward, each a pointer to
+// its slot.  Both scans stop on a key equal to the pivot's and test no bound:
+// in the first sweep the pivot's own record stops them, in every later sweep
+// the pair exchanged just before.  It ends with j < i (i - j is 1 or 2): keys
+// up to j are no greater than x's, keys from i on no smaller.
 template <class Record>
-void BasicOrdVect<Record>::partition(Record* const a, Indice& i, Indice& j, const Record& x,
-                                     Record& aux) {
+void BasicOrdVect<Record>::partition(Record*& i, Record*& j, const Record& x, Record& aux) {
   do {
-    while (a[i].clave < x.clave)
+    while (i->clave < x.clave)
       i++;
-    while (x.clave < a[j].clave)
+    while (x.clave < j->clave)
       j--;
     if (i <= j) {
-      ordvect::detail::exchange(a[i], a[j], aux);
+      ordvect::detail::exchange(*i, *j, aux);
       i++;
       j--;
     }
@@ -46,24 +43,25 @@ template <class Record>
 void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {
   ORDVECT_LOCAL_MEMBERS;
   Record x, aux;
-  Indice i, j;
+  Record* i;  // the slots of the two scans
+  Record* j;
   ORDVECT_LOCALS(iz, de);
   ORDVECT_NEW_LOCALS(i, j, x);
   do {
-    i = iz;
-    j = de;
+    i = &a[iz];
+    j = &a[de];
     ORDVECT_STEP(partition, iz, de, (iz + de) / 2, 0);
     x = a[(iz + de) / 2];
-    partition(a, i, j, x, aux);
-    ORDVECT_SETTLED(j + 1, i - 1);
-    ORDVECT_SETTLED_IF(iz >= j, iz, j);
-    ORDVECT_SETTLED_IF(i >= de, i, de);
-    if (iz < j && !(i < de)) {
-      de = j;
+    partition(i, j, x, aux);
+    ORDVECT_SETTLED(j - a + 1, i - a - 1);
+    ORDVECT_SETTLED_IF(&a[iz] >= j, iz, j - a);
+    ORDVECT_SETTLED_IF(i >= &a[de], i - a, de);
+    if (&a[iz] < j && !(i < &a[de])) {
+      de = j - a;
       continue;
     }
-    if (iz < j) Rapid(iz, j);
-    iz = i;
+    if (&a[iz] < j) Rapid(iz, j - a);
+    iz = i - a;
   } while (iz < de);
 }
 
@@ -83,18 +81,20 @@ template <class Record>
 Record BasicOrdVect<Record>::Encontrar(Indice k) {
   ORDVECT_LOCAL_MEMBERS;
   if (k < 0 || k >= N) return Record{};
-  Indice iz = 0, de = N - 1, i, j;
+  Indice iz = 0, de = N - 1;
+  Record* i;  // the slots of the two scans
+  Record* j;
   Record x, aux;
   ORDVECT_LOCALS(k, iz, de);
   ORDVECT_NEW_LOCALS(i, j, x);
   while (iz < de) {
     ORDVECT_STEP(rank_cycle, iz, de, k, 0);
     x = a[k];
-    i = iz;
-    j = de;
-    partition(a, i, j, x, aux);
-    if (j < k) iz = i;
-    if (k < i) de = j;
+    i = &a[iz];
+    j = &a[de];
+    partition(i, j, x, aux);
+    if (j < &a[k]) iz = i - a;
+    if (&a[k] < i) de = j - a;
     ORDVECT_OUT_OF_USE(i, j);
   }
   ORDVECT_OUT_OF_USE(iz, de, x);

@@ -91,8 +91,8 @@ TEST(MethodSource, IsEachFunctionWholeAsWrittenButTheBookkeepingAndTheComments) 
     if (line.text[0] != ' ' && line.text != "}") functions.push_back(line.text);
   }
   EXPECT_EQ(functions, (std::vector<std::string>{
-                           "void BasicOrdVect<Record>::partition(Record* const a, Indice& i, "
-                           "Indice& j, const Record& x,",
+                           "void BasicOrdVect<Record>::partition(Record*& i, Record*& j, const "
+                           "Record& x, Record& aux) {",
                            "void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {",
                            "void BasicOrdVect<Record>::Rapido() {",
                            "inline void exchange(Record& lower, Record& higher, Record& aux) {"}));
@@ -303,8 +303,9 @@ class MergeReads {
     from_below ? ++below_ : --above_;
     if (!from_below && !from_above) return "reads neither run's next record";
     if (line.read.size() > 1) return "";
-    if (line.read[0].text == "a[i]" && !from_below) return "a[i] reads from above";
-    if (line.read[0].text == "a[j]" && !from_above) return "a[j] reads from below";
+    const std::string& read = line.read[0].text;
+    if ((read == "a[i]" || read == "*i") && !from_below) return read + " reads from above";
+    if ((read == "a[j]" || read == "*j") && !from_above) return read + " reads from below";
     return "";
   }
 
@@ -332,7 +333,8 @@ std::string judge_structure(Method method, const Line& line, const teaching::Tra
       line.function != "partition")
     return "a comparison outside partition";
   if (kind == StepKind::copy_back && !line.read.empty() &&
-      line.read[0].text.find("N + ") == std::string::npos)
+      line.read[0].text.find("N + ") == std::string::npos &&
+      line.read[0].text.find("+ N") == std::string::npos)
     return "copies back from " + line.read[0].text;
   return "";
 }

@@ -95,25 +95,29 @@ class CountedKey {
   Clave value_;
 };
 
+namespace detail {
 // The fields of Item, in the same order; not packed, so that its key can be
-// bound to a reference.
-struct CountedItem {
+// bound to a reference.  Copied as one whole, the record's copies compile to
+// one move of its bytes, and a loop of copies (a shift) to one block move.
+struct CountedFields {
   CountedKey clave;
   std::int16_t valor = 0;
   signed char dato = 0;
+};
+}  // namespace detail
 
+struct CountedItem : detail::CountedFields {
   CountedItem() { detail::note_birth(*this); }
-  CountedItem(const Item& item) : clave(item.clave), valor(item.valor), dato(item.dato) {  // NOLINT
+  CountedItem(const Item& item)  // NOLINT: a plain record converts as it is
+      : CountedFields{item.clave, item.valor, item.dato} {
     detail::note_birth(*this);
   }
-  CountedItem(const CountedItem& other) : clave(other.clave), valor(other.valor), dato(other.dato) {
+  CountedItem(const CountedItem& other) : CountedFields(other) {
     detail::note_birth(*this);
     detail::note_copy(*this, other);
   }
   CountedItem& operator=(const CountedItem& other) {
-    clave = other.clave;
-    valor = other.valor;
-    dato = other.dato;
+    CountedFields::operator=(other);
     detail::note_copy(*this, other);
     return *this;
   }

@@ -112,7 +112,7 @@ class BasicOrdVect {
   Indice slot_count() const { return static_cast<Indice>(N + cent); }
 
  private:
-  void partition(Record* a, Indice& i, Indice& j, const Record& x, Record& aux);
+  void partition(Record*& i, Record*& j, const Record& x, Record& aux);
 };
 
 using OrdVect = BasicOrdVect<Item>;
