@@ -196,14 +196,25 @@ void print_steps(const ordvect::MethodInfo& info, const std::vector<Clave>& keys
   std::cout << "]\n";
 }
 
+// How the page labels a slot that holds no record (a sentinel or the work
+// area before the method writes it), where it draws the slots as bars.
+const char* const empty_slot = "vac\u00eda";
+
 // The labels of slots that hold the stepper's records (numbered from 1 by
-// their place in the input, 0 for none).
-std::string stepper_labels(const std::vector<Clave>& keys, const std::vector<int>& slots) {
+// their place in the input, 0 for none); a slot with none as `none` says,
+// when it is given.
+std::string stepper_labels(const std::vector<Clave>& keys, const std::vector<int>& slots,
+                           const char* none = nullptr) {
   const std::vector<std::string> tags = teaching::tags_by_input_order(keys);
   std::vector<std::string> labels;
-  for (int record : slots)
+  for (int record : slots) {
+    if (record == 0 && none != nullptr) {
+      labels.emplace_back(none);
+      continue;
+    }
     labels.push_back(std::to_string(record == 0 ? 0 : keys[static_cast<std::size_t>(record - 1)]) +
                      tags[static_cast<std::size_t>(record)]);
+  }
   return json_strings(labels);
 }
 
@@ -225,12 +236,15 @@ std::string expected_prediction(const std::vector<Clave>& keys, const ordvect::M
          ",\"cambian\":" + teaching::json_numbers(changed) + "}";
 }
 
-// Every slot's label, from its key and record in the library's trace.
+// Every slot's label, from its key and record in the library's trace, as
+// the page draws it: a slot without a record as empty.
 std::string slot_labels(const teaching::Trace& trace, const std::vector<Clave>& keys,
                         const std::vector<int>& records) {
   std::vector<std::string> labels;
   for (std::size_t s = 0; s < keys.size(); ++s)
-    labels.push_back(std::to_string(keys[s]) + trace.tags[static_cast<std::size_t>(records[s])]);
+    labels.push_back(records[s] == 0 ? empty_slot
+                                     : std::to_string(keys[s]) +
+                                           trace.tags[static_cast<std::size_t>(records[s])]);
   return json_strings(labels);
 }
 
@@ -249,8 +263,8 @@ std::string expected_steps(const std::vector<Clave>& keys,
   std::string json = "[";
   for (const test::ExpectedStep& step : steps)
     json += (json.size() > 1 ? "," : "") + std::string("{\"casillas\":") +
-            stepper_labels(keys, step.after) + ",\"partes\":" + expected_steps(keys, step.parts) +
-            "}";
+            stepper_labels(keys, step.after, empty_slot) +
+            ",\"partes\":" + expected_steps(keys, step.parts) + "}";
   return json + "]";
 }
 
@@ -278,7 +292,7 @@ void print_run(const ordvect::MethodInfo& info, unsigned seed) {
             << ",\"intercambios_esperados\":[";
   for (const test::Exchange& exchange : stepper.exchanges)
     std::cout << (&exchange == &stepper.exchanges.front() ? "" : ",") << "[" << exchange.p << ","
-              << exchange.q << "," << stepper_labels(keys, exchange.slots) << "]";
+              << exchange.q << "," << stepper_labels(keys, exchange.slots, empty_slot) << "]";
   std::cout << "]}\n";
 }
 

@@ -38,13 +38,16 @@ export class Runs extends EventTarget {
       return true;
     } catch (error) {
       if (!(error instanceof InputError)) throw error;
-      this.clear();
+      // The run being watched stays in place; the message stands beside
+      // the field, and nothing new runs until it is mended.
       showFieldsInForm(fields);
       showMessage(error.message, error.field);
       this.mending = fieldIsWrong();
-      $("sin-animacion").textContent =
-          "No se ejecuta nada mientras la entrada tenga un error: vea el mensaje junto al campo.";
-      $("sin-animacion").hidden = false;
+      if (!this.player) {
+        $("sin-animacion").textContent =
+            "No se ejecuta nada mientras la entrada tenga un error: vea el mensaje junto al campo.";
+        $("sin-animacion").hidden = false;
+      }
       return false;
     }
   }

@@ -12,6 +12,7 @@ import { CodeView } from "./code_view.js";
 import { MOST as TREE_MOST, drawHeapTree, heapEnd } from "./heap_tree.js";
 import { PANEL_IDS } from "./panel_ids.js";
 import { element } from "./dom.js";
+import { slotGroups } from "./groups.js";
 
 export class Panel {
   constructor(trace, index, box) {
@@ -61,12 +62,7 @@ export class Panel {
       pictures.append(this.code.box);
     }
     box.append(pictures);
-    // [name, first slot, count, title]
-    this.groups = [
-      ["centinelas", 0, t.centinelas, t.centinelas === 1 ? "centinela" : "centinelas"],
-      ["registros", t.centinelas, t.registros, "registros"],
-      ["zona", t.centinelas + t.registros, t.zona, "zona de trabajo"],
-    ].filter(g => g[2] > 0);
+    this.groups = slotGroups(t);
     // The slots as text, for screen readers.
     const text = element("div", "solo-lectores");
     this.spans = [];
@@ -129,6 +125,12 @@ export class Panel {
         span.textContent = replay.records[s] ? replay.slotLabel(s) : "vacía";
       });
     }
+  }
+
+  // What a screen reader is told when the player stops here: the
+  // library's narration of the event.
+  spokenText() {
+    return this.step.textContent;
   }
 
   drawLocals(event) {
