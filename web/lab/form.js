@@ -56,6 +56,12 @@ function foldOnAPhone() {
   });
 }
 
+// After a run the form folds again, so that the stage is in view.
+export function fold() {
+  $("entrada").parentElement.classList.remove("abierta");
+  $("abrir-entrada").setAttribute("aria-expanded", "false");
+}
+
 function summarise(input) {
   const n = input.keys.length;
   $("entrada-resumen").textContent = input.methods.join(" y ") + " · " + n +

@@ -6,7 +6,7 @@
 //         step asked for.
 import { Player } from "../player/player.js";
 import { InputError, rankOf, readInput } from "./input.js";
-import { fieldIsWrong, formFields, onFieldInput, showFieldsInForm, showInForm,
+import { fieldIsWrong, fold, formFields, onFieldInput, showFieldsInForm, showInForm,
          showMessage } from "./form.js";
 import { clearTable, fillTable } from "./table.js";
 import { soundFor } from "./sound.js";
@@ -35,6 +35,7 @@ export class Runs extends EventTarget {
       showInForm(input);
       this.run(input);
       this.mending = false;
+      fold();
       return true;
     } catch (error) {
       if (!(error instanceof InputError)) throw error;
