@@ -172,6 +172,8 @@ class WhatIsHeard(AccessTest):
 
     def test_a_burst_is_said_once(self):
         self.open("?metodo=Burbuja,Sacudida&claves=" + KEYS)
+        self.wait_for(lambda: self.text_of("#reproductor [aria-live=polite]") != "",
+                      "what is said on opening")
         self.script(LISTEN)
         self.css("#seccion-animacion h2").click()
         ActionChains(self.driver).send_keys(*[Keys.ARROW_RIGHT] * 15).perform()
@@ -192,6 +194,7 @@ class WhatIsHeard(AccessTest):
 
     def test_progress_once_and_ready(self):
         self.open("?metodo=Burbuja&claves=" + KEYS)
+        self.wait_for_table()
         self.assertEqual(self.field("estado").get_attribute("role"), "status")
         self.script("""
           window.said = [];
