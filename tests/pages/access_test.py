@@ -182,7 +182,7 @@ class WhatIsHeard(AccessTest):
         heard = self.script("return heard.map(h => h[1])")
         self.assertEqual(len(heard), 1, heard)
         trace = native("traza", "Burbuja", KEYS)
-        self.assertIn(trace["textos"][14], heard[0])
+        self.assertIn("Burbuja: " + trace["dichos"][14], heard[0])
         self.assertNotIn("exchange.h", heard[0], "no code at every step")
         timeline = self.field("linea-de-tiempo")
         self.assertEqual(timeline.get_attribute("aria-valuetext"), self.position())

@@ -136,13 +136,19 @@ class Player(LabPageTest):
         total = max(len(t["textos"]) for t in native_traces)
         self.assertEqual(self.text_of("#posicion"), "suceso %d de %d" % (at, total))
         lines = [self.text_of("#paso-%d" % panel) for panel in range(len(native_traces))]
+        said = []
         for line, trace in zip(lines, native_traces):
             if 0 < at <= len(trace["textos"]):
                 self.assertTrue(line.startswith(trace["textos"][at - 1]), line)
-        self.wait_for(lambda: all(line in self.text_of("#reproductor [aria-live=polite]")
-                                  for line in lines),
-                      lambda: "the live region to say the narration lines %s, not %s" % (
-                          lines, self.text_of("#reproductor [aria-live=polite]")), seconds=5)
+            # A panel whose run is over stays at its last event.
+            made = min(at, len(trace["dichos"]))
+            said.append(trace["dichos"][made - 1] if made else line)
+        # The live region says, once the player rests, the library's words
+        # for each panel's event: the keys, the outcome, the slots final.
+        self.wait_for(lambda: all(words in self.text_of("#reproductor [aria-live=polite]")
+                                  for words in said),
+                      lambda: "the live region to say %s, not %s" % (
+                          said, self.text_of("#reproductor [aria-live=polite]")), seconds=5)
 
     def test_keys_buttons_and_what_is_read_aloud(self):
         self.open()

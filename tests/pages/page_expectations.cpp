@@ -3,7 +3,8 @@
 // native build and not with themselves:
 //   tabla CLAVES             every method's counts and the slots it leaves
 //   claves ORDEN N SEMILLA   the keys of a workbench order
-//   traza METODO CLAVES      the final counts and the narration of each event
+//   traza METODO CLAVES      the final counts, the narration of each event and what a
+//                            screen reader is told of it
 //   practica SEMILLA [TIPO]  the practice exercise of that seed (of that kind, or of
 //                            any with TIPO todas), with its answer
 //   contar METODO CLAVES     the counts of one run (Encontrar at the median rank)
@@ -28,6 +29,7 @@
 //                            other slots, with the slots each leaves
 // CLAVES is a comma-separated list.
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@
 #include "teaching/misconceptions.h"
 #include "teaching/narration.h"
 #include "teaching/order_names.h"
+#include "teaching/step_view.h"
 #include "teaching/trace.h"
 
 #include <algorithm>
@@ -83,8 +86,14 @@ void print_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys
   const teaching::Trace trace = teaching::record_trace(info, keys);
   const ordvect::Counts last =
       trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
+  const std::vector<teaching::StepOpening> openings = teaching::step_openings(trace);
+  const std::vector<std::optional<std::size_t>> settled = teaching::settled_from(trace);
+  std::vector<std::string> said;
+  for (std::size_t e = 0; e < trace.events.size(); ++e)
+    said.push_back(teaching::spoken_event(trace, openings, settled, e));
   std::cout << "{\"comparaciones\":" << last.comparisons << ",\"copias\":" << last.copies
-            << ",\"textos\":" << json_strings(teaching::narrate(trace)) << "}\n";
+            << ",\"textos\":" << json_strings(teaching::narrate(trace))
+            << ",\"dichos\":" << json_strings(said) << "}\n";
 }
 
 void print_exercise(unsigned seed) {

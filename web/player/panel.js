@@ -127,10 +127,15 @@ export class Panel {
     }
   }
 
-  // What a screen reader is told when the player stops here: the
-  // library's narration of the event.
+  // What a screen reader is told when the player stops here: the library's
+  // words for the event (its step, the keys compared and which is larger or
+  // the record copied, the slots final by then) where the library gives
+  // them, else the narration line shown.
   spokenText() {
-    return this.step.textContent;
+    const done = this.replay.done;
+    if (done === 0 || !this.trace.dicho) return this.step.textContent;
+    const said = this.trace.dicho(done - 1);
+    return this.finished ? said + " — terminado" : said;
   }
 
   drawLocals(event) {
