@@ -48,6 +48,10 @@ export function formFields() {
 // the stage is on the first screen; the button unfolds it.
 function foldOnAPhone() {
   const toggle = $("abrir-entrada"), bar = toggle.parentElement;
+  // The board's instructions, long on a phone, start folded there too.
+  if (matchMedia("(max-width: 500px)").matches) {
+    for (const notes of document.querySelectorAll("details.instrucciones")) notes.open = false;
+  }
   toggle.addEventListener("click", () => {
     const open = !bar.classList.contains("abierta");
     bar.classList.toggle("abierta", open);
@@ -64,7 +68,7 @@ export function fold() {
 
 function summarise(input) {
   const n = input.keys.length;
-  $("entrada-resumen").textContent = input.methods.join(" y ") + " · " + n +
+  $("entrada-resumen").textContent = ": " + input.methods.join(" y ") + " · " + n +
       (n === 1 ? " clave" : " claves");
 }
 
