@@ -220,6 +220,55 @@ class WhatIsHeard(AccessTest):
         self.assertGreaterEqual(int(self.position().split()[1]), steps[0]["hasta"])
 
 
+class SaidAndWritten(AccessTest):
+    """A mode said when it opens; «volver a esa ejecución» leaves the focus
+    on the player it brings back; the growth chart's figures in a table, as
+    the native library counts them."""
+
+    def test_a_mode_said_when_it_opens(self):
+        self.open()
+        for button, said in [("abrir-practica", "Práctica abierta"),
+                             ("abrir-hacer", "Hacer de método abierto"),
+                             ("abrir-ver", "Ver: el reproductor")]:
+            self.field(button).click()
+            self.wait_for(lambda: self.text_of("#anuncio") == said, "«%s» said" % said)
+            self.assertEqual(self.field(button).get_attribute("aria-pressed"), "true")
+
+    def test_the_focus_after_going_back_to_the_run(self):
+        self.open("?metodo=Burbuja&claves=" + KEYS)
+        self.open("?metodo=Burbuja&claves=" + KEYS + "&practica=3&tipo=cuentas")
+        self.type_into("practica-comparaciones", "1")
+        self.type_into("practica-copias", "1")
+        self.field("comprobar").click()
+        self.wait_for(lambda: self.field("animacion-volver").is_displayed(), "the way back")
+        self.field("animacion-volver").click()
+        focused = self.driver.switch_to.active_element
+        self.assertEqual(focused.text, "▶ reproducir")
+        self.assertTrue(focused.is_displayed())
+
+    def test_the_charts_figures(self):
+        self.open("?metodo=Burbuja&orden=aleatorio&talle=20&semilla=1")
+        self.wait_for(lambda: self.field("cifras-crecimiento").is_displayed(), "the figures")
+        for canvas in ["grafico-comparaciones", "grafico-copias"]:
+            self.assertEqual(self.field(canvas).get_attribute("role"), "img")
+            self.assertIn("tabla", self.field(canvas).get_attribute("aria-label"))
+        rows = self.script("""
+          let method = "";
+          return [...document.querySelectorAll("#cifras-tabla tbody tr")].map(r => {
+            method = r.cells[0].textContent || method;
+            return [method, ...[...r.cells].slice(1).map(c => Number(c.textContent))];
+          });""")
+        methods = {row[0] for row in rows}
+        self.assertEqual(len(methods), 12)
+        for method in ["Burbuja", "Rapido", "MezclaDir"]:
+            sizes = [row for row in rows if row[0] == method]
+            for _, n, comparisons, copies in [sizes[0], sizes[len(sizes) // 2]]:
+                keys = native("claves", "aleatorio", n, 1)
+                counts = native("contar", method, lab_page.listed(keys))
+                self.assertEqual([comparisons, copies],
+                                 [counts["comparaciones"], counts["copias"]], (method, n))
+
+
 class StillInMotion(AccessTest):
     """With reduced motion nothing moves by itself: an answer's replay and
     «ver el paso» jump to their end; a wrong answer's verdict stays in view."""
