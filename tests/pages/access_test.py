@@ -227,6 +227,10 @@ class SaidAndWritten(AccessTest):
 
     def test_a_mode_said_when_it_opens(self):
         self.open()
+        # The table and the chart say when they are done, in the same
+        # region: both waited for first.
+        self.wait_for_table()
+        self.wait_for(lambda: self.field("cifras-crecimiento").is_displayed(), "the chart done")
         for button, said in [("abrir-practica", "Práctica abierta"),
                              ("abrir-hacer", "Hacer de método abierto"),
                              ("abrir-ver", "Ver: el reproductor")]:
