@@ -22,6 +22,7 @@
 #include "teaching/page/player_data.h"
 #include "teaching/trace/narration.h"
 #include "teaching/trace/predictions.h"
+#include "teaching/trace/step_view.h"
 #include "teaching/trace/trace.h"
 
 namespace {
@@ -47,6 +48,7 @@ const ordvect::MethodInfo* method_at(int index) {
 struct Prepared {
   teaching::Trace trace;
   teaching::NarrationIndex narration;
+  std::vector<std::optional<std::size_t>> settled;  // teaching::settled_from
   teaching::PackedTrace packed;
 };
 std::vector<Prepared> prepared(2);
@@ -95,6 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* ov_preparar(int panel, int method, const std::i
   p.trace = teaching::record_trace(*info, keys_from(keys, n), static_cast<Indice>(rank),
                                    teaching::SlotsAfterEvents::left_out);
   p.narration = teaching::narration_index(p.trace);
+  p.settled = teaching::settled_from(p.trace);
   p.packed = teaching::packed_trace(p.trace);
   std::string json = p.packed.json;
   json.pop_back();
@@ -111,6 +114,17 @@ EMSCRIPTEN_KEEPALIVE const char* ov_texto(int panel, int event) {
   const Prepared& p = prepared[static_cast<std::size_t>(panel)];
   if (event < 0 || static_cast<std::size_t>(event) >= p.trace.events.size()) return answer("");
   return answer(teaching::narrate_event(p.trace, p.narration, static_cast<std::size_t>(event)));
+}
+
+// What a screen reader is told of an event of a prepared trace: its step,
+// the keys it compared and which is larger or the record it copied, and the
+// slots final by then.
+EMSCRIPTEN_KEEPALIVE const char* ov_dicho(int panel, int event) {
+  if (panel < 0 || panel >= static_cast<int>(prepared.size())) return answer("");
+  const Prepared& p = prepared[static_cast<std::size_t>(panel)];
+  if (event < 0 || static_cast<std::size_t>(event) >= p.trace.events.size()) return answer("");
+  return answer(teaching::spoken_event(p.trace, p.narration.openings, p.settled,
+                                       static_cast<std::size_t>(event)));
 }
 
 // Counts (counting vector), median time (plain vector), the contract check,

@@ -9,6 +9,7 @@
 #include "teaching/code/method_code.h"
 #include "teaching/code/source_lines.h"
 #include "teaching/json/json.h"
+#include "teaching/text/wording.h"
 #include "teaching/trace/step_view.h"
 
 namespace teaching {
@@ -254,18 +255,78 @@ NarrationIndex narration_index(const Trace& trace) {
   return {step_openings(trace), source_lines(trace)};
 }
 
-std::string narrate_event(const Trace& trace, const NarrationIndex& index, std::size_t event) {
+namespace {
+// The name of the step that holds the event, or "" when none does.
+std::string context_of(const std::vector<StepOpening>& openings, std::size_t event) {
   // The last opening that begins at or before the event: openings do not
   // overlap, and a step with parts opens only where its parts do.
-  const std::vector<StepOpening>& openings = index.openings;
   const auto after = std::upper_bound(
       openings.begin(), openings.end(), event,
       [](std::size_t e, const StepOpening& opening) { return e < opening.first_event; });
   const bool inside = after != openings.begin() && event < std::prev(after)->end_event;
+  return inside ? std::prev(after)->text : std::string();
+}
+}  // namespace
+
+std::string narrate_event(const Trace& trace, const NarrationIndex& index, std::size_t event) {
   const std::vector<SourceLine> code = method_source(trace.info->method);
   const std::string& line_text = code.at(static_cast<std::size_t>(index.statements.at(event))).text;
-  return line(inside ? std::prev(after)->text : std::string(), trace.events.at(event),
-              written_places(line_text));
+  return line(context_of(index.openings, event), trace.events.at(event), written_places(line_text));
+}
+
+namespace {
+
+// "la casilla 3" or "aux", as the place is named after a record.
+std::string where(const Place& place) {
+  return place.is_slot ? "casilla " + place_text(place) : place_text(place);
+}
+
+std::string comparison_said(const std::string& left, const std::string& right,
+                            const TraceEvent& event) {
+  const std::string said = "compara " + left + " (" + where(event.first) + ") con " + right + " (" +
+                           where(event.second) + ")";
+  if (event.first.key == event.second.key) return said + ": son iguales";
+  return said + ": " + (event.first.key > event.second.key ? left : right) + " es mayor";
+}
+
+// "la casilla 4", "las casillas 0 .. 3 y 7": runs of slots in words.
+std::string slots_said(const std::vector<int>& slots) {
+  std::vector<std::string> runs;
+  for (std::size_t i = 0; i < slots.size();) {
+    std::size_t j = i;
+    while (j + 1 < slots.size() && slots[j + 1] == slots[j] + 1)
+      ++j;
+    // Two slots in a row are named apart: "0 y 1", not "0 .. 1".
+    if (j == i + 1) j = i;
+    runs.push_back(j == i ? std::to_string(slots[i])
+                          : std::to_string(slots[i]) + " .. " + std::to_string(slots[j]));
+    i = j + 1;
+  }
+  return (slots.size() == 1 ? "la casilla " : "las casillas ") + listed(runs);
+}
+
+}  // namespace
+
+std::string spoken_event(const Trace& trace, const std::vector<StepOpening>& openings,
+                         const std::vector<std::optional<std::size_t>>& settled,
+                         std::size_t event) {
+  const TraceEvent& made = trace.events.at(event);
+  const auto [first, second] = records_at_event(trace, event);
+  const auto label = [&](Clave key, int record) {
+    return std::to_string(key) + trace.tags.at(static_cast<std::size_t>(record));
+  };
+  std::string said = made.is_copy ? "copia " + label(made.second.key, second) + " de " +
+                                        spoken(made.second, "") + " en " + spoken(made.first, "")
+                                  : comparison_said(label(made.first.key, first),
+                                                    label(made.second.key, second), made);
+  const std::string context = context_of(openings, event);
+  if (!context.empty()) said = context + ": " + said;
+  std::vector<int> final_slots;
+  for (std::size_t s = 0; s < settled.size(); ++s) {
+    if (settled[s] && *settled[s] <= event + 1) final_slots.push_back(static_cast<int>(s));
+  }
+  if (!final_slots.empty()) said += "; en su lugar final: " + slots_said(final_slots);
+  return said;
 }
 
 }  // namespace teaching

@@ -36,13 +36,13 @@ class RecordPlaces {
     return record;
   }
   int slot(int s) const { return slots_[static_cast<std::size_t>(s)]; }
-
- private:
   int at(const ordvect::Place& place) const {
     if (place.is_slot) return slots_[static_cast<std::size_t>(place.slot)];
     const auto local = locals_.find(place.name);
     return local == locals_.end() ? 0 : local->second;
   }
+
+ private:
   std::vector<int> slots_;
   std::map<std::string, int> locals_;
 };
@@ -152,6 +152,15 @@ std::vector<int> records_after(const Trace& trace, std::size_t events) {
   for (std::size_t s = 0; s < trace.initial.size(); ++s)
     records.push_back(places.slot(static_cast<int>(s)));
   return records;
+}
+
+std::pair<int, int> records_at_event(const Trace& trace, std::size_t event) {
+  RecordPlaces places(trace);
+  for (std::size_t e = 0; e < event; ++e) {
+    if (trace.events[e].is_copy) places.copy(trace.events[e]);
+  }
+  const TraceEvent& made = trace.events.at(event);
+  return {places.at(made.first), places.at(made.second)};
 }
 
 std::vector<std::string> tags_by_input_order(const std::vector<Clave>& keys) {

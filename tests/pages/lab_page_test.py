@@ -135,12 +135,20 @@ class Player(LabPageTest):
     def expect_step(self, at, native_traces):
         total = max(len(t["textos"]) for t in native_traces)
         self.assertEqual(self.text_of("#posicion"), "suceso %d de %d" % (at, total))
-        spoken = self.text_of("#reproductor [aria-live=polite]")
-        for panel, trace in enumerate(native_traces):
-            line = self.text_of("#paso-%d" % panel)
+        lines = [self.text_of("#paso-%d" % panel) for panel in range(len(native_traces))]
+        said = []
+        for line, trace in zip(lines, native_traces):
             if 0 < at <= len(trace["textos"]):
                 self.assertTrue(line.startswith(trace["textos"][at - 1]), line)
-            self.assertIn(line, spoken, "the live region says the narration line")
+            # A panel whose run is over stays at its last event.
+            made = min(at, len(trace["dichos"]))
+            said.append(trace["dichos"][made - 1] if made else line)
+        # The live region says, once the player rests, the library's words
+        # for each panel's event: the keys, the outcome, the slots final.
+        self.wait_for(lambda: all(words in self.text_of("#reproductor [aria-live=polite]")
+                                  for words in said),
+                      lambda: "the live region to say %s, not %s" % (
+                          said, self.text_of("#reproductor [aria-live=polite]")), seconds=5)
 
     def test_keys_buttons_and_what_is_read_aloud(self):
         self.open()
@@ -198,7 +206,7 @@ class BadInput(LabPageTest):
     parameter: an inline message that names the value, nothing run, nothing
     injected."""
 
-    def expect_rejected(self, named):
+    def expect_message(self, named):
         message = self.field("mensaje")
         self.assertTrue(message.is_displayed(), "the message is shown")
         self.assertIn(named, message.text)
@@ -206,6 +214,9 @@ class BadInput(LabPageTest):
         self.assertNotIn("<img", inner, "no markup inserted")
         self.assertNotIn("<script", inner, "no script inserted")
         self.assertTrue(self.driver.title.startswith("OrdVect: laboratorio"), "no script ran")
+
+    def expect_rejected(self, named):
+        self.expect_message(named)
         self.assertEqual(self.text_of("#tabla-cuerpo"), "", "nothing ran")
         with self.assertRaises(NoSuchElementException, msg="no trace"):
             self.field("comparaciones-0")
@@ -216,7 +227,8 @@ class BadInput(LabPageTest):
                  (" , ", "Burbuja", "vacía"), (many_ones(6554), "MezclaDir", "6553")]
         for text, method, named in cases:
             with self.subTest(text=text[:20]):
-                self.open()
+                self.open("?metodo=Burbuja,Sacudida&claves=5,3,8,1,4,3&paso=7")
+                watched = [self.slot_labels("registros-0"), self.text_of("#posicion")]
                 self.choose_methods(method)
                 if len(text) < 100:
                     self.type_into("claves", text)
@@ -225,7 +237,18 @@ class BadInput(LabPageTest):
                     self.field("claves").click()
                     self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
                 self.field("ejecutar").click()
-                self.expect_rejected(named)
+                self.expect_message(named)
+                # The run being watched stays where it was, nothing new ran,
+                # and the message stands beside the keys' field.
+                self.assertEqual([self.slot_labels("registros-0"), self.text_of("#posicion")],
+                                 watched)
+                self.assertTrue(watched[1].startswith("suceso 7 de "), watched[1])
+                self.assertEqual([p.text for p in self.driver.find_elements(
+                    By.CSS_SELECTOR, ".panel h2")], ["Burbuja", "Sacudida"])
+                self.assertFalse(self.field("sin-animacion").is_displayed())
+                self.assertEqual(self.script(
+                    "return document.getElementById('mensaje').previousElementSibling"
+                    ".contains(document.getElementById('claves'))"), True)
 
     def test_hostile_addresses(self):
         script = "<script>document.title='inyectado'</script>"

@@ -3,7 +3,8 @@
 // native build and not with themselves:
 //   tabla CLAVES             every method's counts and the slots it leaves
 //   claves ORDEN N SEMILLA   the keys of a workbench order
-//   traza METODO CLAVES      the final counts and the narration of each event
+//   traza METODO CLAVES      the final counts, the narration of each event and what a
+//                            screen reader is told of it
 //   practica SEMILLA [TIPO]  the practice exercise of that seed (of that kind, or of
 //                            any with TIPO todas), with its answer
 //   contar METODO CLAVES     the counts of one run (Encontrar at the median rank)
@@ -29,6 +30,7 @@
 //                            other slots, with the slots each leaves
 // CLAVES is a comma-separated list.
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@
 #include "teaching/methods/order_names.h"
 #include "teaching/misconceptions/misconceptions.h"
 #include "teaching/trace/narration.h"
+#include "teaching/trace/step_view.h"
 #include "teaching/trace/trace.h"
 
 #include <algorithm>
@@ -85,8 +88,14 @@ void print_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys
   const teaching::Trace trace = teaching::record_trace(info, keys);
   const ordvect::Counts last =
       trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
+  const std::vector<teaching::StepOpening> openings = teaching::step_openings(trace);
+  const std::vector<std::optional<std::size_t>> settled = teaching::settled_from(trace);
+  std::vector<std::string> said;
+  for (std::size_t e = 0; e < trace.events.size(); ++e)
+    said.push_back(teaching::spoken_event(trace, openings, settled, e));
   std::cout << "{\"comparaciones\":" << last.comparisons << ",\"copias\":" << last.copies
-            << ",\"textos\":" << json_strings(teaching::narrate(trace)) << "}\n";
+            << ",\"textos\":" << json_strings(teaching::narrate(trace))
+            << ",\"dichos\":" << json_strings(said) << "}\n";
 }
 
 void print_exercise(unsigned seed) {
@@ -207,14 +216,25 @@ void print_steps(const ordvect::MethodInfo& info, const std::vector<Clave>& keys
   std::cout << "]\n";
 }
 
+// How the page labels a slot that holds no record (a sentinel or the work
+// area before the method writes it), where it draws the slots as bars.
+const char* const empty_slot = "vac\u00eda";
+
 // The labels of slots that hold the stepper's records (numbered from 1 by
-// their place in the input, 0 for none).
-std::string stepper_labels(const std::vector<Clave>& keys, const std::vector<int>& slots) {
+// their place in the input, 0 for none); a slot with none as `none` says,
+// when it is given.
+std::string stepper_labels(const std::vector<Clave>& keys, const std::vector<int>& slots,
+                           const char* none = nullptr) {
   const std::vector<std::string> tags = teaching::tags_by_input_order(keys);
   std::vector<std::string> labels;
-  for (int record : slots)
+  for (int record : slots) {
+    if (record == 0 && none != nullptr) {
+      labels.emplace_back(none);
+      continue;
+    }
     labels.push_back(std::to_string(record == 0 ? 0 : keys[static_cast<std::size_t>(record - 1)]) +
                      tags[static_cast<std::size_t>(record)]);
+  }
   return json_strings(labels);
 }
 
@@ -236,12 +256,15 @@ std::string expected_prediction(const std::vector<Clave>& keys, const ordvect::M
          ",\"cambian\":" + teaching::json_numbers(changed) + "}";
 }
 
-// Every slot's label, from its key and record in the library's trace.
+// Every slot's label, from its key and record in the library's trace, as
+// the page draws it: a slot without a record as empty.
 std::string slot_labels(const teaching::Trace& trace, const std::vector<Clave>& keys,
                         const std::vector<int>& records) {
   std::vector<std::string> labels;
   for (std::size_t s = 0; s < keys.size(); ++s)
-    labels.push_back(std::to_string(keys[s]) + trace.tags[static_cast<std::size_t>(records[s])]);
+    labels.push_back(records[s] == 0 ? empty_slot
+                                     : std::to_string(keys[s]) +
+                                           trace.tags[static_cast<std::size_t>(records[s])]);
   return json_strings(labels);
 }
 
@@ -260,8 +283,8 @@ std::string expected_steps(const std::vector<Clave>& keys,
   std::string json = "[";
   for (const test::ExpectedStep& step : steps)
     json += (json.size() > 1 ? "," : "") + std::string("{\"casillas\":") +
-            stepper_labels(keys, step.after) + ",\"partes\":" + expected_steps(keys, step.parts) +
-            "}";
+            stepper_labels(keys, step.after, empty_slot) +
+            ",\"partes\":" + expected_steps(keys, step.parts) + "}";
   return json + "]";
 }
 
@@ -289,7 +312,7 @@ void print_run(const ordvect::MethodInfo& info, unsigned seed) {
             << ",\"intercambios_esperados\":[";
   for (const test::Exchange& exchange : stepper.exchanges)
     std::cout << (&exchange == &stepper.exchanges.front() ? "" : ",") << "[" << exchange.p << ","
-              << exchange.q << "," << stepper_labels(keys, exchange.slots) << "]";
+              << exchange.q << "," << stepper_labels(keys, exchange.slots, empty_slot) << "]";
   std::cout << "]}\n";
 }
 

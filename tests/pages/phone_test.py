@@ -86,9 +86,9 @@ class Phone(PhoneTest):
                 self.assertEqual(labels, [], "the bars' keys under something")
                 read = self.script(COVERED, [step, marks, counts], [0.1, 0.5, 0.9])
                 self.assertEqual(read, [], "the narration, marks or counts under something")
-                # Further down, at the method's code, the bar stays at the top.
-                self.script("arguments[0].scrollIntoView({block: 'end'})",
-                            self.css("#codigo-0"))
+                # Further down, past where the bar starts, it stays at the top.
+                self.script("scrollTo(0, arguments[0].getBoundingClientRect().top + scrollY + 80)",
+                            bar)
                 self.assertEqual(self.script(BOX, bar)[0], 0, "the bar stays at the top")
                 # Brought into view as a link or a tab brings it: below the bar.
                 self.script("arguments[0].closest('.panel').scrollIntoView()", canvas)

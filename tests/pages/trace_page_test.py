@@ -51,16 +51,19 @@ class TracePageTest(browser.PageTest):
 
     def spoken(self):
         """What a screen reader hears when the player stops on one panel: its
-        narration line, then the line of code that the code box marks (its
-        description), when it marks one."""
-        line = self.text_of("#paso-0")
+        narration line; the line of code only when asked for."""
+        return self.text_of("#paso-0")
+
+    def code_line(self):
+        """The line of code that the code box marks (its description), as
+        «línea» reads it."""
         code = self.driver.find_element(By.ID, "codigo-0")
         marked = code.find_elements(By.CSS_SELECTOR, ".actual code")
         if not marked:
-            return line
+            return "ninguna línea marcada todavía"
         said = self.text_of("#" + code.get_attribute("aria-describedby"))
         self.assertTrue(said.endswith(marked[0].get_attribute("textContent").strip()), said)
-        return line + "; " + said
+        return said
 
     def position(self):
         return self.text_of("#posicion")
@@ -117,8 +120,11 @@ class Controls(TracePageTest):
                 line = self.text_of("#paso-0")
                 if at:
                     self.assertEqual(line, trace["textos"][at - 1])
-                self.assertEqual(self.text_of("#reproductor [aria-live=polite]"), self.spoken(),
-                                 "the live region says the step and its line of code")
+                self.wait_for(lambda: self.text_of("#reproductor [aria-live=polite]") ==
+                              self.spoken(), "the live region to say the step")
+                button("línea").click()
+                self.assertEqual(self.text_of("#reproductor [aria-live=polite]"),
+                                 self.code_line(), "the line of code, asked for")
         self.assertEqual(self.slot_labels("registros-0"), ["5", "3", "8", "1", "4"])
         # At the first speed, a few events a second: paused by space after one.
         press(" ")
@@ -126,7 +132,8 @@ class Controls(TracePageTest):
         press(" ")
         paused = self.position()
         self.assertLess(int(paused.split()[1]), total)
-        self.assertEqual(self.text_of("#reproductor [aria-live=polite]"), self.spoken())
+        self.wait_for(lambda: self.text_of("#reproductor [aria-live=polite]") == self.spoken(),
+                      "the live region to say where the play paused")
         self.driver.find_element(By.ID, "velocidad").send_keys(Keys.END)
         self.assertEqual(self.position(), paused, "still paused")
         for name, play in [("space", lambda: press(" ")),

@@ -64,7 +64,8 @@ class Markers(WatchingTest):
     the marks read the zone of slots the step works on under a name of the
     page's own, the method's own variables that the step's mark holds
     (Rapido's iz and de, MezclaDir's p, Shell's k and i), the pivot or the
-    runs of the step the workbench wrote; the legend names every marker."""
+    runs of the step the workbench wrote; the legend names the marks of the
+    methods shown, and no other."""
 
     def test_each_step_as_the_workbench_wrote_it(self):
         for method in ["Rapido", "MezclaDir", "Shell"]:
@@ -103,12 +104,24 @@ class Markers(WatchingTest):
                         self.assertIn("k = %d" % step["valor"], marks)
                     if shown["tipo"] == "insercion_en_la_cadena":
                         self.assertIn("i = %d" % shown["casilla"], marks)
-        legend = self.text_of("#reproductor .leyenda")
-        for name in ["casillas comparadas", "casilla escrita", "casilla de donde sale la copia",
-                     "ya en su lugar final", "zona del paso", "clave del pivote",
-                     "tramos de la mezcla", "mitad que se escribe", "centinelas",
-                     "zona de trabajo", "sentencia del suceso", "variable del método"]:
-            self.assertIn(name, legend)
+
+    def test_the_legend_names_the_marks_of_the_methods_shown(self):
+        every = ["casillas comparadas", "casilla escrita", "casilla de donde sale la copia",
+                 "ya en su lugar final", "sentencia del suceso", "variable del método"]
+        own = {"Rapido": ["clave del pivote"],
+               "MezclaDir": ["tramos de la mezcla", "mitad que se escribe", "zona de trabajo",
+                             "casilla sin registro"],
+               "Shell": ["centinelas", "casilla sin registro"],
+               "Burbuja": []}
+        for methods in [["Burbuja"], ["Rapido"], ["MezclaDir"], ["Shell"], ["Rapido", "Shell"]]:
+            with self.subTest(methods=methods):
+                self.open("?metodo=%s&claves=%s" % (",".join(methods), listed(KEYS)))
+                legend = self.text_of("#reproductor .leyenda")
+                shown = {name for m in methods for name in own[m]}
+                for name in every + sorted(shown):
+                    self.assertIn(name, legend)
+                for name in {n for names in own.values() for n in names} - shown:
+                    self.assertNotIn(name, legend)
 
     def test_the_methods_indices_at_each_comparison(self):
         """The index that each method's comparison statement names: Burbuja

@@ -12,6 +12,7 @@
 #include "teaching/code/method_code.h"
 #include "teaching/code/source_lines.h"
 #include "teaching/trace/narration.h"
+#include "teaching/trace/step_view.h"
 #include "teaching/trace/trace.h"
 
 namespace {
@@ -140,6 +141,42 @@ TEST(Narration, EveryEventAsItsStatementAndTheStepperSayIt) {
         EXPECT_EQ(check_narration(info.method, keys, rank), "");
     }
   }
+}
+
+// What a screen reader is told of each event, worked by hand from the
+// methods' descriptions: Burbuja compares a[j - 1] with a[j] and exchanges
+// through aux; InsDirecta copies a[i] into x and x into the sentinel, then
+// compares x with a[j] and shifts while x is less.
+TEST(Narration, SaysTheKeysTheOutcomeAndTheSlotsFinal) {
+  const auto said = [](ordvect::Method method, const std::vector<Clave>& keys) {
+    const teaching::Trace trace = teaching::record_trace(ordvect::method_info(method), keys);
+    const auto openings = teaching::step_openings(trace);
+    const auto settled = teaching::settled_from(trace);
+    std::vector<std::string> lines;
+    for (std::size_t e = 0; e < trace.events.size(); ++e)
+      lines.push_back(teaching::spoken_event(trace, openings, settled, e));
+    return lines;
+  };
+  EXPECT_EQ(said(ordvect::Method::Burbuja, {5, 3, 8}),
+            (std::vector<std::string>{
+                "pasada 1: compara 3 (casilla 1) con 8 (casilla 2): 8 es mayor",
+                "pasada 1: compara 5 (casilla 0) con 3 (casilla 1): 5 es mayor",
+                "pasada 1: copia 5 de la casilla 0 en aux",
+                "pasada 1: copia 3 de la casilla 1 en la casilla 0",
+                "pasada 1: copia 5 de aux en la casilla 1; en su lugar final: la casilla 0",
+                "pasada 2: compara 5 (casilla 1) con 8 (casilla 2): 8 es mayor; en su lugar "
+                "final: las casillas 0 .. 2"}));
+  EXPECT_EQ(said(ordvect::Method::Burbuja, {3, 3}),
+            (std::vector<std::string>{"pasada 1: compara 3a (casilla 0) con 3b (casilla 1): son "
+                                      "iguales; en su lugar final: las casillas 0 y 1"}));
+  const std::string step = "inserta el registro de la casilla 2: ";
+  EXPECT_EQ(said(ordvect::Method::InsDirecta, {2, 1}),
+            (std::vector<std::string>{
+                step + "copia 1 de la casilla 2 en x", step + "copia 1 de x en la casilla 0",
+                step + "compara 1 (x) con 2 (casilla 1): 2 es mayor",
+                step + "copia 2 de la casilla 1 en la casilla 2",
+                step + "compara 1 (x) con 1 (casilla 0): son iguales",
+                step + "copia 1 de x en la casilla 1; en su lugar final: las casillas 1 y 2"}));
 }
 
 }  // namespace

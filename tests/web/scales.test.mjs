@@ -3,7 +3,7 @@
 // closed forms under the counts.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { logScales, powersOfTen } from "../../web/lab/chart.js";
+import { COLOURS, logScales, powersOfTen, styleOf } from "../../web/lab/chart.js";
 import { keyScale, numberEvery, slotLefts } from "../../web/player/bars.js";
 import { FASTEST, perSecond, speedToReach } from "../../web/player/speed.js";
 import { formulaNote } from "../../web/lab/formulas.js";
@@ -77,4 +77,27 @@ test("the table's methods dealt out among its workers: each once, the quadratic 
     assert.ok(Math.max(...quadratic) - Math.min(...quadratic) <= 1, JSON.stringify(parts));
     assert.equal(parts.length, Math.min(workers, methods.length));
   }
+});
+
+// WCAG's contrast ratio of a colour "#rrggbb" against white.
+function contrastOnWhite(hex) {
+  const channel = c => {
+    const v = parseInt(hex.slice(c, c + 2), 16) / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  };
+  const luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
+  return 1.05 / (luminance + 0.05);
+}
+
+test("the growth chart's twelve lines differ by more than colour, each at 3:1 on white", () => {
+  const styles = Array.from({ length: 12 }, (_, i) => styleOf(i));
+  const key = s => s.colour + "|" + s.dash.join(",") + "|" + s.marker;
+  assert.equal(new Set(styles.map(key)).size, 12);
+  styles.forEach((a, i) => styles.forEach((b, j) => {
+    if (i < j && a.colour === b.colour) {
+      assert.notDeepEqual(a.dash, b.dash, "series " + i + " and " + j + ": the dash");
+      assert.notEqual(a.marker, b.marker, "series " + i + " and " + j + ": the marker");
+    }
+  }));
+  for (const colour of COLOURS) assert.ok(contrastOnWhite(colour) >= 3, colour);
 });

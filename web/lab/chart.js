@@ -1,8 +1,38 @@
 // The growth chart: one quantity of every method against N, on log-log
 // axes fitted to the data, with N^2 and N log2 N reference curves through
-// the middle of the smallest size's values.
-export const COLOURS = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b",
-                        "#e377c2", "#17becf", "#7f7f7f", "#bcbd22", "#000080", "#006400"];
+// the middle of the smallest size's values.  Twelve lines are told apart by
+// more than colour: Okabe and Ito's palette (safe under the common
+// colour-blindnesses, each colour darkened where it is too light to reach
+// 3:1 on white), then a dash and a marker of their own, and each line's
+// name at its end.
+export const COLOURS = ["#0072B2", "#B35900", "#007A5A", "#A8487E", "#000000", "#8A6A00",
+                        "#3A7FA8", "#C23B00"];
+// [the line's dash, the marker's shape] by the series' index.
+export const DASHES = [[], [7, 3], [2, 2], [9, 3, 2, 3]];
+export const MARKERS = ["cuadrado", "circulo", "triangulo", "rombo", "cruz", "aspa"];
+// Two series that share a colour (8 apart) differ in dash and in marker.
+export const styleOf = index => ({
+  colour: COLOURS[index % COLOURS.length],
+  dash: DASHES[Math.floor(index / 3) % DASHES.length],
+  marker: MARKERS[index % MARKERS.length],
+});
+
+export function drawMarker(g, shape, x, y, r = 3.5) {
+  g.beginPath();
+  if (shape === "cuadrado") g.rect(x - r, y - r, 2 * r, 2 * r);
+  else if (shape === "circulo") g.arc(x, y, r, 0, 2 * Math.PI);
+  else if (shape === "triangulo") { g.moveTo(x, y - r - 1); g.lineTo(x + r + 1, y + r); g.lineTo(x - r - 1, y + r); g.closePath(); }
+  else if (shape === "rombo") { g.moveTo(x, y - r - 1); g.lineTo(x + r + 1, y); g.lineTo(x, y + r + 1); g.lineTo(x - r - 1, y); g.closePath(); }
+  if (shape === "cruz" || shape === "aspa") {
+    const [dx, dy] = shape === "cruz" ? [r + 1, 0] : [r, r];
+    g.moveTo(x - dx, y - dy); g.lineTo(x + dx, y + dy);
+    g.moveTo(x + dy, y - dx); g.lineTo(x - dy, y + dx);
+    g.lineWidth = 2;
+    g.stroke();
+    return;
+  }
+  g.fill();
+}
 
 export function powersOfTen(low, high) {
   const ticks = [];
@@ -42,7 +72,8 @@ export function drawChart(canvas, series, quantity, title) {
   g.textAlign = "center";
   g.fillText(title, width / 2, 16);
   if (!all.length) return;
-  const left = 56, right = width - 12, top = 28, bottom = height - 36;
+  // Room on the right for the names at the lines' ends.
+  const left = 56, right = width - 92, top = 28, bottom = height - 36;
   const { x: lx, y: ly, nLow, nHigh, yLow, yHigh } = logScales(all, quantity, { left, right, top, bottom });
   g.strokeStyle = "#ddd";
   g.fillStyle = "#555";
@@ -80,15 +111,47 @@ export function drawChart(canvas, series, quantity, title) {
     g.stroke();
   }
   g.setLineDash([]);
-  g.lineWidth = 1.5;
+  const ends = [];
   for (const s of shown) {
-    g.strokeStyle = g.fillStyle = COLOURS[s.colour % COLOURS.length];
+    const { colour, dash, marker } = styleOf(s.colour);
+    const points = s.points.filter(p => p[quantity] > 0);
+    g.strokeStyle = g.fillStyle = colour;
+    g.lineWidth = 1.75;
+    g.setLineDash(dash);
     g.beginPath();
-    s.points.filter(p => p[quantity] > 0).forEach((p, i) => {
+    points.forEach((p, i) => {
       i === 0 ? g.moveTo(lx(p.n), ly(p[quantity])) : g.lineTo(lx(p.n), ly(p[quantity]));
     });
     g.stroke();
-    for (const p of s.points) if (p[quantity] > 0) g.fillRect(lx(p.n) - 2, ly(p[quantity]) - 2, 4, 4);
+    g.setLineDash([]);
+    for (const p of points) drawMarker(g, marker, lx(p.n), ly(p[quantity]));
+    const last = points[points.length - 1];
+    if (last) ends.push({ name: s.name, colour, x: lx(last.n), y: ly(last[quantity]) });
   }
   g.restore();
+  endLabels(g, ends, top, bottom);
+}
+
+// Each line's name beside its last point, moved apart so that no two
+// overlap.
+function endLabels(g, ends, top, bottom) {
+  const gap = 11;
+  ends.sort((a, b) => a.y - b.y);
+  let lowest = top - gap;
+  for (const end of ends) {
+    end.at = Math.max(end.y, lowest + gap);
+    lowest = end.at;
+  }
+  // Pushed back up from the bottom where they ran past it.
+  let highest = bottom + 3 + gap;
+  for (let i = ends.length - 1; i >= 0; --i) {
+    ends[i].at = Math.min(ends[i].at, highest - gap);
+    highest = ends[i].at;
+  }
+  g.font = "10px sans-serif";
+  g.textAlign = "left";
+  for (const end of ends) {
+    g.fillStyle = end.colour;
+    g.fillText(end.name, end.x + 6, end.at + 3);
+  }
 }

@@ -22,6 +22,7 @@ export function fillChoices(library) {
     $("orden").append(option);
   }
   $("orden").value = "aleatorio";
+  foldOnAPhone();
   // Typing into a source's fields chooses that source.
   $("claves").addEventListener("input", () => { $("fuente-claves").checked = true; });
   for (const field of [$("orden"), $("talle"), $("semilla")]) {
@@ -43,7 +44,36 @@ export function formFields() {
   return fields;
 }
 
+// On a phone the form folds behind one button that says what runs, so that
+// the stage is on the first screen; the button unfolds it.
+function foldOnAPhone() {
+  const toggle = $("abrir-entrada"), bar = toggle.parentElement;
+  // The board's instructions, long on a phone, start folded there too.
+  if (matchMedia("(max-width: 500px)").matches) {
+    for (const notes of document.querySelectorAll("details.instrucciones")) notes.open = false;
+  }
+  toggle.addEventListener("click", () => {
+    const open = !bar.classList.contains("abierta");
+    bar.classList.toggle("abierta", open);
+    toggle.setAttribute("aria-expanded", String(open));
+    if (open) $("metodo1").focus();
+  });
+}
+
+// After a run the form folds again, so that the stage is in view.
+export function fold() {
+  $("entrada").parentElement.classList.remove("abierta");
+  $("abrir-entrada").setAttribute("aria-expanded", "false");
+}
+
+function summarise(input) {
+  const n = input.keys.length;
+  $("entrada-resumen").textContent = ": " + input.methods.join(" y ") + " · " + n +
+      (n === 1 ? " clave" : " claves");
+}
+
 export function showInForm(input) {
+  summarise(input);
   $("metodo1").value = input.methods[0];
   $("metodo2").value = input.methods[1] || "";
   $("fuente-claves").checked = input.order === undefined;
@@ -89,6 +119,11 @@ export function showMessage(text, field) {
   message.hidden = !text;
   message.dataset.campo = text && field ? field : "";
   const input = text && FIELD_IDS[field] ? $(FIELD_IDS[field]) : null;
+  // A message about a field unfolds the form that holds it.
+  if (input) {
+    $("entrada").parentElement.classList.add("abierta");
+    $("abrir-entrada").setAttribute("aria-expanded", "true");
+  }
   if (!input) {
     $("entrada").after(message);
     return;

@@ -3,7 +3,8 @@
 // worker a method at a time; a legend with each method's growth exponent,
 // as the library fits it, and a box that hides it.
 import { runJob } from "../module/jobs.js";
-import { COLOURS, drawChart } from "./chart.js";
+import { drawChart, drawMarker, styleOf } from "./chart.js";
+import { announce } from "./announce.js";
 
 const $ = id => document.getElementById(id);
 
@@ -39,6 +40,7 @@ export class Growth {
       this.series = series;
       $("graficos").hidden = false;
       this.show();
+      announce("gráfico de crecimiento listo");
     });
   }
 
@@ -53,9 +55,10 @@ export class Growth {
       box.type = "checkbox";
       box.checked = series.shown;
       box.onchange = () => { series.shown = box.checked; this.draw(); };
-      const swatch = document.createElement("span");
+      const swatch = document.createElement("canvas");
       swatch.className = "muestra";
-      swatch.style.background = COLOURS[series.colour % COLOURS.length];
+      swatch.setAttribute("aria-hidden", "true");
+      drawSwatch(swatch, styleOf(series.colour));
       const c = series.exponents.comparaciones.toFixed(2);
       const k = series.exponents.copias.toFixed(2);
       label.append(box, swatch, series.name + " (exponente " + c + " / " + k + ")");
@@ -66,10 +69,59 @@ export class Growth {
     references.className = "nota";
     references.textContent = "- - N²   ··· N log₂ N   (exponente: comparaciones / copias)";
     legend.append(references);
+    this.figures();
+  }
+
+  // The charts' text alternative: every method's counts at every N.
+  figures() {
+    const table = document.createElement("table");
+    const caption = document.createElement("caption");
+    caption.textContent = "comparaciones y copias de cada método según N";
+    const head = table.createTHead().insertRow();
+    for (const text of ["método", "N", "comparaciones", "copias"]) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = text;
+      head.append(th);
+    }
+    const body = table.createTBody();
+    for (const series of this.series) {
+      series.points.forEach((p, i) => {
+        const row = body.insertRow();
+        const name = document.createElement("th");
+        name.scope = "row";
+        name.textContent = i === 0 ? series.name : "";
+        row.append(name);
+        for (const value of [p.n, p.comparaciones, p.copias]) row.insertCell().textContent = String(value);
+      });
+    }
+    table.prepend(caption);
+    $("cifras-tabla").replaceChildren(table);
+    $("cifras-crecimiento").hidden = false;
   }
 
   draw() {
     drawChart($("grafico-comparaciones"), this.series, "comparaciones", "comparaciones de claves");
     drawChart($("grafico-copias"), this.series, "copias", "copias de registros");
   }
+}
+
+// A legend's swatch: a short piece of the line with its marker.
+function drawSwatch(canvas, { colour, dash, marker }) {
+  const ratio = window.devicePixelRatio || 1, width = 33, height = 14;
+  canvas.width = width * ratio;
+  canvas.height = height * ratio;
+  canvas.style.width = width + "px";
+  canvas.style.height = height + "px";
+  const g = canvas.getContext("2d");
+  g.scale(ratio, ratio);
+  g.strokeStyle = g.fillStyle = colour;
+  g.lineWidth = 1.75;
+  g.setLineDash(dash);
+  g.beginPath();
+  g.moveTo(1, height / 2);
+  g.lineTo(width - 1, height / 2);
+  g.stroke();
+  g.setLineDash([]);
+  drawMarker(g, marker, width / 2, height / 2);
 }

@@ -14,6 +14,7 @@ import { Predict } from "../modes/predict.js";
 import { BeTheMethod } from "../modes/be_the_method.js";
 import { pageProgress } from "../course/progress.js";
 import { joinPlatform } from "../course/scorm.js";
+import { modesRow } from "./modes_nav.js";
 
 const DEFAULT_INPUT = { metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" };
 
@@ -31,6 +32,7 @@ openLibrary().then(library => {
   joinPlatform(window, pageProgress());
   new Predict(state, runs);
   const doing = new BeTheMethod(library, state);
+  const modes = modesRow();
 
   const given = Object.keys(asked.run).length > 0;
   if (given) runs.show(asked.run);
@@ -48,6 +50,7 @@ openLibrary().then(library => {
   // A part of the address that is wrong leaves the page as it opens, and says why.
   if (!taken) runs.show(DEFAULT_INPUT);
   if (wrong) showMessage(wrong.message);
+  modes.sync();
   // The chart is drawn at once, for the page's first input.
   growth.count();
   showReady();

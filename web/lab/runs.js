@@ -6,7 +6,7 @@
 //         step asked for.
 import { Player } from "../player/player.js";
 import { InputError, rankOf, readInput } from "./input.js";
-import { fieldIsWrong, formFields, onFieldInput, showFieldsInForm, showInForm,
+import { fieldIsWrong, fold, formFields, onFieldInput, showFieldsInForm, showInForm,
          showMessage } from "./form.js";
 import { clearTable, fillTable } from "./table.js";
 import { soundFor } from "./sound.js";
@@ -35,16 +35,20 @@ export class Runs extends EventTarget {
       showInForm(input);
       this.run(input);
       this.mending = false;
+      fold();
       return true;
     } catch (error) {
       if (!(error instanceof InputError)) throw error;
-      this.clear();
+      // The run being watched stays in place; the message stands beside
+      // the field, and nothing new runs until it is mended.
       showFieldsInForm(fields);
       showMessage(error.message, error.field);
       this.mending = fieldIsWrong();
-      $("sin-animacion").textContent =
-          "No se ejecuta nada mientras la entrada tenga un error: vea el mensaje junto al campo.";
-      $("sin-animacion").hidden = false;
+      if (!this.player) {
+        $("sin-animacion").textContent =
+            "No se ejecuta nada mientras la entrada tenga un error: vea el mensaje junto al campo.";
+        $("sin-animacion").hidden = false;
+      }
       return false;
     }
   }

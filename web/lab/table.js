@@ -5,6 +5,7 @@
 // value on it; the rows wait with "…" meanwhile.
 import { cancelJob, runJob } from "../module/jobs.js";
 import { formulaNote } from "./formulas.js";
+import { announce } from "./announce.js";
 
 const $ = id => document.getElementById(id);
 const HEAVY = 4096;  // records; above, the quadratic methods take long
@@ -115,6 +116,7 @@ export function fillTable(methods, keys, rank, asked) {
   const onEnd = () => {
     if (++ended < parts.length) return;
     progress.hidden = true;
+    announce("tabla lista: " + methods.length + " métodos medidos");
     $("tabla-nota").textContent = note() + (resolution === null ? "." :
         ", cada una de tantas llamadas como hagan falta para medirla (con la carga de los " +
         "registros), dividida por ellas; el reloj marca de a " +

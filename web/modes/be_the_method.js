@@ -16,10 +16,11 @@
 // forgets the choice, D undoes, P asks for a hint; the focus stays where
 // the student acts.
 import { InputError, seedOf } from "../lab/input.js";
-import { LINE, countsAfter, labelOf, localName, packed } from "../player/events.js";
+import { LINE, countsAfter, labelOf, packed } from "../player/events.js";
 import { Replay } from "../player/replay.js";
 import { at as stepAt } from "../player/steps.js";
 import { CodeView } from "../player/code_view.js";
+import { slotGroups } from "../player/groups.js";
 import { element } from "../player/dom.js";
 import { FirstTries, actionForModule, matched, methodVariables, misconceptionText, nextAction,
          placeName, whyNot } from "./actions.js";
@@ -48,7 +49,7 @@ export class BeTheMethod {
     $("abrir-hacer").addEventListener("click", () => {
       $("seccion-hacer").hidden = false;
       if (!this.state.doing) begin();
-      $("seccion-hacer").scrollIntoView({ block: "start" });
+      $("seccion-hacer").scrollIntoView({ block: "nearest" });
     });
     $("hacer-empezar").addEventListener("click", begin);
     $("hacer-comparar").addEventListener("click", () => this.act("comparar"));
@@ -175,12 +176,22 @@ export class BeTheMethod {
     const bars = $("hacer-barras"), aux = $("hacer-auxiliares");
     bars.textContent = aux.textContent = "";
     this.places = new Map();
+    const groups = slotGroups(trace);
     trace.inicial.forEach((_, s) => {
       const button = this.placeButton(s);
-      button.prepend(element("span", "barra-clave"));
-      button.append(element("span", "numero-lugar", String(s)));
+      button.classList.add(groups.find(([, from, count]) => s >= from && s < from + count)[0]);
       bars.append(button);
     });
+    // The groups' captions under their slots, as the player writes them.
+    const captions = $("hacer-grupos");
+    captions.textContent = "";
+    for (const [name, from, count, title] of groups) {
+      const caption = element("span", "grupo-hacer " + name,
+                              title + " " + (count === 1 ? from : from + " .. " + (from + count - 1)));
+      caption.style.flexGrow = count;
+      captions.append(caption);
+    }
+    captions.hidden = groups.length < 2;
     trace.temporales.forEach((_, i) => aux.append(this.placeButton(-1 - i)));
     const box = $("hacer-codigo");
     box.textContent = "";
@@ -189,11 +200,21 @@ export class BeTheMethod {
     if (this.code) box.append(this.code.box);
   }
 
+  // A place's button reads as it shows: its number (after a hidden
+  // "casilla"), its record, and whether it is chosen; the bar is drawn by
+  // the stylesheet, above the record's name and the number.
   placeButton(code) {
     const button = element("button", "lugar");
     button.type = "button";
     button.dataset.lugar = code;
-    button.append(element("span", "nombre-lugar"));
+    if (code >= 0) {
+      const bar = element("span", "barra-clave");
+      bar.setAttribute("aria-hidden", "true");
+      button.append(bar, element("span", "solo-lectores", "casilla "),
+                    element("span", "numero-lugar", String(code)),
+                    element("span", "solo-lectores", ": "));
+    }
+    button.append(element("span", "nombre-lugar"), element("span", "solo-lectores eleccion-lugar"));
     button.addEventListener("click", () => this.choose(code));
     this.places.set(code, button);
     return button;
@@ -208,20 +229,25 @@ export class BeTheMethod {
     button.classList.toggle("correcta", marked.right.includes(code));
     button.classList.toggle("equivocada", marked.wrong.includes(code));
     button.classList.toggle("pista", marked.hint.includes(code));
-    if (height !== undefined) button.querySelector(".barra-clave").style.height = height + "%";
+    button.classList.toggle("vacia", height === null);
+    if (height !== undefined) button.querySelector(".barra-clave").style.height = (height || 0) + "%";
     button.querySelector(".nombre-lugar").textContent = text;
-    button.setAttribute("aria-label", (code >= 0 ? "casilla " + code : localName(trace, code)) +
-                        ": " + text + (order >= 0 ? ", elegida " + (order + 1) + ".ª" : ""));
+    button.querySelector(".eleccion-lugar").textContent =
+        order >= 0 ? ", elegida " + (order + 1) + ".ª" : "";
   }
 
   // Everything from the state.
   draw() {
     const { trace, replay, chosen, tries } = this.state.doing;
     const locals = [...replay.locals.values()];
-    const keys = [...replay.keys].concat(locals.map(([key]) => key));
+    // A slot without a record (a sentinel, the work area) is drawn empty, as
+    // the player draws it, and holds no key for the scale.
+    const keys = [...replay.keys].filter((_, s) => replay.records[s])
+        .concat(locals.map(([key]) => key));
     const low = Math.min(...keys), high = Math.max(...keys);
     replay.keys.forEach((key, s) => {
-      this.drawPlace(s, replay.slotLabel(s), 15 + 85 * (key - low) / (high - low || 1));
+      if (!replay.records[s]) this.drawPlace(s, "vacía", null);
+      else this.drawPlace(s, replay.slotLabel(s), 15 + 85 * (key - low) / (high - low || 1));
     });
     trace.temporales.forEach((name, i) => {
       const code = -1 - i;

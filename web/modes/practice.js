@@ -41,7 +41,7 @@ export class Practice {
     $("abrir-practica").addEventListener("click", () => {
       const practice = this.state.practice;
       this.practise(practice ? practice.seed : 1 + Math.floor(Math.random() * 10000), "todas");
-      $("seccion-practica").scrollIntoView({ block: "start" });
+      $("seccion-practica").scrollIntoView({ block: "nearest" });
     });
     $("otro-ejercicio").addEventListener("click", () => {
       this.practise(this.state.practice.seed + 1, this.state.practice.kind);
@@ -255,7 +255,6 @@ export class Practice {
     if (replaced) this.offerBack(before, beforeStep);
     const player = this.runs.player;
     player.playTo(eventOf(step, this.runs.traces[0], player.total));
-    $("seccion-animacion").scrollIntoView({ block: "start" });
   }
 
   offerBack(input, step) {
@@ -266,6 +265,8 @@ export class Practice {
     $("animacion-ejercicio").hidden = false;
     $("animacion-volver").onclick = () => {
       this.runs.show(Object.fromEntries(new URLSearchParams(queryOf({ input, step }))));
+      // The button goes with the note: the focus goes to the player it brought back.
+      if (this.runs.player) this.runs.player.ui.buttons.play.focus();
     };
   }
 }

@@ -22,6 +22,7 @@ export class Predict {
     this.scored = new Set();  // the step numbers of this run already scored
     this.refocus = false;     // whether the next question takes the focus
     this.from = 0;            // where the player stood when last asked
+    this.tappedSlots = [];    // the bars tapped for the question asked
     runs.addEventListener("run", ({ detail }) => this.follow(detail.player));
     $("predecir").addEventListener("change", () => this.ask(this.position(), true));
     $("predecir-que").addEventListener("change", () => this.ask(this.position(), true));
@@ -76,6 +77,7 @@ export class Predict {
     const answer = this.runs.library.stepPrediction(0, step.numero);
     const what = askedOf(answer, $("predecir-que").value);
     this.state.change({ predict: { step, what, answer, typed: null, verdict: null } });
+    this.showTapped([]);
     $("prediccion-pregunta").textContent = questionText(trace, step, what, answer.regla);
     $("prediccion-respuesta").value = "";
     $("prediccion-forma").hidden = false;
@@ -100,11 +102,27 @@ export class Predict {
     this.ask(at);
   }
 
+  // A bar tapped is marked on the bars, and the question and its field come
+  // into view (on a phone they are below the bars).
   tap(slot, label) {
     const asking = this.state.predict;
     if (!asking || asking.typed !== null) return;
     const field = $("prediccion-respuesta");
     field.value = tapped(asking.what, field.value, slot, label);
+    const marked = this.tappedSlots;
+    if (asking.what === "pivote") this.tappedSlots = [slot];
+    else if (asking.what === "cambian" && marked.includes(slot)) this.tappedSlots = marked.filter(s => s !== slot);
+    else if (asking.what !== "comparaciones") this.tappedSlots = [...marked, slot];
+    this.showTapped();
+    $("prediccion-forma").scrollIntoView({ block: "nearest" });
+  }
+
+  showTapped(slots = this.tappedSlots) {
+    this.tappedSlots = slots;
+    const player = this.runs.player;
+    if (!player) return;
+    player.panels[0].tapped = slots;
+    player.panels[0].draw(!player.playing);
   }
 
   // The module's verdict on what is typed about the step asked.
@@ -124,8 +142,13 @@ export class Predict {
       return;
     }
     this.state.change({ predict: { ...asking, typed, verdict } });
-    // Typed in the field, the next answer is typed there too.
+    // Typed in the field, the next answer is typed there too; meanwhile the
+    // focus waits on the player's play button, not on the hidden form.
     this.refocus = document.activeElement === $("prediccion-respuesta");
+    if ($("prediccion-forma").contains(document.activeElement)) {
+      player.ui.buttons.play.focus({ preventScroll: true });
+    }
+    this.showTapped([]);
     $("prediccion-forma").hidden = true;
     $("prediccion-resultado").textContent = "";
     player.resume();

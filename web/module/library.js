@@ -31,6 +31,9 @@ function libraryOf(module) {
       trace.eventos = module.HEAP32.slice(from, from + trace.cuantos * FIELDS);
       trace.valores = module.HEAP32.slice(values, values + trace.cuantos * trace.variables.length);
       trace.texto = e => module.UTF8ToString(module._ov_texto(panel, e));
+      // What a screen reader is told of event e (the keys, the outcome,
+      // the slots final by then), in the library's words.
+      trace.dicho = e => module.UTF8ToString(module._ov_dicho(panel, e));
       return trace;
     },
     // A whole trace as JSON (events and their lines).

@@ -7,6 +7,7 @@ import { COMPARE, COPY, A, B, KIND } from "./events.js";
 import { PALETTE } from "./palette.js";
 import { sharpCanvas } from "./canvas.js";
 import { drawMarkers } from "./marker_drawing.js";
+import { PATTERNS } from "./patterns.js";
 
 const LABELS_UP_TO = 40;  // above this many slots, the bars carry no keys
 const GAP = 10;  // between groups
@@ -87,13 +88,12 @@ export function drawBars(panel, event, step, part) {
         continue;
       }
       const y = keyY(replay.keys[s]), h = bottom - y;
-      let colour = PALETTE[name];
-      if (s >= records[0] && s < records[1] && replay.done >= panel.finalFrom[s]) colour = PALETTE.final;
-      if (kind === COMPARE && (event[A] === s || event[B] === s)) colour = PALETTE.comparada;
-      if (kind === COPY && event[A] === s) colour = PALETTE.escrita;
-      g.fillStyle = colour;
+      let mark = name;
+      if (s >= records[0] && s < records[1] && replay.done >= panel.finalFrom[s]) mark = "final";
+      if (kind === COMPARE && (event[A] === s || event[B] === s)) mark = "comparada";
+      if (kind === COPY && event[A] === s) mark = "escrita";
       const barX = lefts[s];
-      g.fillRect(barX + (slotWidth > 3 ? 1 : 0), y, Math.max(1, slotWidth - 2), h);
+      drawBar(g, barX + (slotWidth > 3 ? 1 : 0), y, Math.max(1, slotWidth - 2), h, mark);
       if (kind === COPY && event[B] === s) {
         g.strokeStyle = PALETTE.escrita;
         g.lineWidth = 2;
@@ -107,11 +107,38 @@ export function drawBars(panel, event, step, part) {
       }
     }
   }
+  for (const s of panel.tapped || []) drawTapped(g, lefts[s], slotWidth, bottom);
   drawSlotNumbers(g, panel.slotCount, lefts, slotWidth, event);
   drawMarkers({ g, left: s => lefts[s], slotWidth, bottom, row: MARKS, keyY,
                 names: { first: FIRST_NAME_LANE, lane: NAME_LANE, lanes: NAME_LANES },
                 slots: panel.slotCount, variables: panel.variables }, step, part);
   drawGroupNames(g, panel.groups, lefts, slotWidth, width);
+}
+
+// A bar in its mark's colour, with the mark's pattern over it and a dark
+// edge, which sets it off from the background whatever its colour, where
+// the bar is wide enough for them.
+const patterns = new Map();
+function drawBar(g, x, y, width, height, mark) {
+  g.fillStyle = PALETTE[mark];
+  g.fillRect(x, y, width, height);
+  if (width < 4) return;
+  const pattern = PATTERNS[mark];
+  if (pattern) {
+    if (!patterns.has(mark)) patterns.set(mark, pattern.canvas(g));
+    g.fillStyle = patterns.get(mark);
+    g.fillRect(x, y, width, height);
+  }
+  g.strokeStyle = PALETTE.borde;
+  g.lineWidth = 1;
+  g.strokeRect(x + 0.5, y + 0.5, width - 1, height - 1);
+}
+
+// A bar tapped for a prediction: a thick frame round its whole column.
+function drawTapped(g, x, slotWidth, bottom) {
+  g.strokeStyle = PALETTE.marca;
+  g.lineWidth = 3;
+  g.strokeRect(x + 1.5, 1.5, Math.max(1, slotWidth - 3), bottom - 3);
 }
 
 // A slot without a record: a low dashed outline, no key.

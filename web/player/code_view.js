@@ -23,6 +23,7 @@ export class CodeView {
     this.lines = lines;
     this.box = element("div", "codigo");
     this.box.id = id;
+    this.box.setAttribute("role", "region");
     this.box.setAttribute("aria-label", "el código de " + methodName);
     this.box.tabIndex = 0;
     this.said = element("span", "solo-lectores");

@@ -24,7 +24,9 @@ export function buildControls() {
     play: button("▶ reproducir", "reproducir o pausar (espacio)"),
     forward: signed("paso ▶", "un suceso adelante (flecha derecha)"),
     stepForward: signed("etapa ▶▶", "hasta el fin de la etapa del método (flecha abajo)"),
+    line: button("línea", "leer en voz alta la línea del código marcada"),
   };
+  buttons.line.classList.add("leer-linea");
   buttons.start.classList.add("al-inicio");
   const speedLabel = element("label", "velocidad");
   const speed = element("input");
@@ -46,7 +48,7 @@ export function buildControls() {
   const controls = element("div", "controles");
   const row = element("div", "botones");
   row.append(buttons.start, buttons.stepBack, buttons.back, buttons.play, buttons.forward,
-             buttons.stepForward, speedLabel, position);
+             buttons.stepForward, buttons.line, speedLabel, position);
   controls.append(row, line);
   return { controls, buttons, speed, rate, position, timeline, ticks };
 }

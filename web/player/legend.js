@@ -1,37 +1,69 @@
-// The legend that names every colour and marker of the player.
+// The legend that names the colours, patterns and markers of the player,
+// only those that the methods shown can draw: sentinels and a work area
+// only where a method has them, a pivot only where a step partitions, the
+// runs of a merge only where a step merges.  Each swatch is drawn as the
+// canvas draws the mark, its pattern included, so that no mark is told by
+// colour alone; in forced colours the swatches keep their colours, as the
+// canvas does.
 import { PALETTE } from "./palette.js";
+import { PATTERNS } from "./patterns.js";
 import { element } from "./dom.js";
 
-// Swatches: a filled box, an outline, a line, a dashed line, a triangle.
+const anyStep = (traces, has) =>
+  traces.some(t => t.pasos.some(s => has(s) || (s.partes || []).some(has)));
+
+// [shape, colour, text, whether the traces draw it]
 const LEGEND = [
-  ["caja", PALETTE.comparada, "casillas comparadas"],
-  ["caja", PALETTE.escrita, "casilla escrita"],
-  ["borde", PALETTE.escrita, "casilla de donde sale la copia (borde)"],
-  ["caja", PALETTE.registros, "registros"],
-  ["caja", PALETTE.final, "ya en su lugar final"],
-  ["caja", PALETTE.centinelas, "centinelas"],
-  ["caja", PALETTE.zona, "zona de trabajo"],
-  ["borde", PALETTE.centinelas, "casilla sin registro todavía"],
-  ["corchete", PALETTE.marca, "zona del paso: las casillas en que trabaja"],
+  ["caja", "comparada", "casillas comparadas (rayas oblicuas)", () => true],
+  ["caja", "escrita", "casilla escrita (rayas horizontales)", () => true],
+  ["borde", PALETTE.escrita, "casilla de donde sale la copia (borde)", () => true],
+  ["caja", "registros", "registros", () => true],
+  ["caja", "final", "ya en su lugar final (puntos)",
+   ts => ts.some(t => t.fija_desde.some(from => from !== null))],
+  ["caja", "centinelas", "centinelas (rayas verticales)", ts => ts.some(t => t.centinelas > 0)],
+  ["caja", "zona", "zona de trabajo", ts => ts.some(t => t.zona > 0)],
+  ["borde", PALETTE.centinelas, "casilla sin registro todavía",
+   ts => ts.some(t => t.centinelas + t.zona > 0)],
+  ["corchete", PALETTE.marca, "zona del paso: las casillas en que trabaja",
+   ts => anyStep(ts, s => s.zona_del_paso)],
   ["triangulo", PALETTE.marca, "casilla del paso (registro que se inserta, casilla que se " +
-   "llena o se criba, de donde sale el pivote)"],
-  ["guiones", PALETTE.marca, "clave del pivote"],
-  ["indice", PALETTE.marca, "variable del método (i, j, iz, de, k, m ...) bajo su casilla"],
-  ["tramos", PALETTE.tramo, "tramos de la mezcla"],
-  ["mitad", PALETTE.escrita, "mitad que se escribe"],
-  ["caja", PALETTE.comparada, "en el código, la sentencia del suceso"],
+   "llena o se criba, de donde sale el pivote)",
+   ts => anyStep(ts, s => s.casilla !== null && s.casilla !== undefined)],
+  ["guiones", PALETTE.marca, "clave del pivote", ts => anyStep(ts, s => s.pivote)],
+  ["indice", PALETTE.marca, "variable del método (i, j, iz, de, k, m ...) bajo su casilla",
+   () => true],
+  ["tramos", PALETTE.tramo, "tramos de la mezcla (lleno y hueco, por turnos)",
+   ts => anyStep(ts, s => s.tramos)],
+  ["mitad", PALETTE.escrita, "mitad que se escribe", ts => anyStep(ts, s => s.escribe)],
+  ["codigo", PALETTE.comparada, "en el código, la sentencia del suceso",
+   ts => ts.some(t => t.codigo && t.codigo.length)],
 ];
 
-export function legend() {
+// traces: the player's traces, as packed (events.js).
+export function legend(traces) {
   const box = element("div", "leyenda");
-  for (const [shape, colour, text] of LEGEND) {
+  box.setAttribute("role", "group");
+  box.setAttribute("aria-label", "leyenda");
+  for (const [shape, colour, text, drawn] of LEGEND) {
+    if (!drawn(traces)) continue;
     const item = element("span", "item");
     const swatch = element("span", "muestra " + shape);
-    if (shape === "caja") swatch.style.background = colour;
-    else if (shape === "indice") swatch.textContent = "j";
-    else if (shape === "tramos") {
-      swatch.style.background = "linear-gradient(90deg," + colour[0] + " 50%," + colour[1] + " 50%)";
-    } else swatch.style.borderColor = colour;
+    swatch.setAttribute("aria-hidden", "true");
+    if (shape === "caja") {
+      swatch.style.backgroundColor = PALETTE[colour];
+      const pattern = PATTERNS[colour];
+      if (pattern) swatch.style.backgroundImage = pattern.css;
+      if (pattern && pattern.size) swatch.style.backgroundSize = pattern.size;
+    } else if (shape === "codigo") {
+      swatch.style.background = colour;
+    } else if (shape === "indice") {
+      swatch.textContent = "j";
+    } else if (shape === "tramos") {
+      swatch.style.background = "linear-gradient(90deg," + colour[0] + " 50%, transparent 50%)";
+      swatch.style.borderColor = colour[1];
+    } else {
+      swatch.style.borderColor = colour;
+    }
     item.append(swatch, text);
     box.append(item);
   }

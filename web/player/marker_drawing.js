@@ -14,8 +14,15 @@ export function drawMarkers(at, step, part) {
   const g = at.g, s = part || step;
   g.save();
   (s.tramos || []).forEach(([from, to], i) => {
-    g.fillStyle = PALETTE.tramo[i % 2];
-    g.fillRect(at.left(from), at.bottom + 1, (to - from + 1) * at.slotWidth, 3);
+    const x = at.left(from) + 1, width = (to - from + 1) * at.slotWidth - 2;
+    if (i % 2 === 0) {
+      g.fillStyle = PALETTE.tramo[0];
+      g.fillRect(x, at.bottom + 1, width, 4);
+    } else {
+      g.strokeStyle = PALETTE.tramo[1];
+      g.lineWidth = 1;
+      g.strokeRect(x + 0.5, at.bottom + 1.5, width - 1, 3);
+    }
   });
   if (s.escribe) {
     const [from, to] = s.escribe;

@@ -7,7 +7,10 @@ export const PALETTE = {
   comparada: "#E69F00",  // orange
   escrita: "#D55E00",  // vermillion
   final: "#56B4E9",  // sky blue
-  tramo: ["#F0E442", "#999999"],  // yellow and grey, the runs of a merge taking turns
+  // The runs of a merge, taking turns: one filled, the next hollow, both
+  // dark enough to stand out against the background.
+  tramo: ["#6b5a00", "#4d4d4d"],
   marca: "#000000",
+  borde: "#1a1a1a",  // the edge of every bar wide enough for one
   fondo: { registros: "#eef3f8", centinelas: "#f7eef4", zona: "#eaf6f1" },
 };

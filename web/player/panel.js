@@ -12,6 +12,7 @@ import { CodeView } from "./code_view.js";
 import { MOST as TREE_MOST, drawHeapTree, heapEnd } from "./heap_tree.js";
 import { PANEL_IDS } from "./panel_ids.js";
 import { element } from "./dom.js";
+import { slotGroups } from "./groups.js";
 
 export class Panel {
   constructor(trace, index, box) {
@@ -62,12 +63,7 @@ export class Panel {
       pictures.append(this.code.box);
     }
     box.append(pictures);
-    // [name, first slot, count, title]
-    this.groups = [
-      ["centinelas", 0, t.centinelas, t.centinelas === 1 ? "centinela" : "centinelas"],
-      ["registros", t.centinelas, t.registros, "registros"],
-      ["zona", t.centinelas + t.registros, t.zona, "zona de trabajo"],
-    ].filter(g => g[2] > 0);
+    this.groups = slotGroups(t);
     // The slots as text, for screen readers.
     const text = element("div", "solo-lectores");
     this.spans = [];
@@ -130,6 +126,17 @@ export class Panel {
         span.textContent = replay.records[s] ? replay.slotLabel(s) : "vacía";
       });
     }
+  }
+
+  // What a screen reader is told when the player stops here: the library's
+  // words for the event (its step, the keys compared and which is larger or
+  // the record copied, the slots final by then) where the library gives
+  // them, else the narration line shown.
+  spokenText() {
+    const done = this.replay.done;
+    if (done === 0 || !this.trace.dicho) return this.step.textContent;
+    const said = this.trace.dicho(done - 1);
+    return this.finished ? said + " — terminado" : said;
   }
 
   drawLocals(event) {

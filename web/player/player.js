@@ -29,6 +29,13 @@ import { perSecond, rateText, rateWords, speedToReach } from "./speed.js";
 import { element } from "./dom.js";
 import { panelTabs } from "./panel_tabs.js";
 
+// How long the moves rest before the player says where it stands: a burst
+// of key presses is said once.
+const SAY_AFTER_MS = 400;
+
+const reducedMotion = () =>
+  typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
+
 export class Player extends EventTarget {
   constructor(root, rawTraces) {
     super();
@@ -45,12 +52,14 @@ export class Player extends EventTarget {
     const row = element("div", "paneles");
     this.spoken = element("p", "solo-lectores");
     this.spoken.setAttribute("aria-live", "polite");
-    root.append(legend(), this.ui.controls, row, this.spoken);
+    this.saying = null;  // the timer of the announcement due once moves pause
+    root.append(this.ui.controls, row, this.spoken);
     this.panels = this.traces.map((trace, i) => {
       const box = element("div");
       row.append(box);
       return new Panel(trace, i, box);
     });
+    root.append(legend(this.traces));
     panelTabs(row, this.panels, () => this.panels.forEach(p => p.draw(!this.playing)));
     this.stepEnds = this.traces.map(ends);
     this.listen();
@@ -73,11 +82,25 @@ export class Player extends EventTarget {
     this.showRate();
     this.startPlaying();
   }
+  // Plays on from here; where the reader asks for reduced motion, jumps to
+  // where the play would stop.
   resume() {
-    if (!this.playing) this.startPlaying();
+    if (this.playing) return;
+    if (!reducedMotion()) {
+      this.startPlaying();
+      return;
+    }
+    const movesBefore = this.moves;
+    const { to } = this.heldBetween(this.at, this.total);
+    if (this.moves === movesBefore) this.move(to);
   }
-  // Plays from the start and stops at event `to`, in a few seconds at most.
+  // Plays from the start and stops at event `to`, in a few seconds at most;
+  // at once where the reader asks for reduced motion.
   playTo(to) {
+    if (reducedMotion()) {
+      this.go(to);
+      return;
+    }
     this.stopAt = to;
     this.ui.speed.value = Math.max(Number(this.ui.speed.value), speedToReach(to));
     this.showRate();
@@ -94,7 +117,15 @@ export class Player extends EventTarget {
     this.holds.add(hold);
     return () => this.holds.delete(hold);
   }
+  // The marked line of each panel's code, read aloud when asked for.
+  sayCode() {
+    const named = this.panels.length > 1;
+    const lines = this.panels.filter(p => p.code && p.code.spoken())
+        .map(p => (named ? p.trace.nombre + ": " : "") + p.code.spoken());
+    this.say(lines.length ? lines.join("; ") : "ninguna línea marcada todavía");
+  }
   destroy() {
+    clearTimeout(this.saying);
     this.pause();
     this.stopListening();
     this.root.textContent = "";
@@ -124,17 +155,28 @@ export class Player extends EventTarget {
 
   draw(stopped) {
     for (const panel of this.panels) panel.draw(stopped);
-    this.ui.position.textContent = "suceso " + this.at + " de " + this.total;
+    const where = "suceso " + this.at + " de " + this.total;
+    this.ui.position.textContent = where;
     this.ui.timeline.value = this.at;
+    this.ui.timeline.setAttribute("aria-valuetext", where);
     if (stopped) this.announce();
   }
 
-  // Said once the player stops, not at every event of a play.
+  // Said once the player stops, not at every event of a play, and once for
+  // a burst of moves: when they pause for a moment.  What each panel says
+  // is the library's: the narration of the event, what its slots hold and
+  // which slots are settled.
   announce() {
-    const named = this.panels.length > 1;
-    this.spoken.textContent = this.panels
-        .map(p => (named ? p.trace.nombre + ": " : "") + p.step.textContent +
-                  (p.code && p.code.spoken() ? "; " + p.code.spoken() : "")).join("; ");
+    clearTimeout(this.saying);
+    this.saying = setTimeout(() => {
+      const named = this.panels.length > 1;
+      this.say(this.panels.map(p => (named ? p.trace.nombre + ": " : "") + p.spokenText())
+          .join("; "));
+    }, SAY_AFTER_MS);
+  }
+
+  say(text) {
+    this.spoken.textContent = text;
   }
 
   pause() {
@@ -202,6 +244,7 @@ export class Player extends EventTarget {
     buttons.stepBack.onclick = previousStep;
     buttons.stepForward.onclick = nextStep;
     buttons.play.onclick = toggle;
+    buttons.line.onclick = () => this.sayCode();
     timeline.addEventListener("input", () => {
       if (this.playing) this.pause();
       this.move(Number(timeline.value), false);
@@ -216,7 +259,7 @@ export class Player extends EventTarget {
       forward: () => this.go(this.at + 1),
       back: () => this.go(this.at - 1),
       start: () => this.go(0),
-    }, speed);
+    }, this.root);
     const onResize = () => {
       this.drawTicks();
       this.panels.forEach(p => p.draw(!this.playing));

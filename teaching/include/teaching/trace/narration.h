@@ -5,6 +5,7 @@
 #ifndef ORDVECT_TEACHING_TRACE_NARRATION_H
 #define ORDVECT_TEACHING_TRACE_NARRATION_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,16 @@ NarrationIndex narration_index(const Trace& trace);
 
 // The line of one event, as narrate gives it, without narrating the rest.
 std::string narrate_event(const Trace& trace, const NarrationIndex& index, std::size_t event);
+
+// What a screen reader is told of one event, in words that name what the
+// bars show: the event's step, as narrate names it, then the keys it
+// compared and which is larger ("compara 5 (casilla 1) con 3a (casilla 2):
+// 5 es mayor", "... son iguales"), or the record it copied and from where to
+// where ("copia 3a de la casilla 2 en aux"), and the slots that hold their
+// final records once it is made ("en su lugar final: las casillas 0 .. 3 y
+// 7").  settled: settled_from of the trace (step_view.h).
+std::string spoken_event(const Trace& trace, const std::vector<StepOpening>& openings,
+                         const std::vector<std::optional<std::size_t>>& settled, std::size_t event);
 
 }  // namespace teaching
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ordvect/counting.h"
@@ -92,6 +93,9 @@ Trace record_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& ke
 std::vector<int> follow_records(const Trace& trace);
 // Which record each slot holds after the first `events` events.
 std::vector<int> records_after(const Trace& trace, std::size_t events);
+// The records at an event's two places (first, second) when it happened,
+// replaying the events before it (0: no record there).
+std::pair<int, int> records_at_event(const Trace& trace, std::size_t event);
 // The tag of each record of an input (index 0 stands for no record).
 std::vector<std::string> tags_by_input_order(const std::vector<Clave>& keys);
 
