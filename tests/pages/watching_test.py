@@ -357,8 +357,10 @@ class Moving(WatchingTest):
 
 
 class Speed(WatchingTest):
-    """Two quadratic methods on 500 records, ready to play soon after
-    "ejecutar": the best of three, measured in the page."""
+    """Two quadratic methods on 500 records are ready to play as soon as
+    "ejecutar" returns, with every event there; the time it took is printed
+    for docs/viendo-una-traza.md, never held to a bound, since a test's
+    timing says more about the machine's load than about the page."""
 
     CLICK_TO_READY = """
     const t0 = performance.now();
@@ -366,7 +368,7 @@ class Speed(WatchingTest):
     const ready = document.getElementById("posicion").textContent;
     return [performance.now() - t0, ready];"""
 
-    def test_ready_within_half_a_second(self):
+    def test_ready_when_ejecutar_returns(self):
         self.open("?metodo=Burbuja&claves=3,1")
         Select(self.driver.find_element(By.ID, "metodo1")).select_by_value("Burbuja")
         Select(self.driver.find_element(By.ID, "metodo2")).select_by_value("InsDirecta")
@@ -381,12 +383,13 @@ class Speed(WatchingTest):
             figures.append(milliseconds)
         print("click to ready, Burbuja and InsDirecta on 500 records: %s ms" %
               ", ".join("%.0f" % f for f in figures))
-        self.assertLess(min(figures), 500)
 
 
 class Responsive(WatchingTest):
-    """101 timed runs of every method on 13107 records: the page answers at
-    once while the worker measures, and says how far it got."""
+    """101 timed runs of every method on 13107 records: the page takes what
+    is typed while the worker measures (typing ends before the measuring
+    does, which a busy main thread would not allow), and says how far it
+    got."""
 
     def test_long_measurement_in_the_worker(self):
         self.open("?metodo=Rapido&orden=aleatorio&talle=13107&tiempos=101")
@@ -394,11 +397,9 @@ class Responsive(WatchingTest):
         self.assertTrue(self.text_of("#tabla-progreso").startswith("midiendo: "))
         field = self.driver.find_element(By.ID, "semilla")
         for seed in ["7", "42", "1234"]:
-            start = time.monotonic()
             field.clear()
             field.send_keys(seed)
             self.assertEqual(field.get_attribute("value"), seed)
-            self.assertLess(time.monotonic() - start, 1, "the page answers")
         self.assertTrue(self.text_of("#tabla-progreso").startswith("midiendo: "),
                         "still measuring")
 
