@@ -19,19 +19,7 @@ namespace {
 
 using namespace test;
 
-// Calls visit(keys) for every sequence of n keys from 0 .. n - 1.
-void for_each_sequence(int n, const std::function<void(const std::vector<int>&)>& visit) {
-  std::vector<int> keys(n, 0);
-  for (;;) {
-    visit(keys);
-    int position = n - 1;
-    while (position >= 0 && keys[position] == n - 1)
-      keys[position--] = 0;
-    if (position < 0) return;
-    ++keys[position];
-  }
-}
-
+// Calls visit(keys) for every permutation of 0 .. n - 1.
 void for_each_permutation(int n, const std::function<void(const std::vector<int>&)>& visit) {
   std::vector<int> keys(n);
   for (int i = 0; i < n; ++i)
@@ -91,7 +79,9 @@ TEST(Exhaustive, EveryMethodOnEverySmallInput) {
         if (!fault.empty()) first_fault = fault + " on " + testing::PrintToString(keys);
       };
       if (n <= 6) {
-        for_each_sequence(n, visit);
+        test::for_each_sequence(n, n, [&](const std::vector<Clave>& keys) {
+          visit(std::vector<int>(keys.begin(), keys.end()));
+        });
       } else {
         for_each_permutation(n, visit);
       }

@@ -211,4 +211,17 @@ void expect_counts(const std::vector<CountCase>& cases) {
   }
 }
 
+void for_each_sequence(int n, int values,
+                       const std::function<void(const std::vector<Clave>&)>& visit) {
+  std::vector<Clave> keys(static_cast<std::size_t>(n), 0);
+  for (;;) {
+    visit(keys);
+    int position = n - 1;
+    while (position >= 0 && keys[static_cast<std::size_t>(position)] == values - 1)
+      keys[static_cast<std::size_t>(position--)] = 0;
+    if (position < 0) return;
+    ++keys[static_cast<std::size_t>(position)];
+  }
+}
+
 }  // namespace test

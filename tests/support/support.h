@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -34,6 +35,11 @@ Records block(const Records& slots, int first, int count);
 std::int64_t inversions(const Records& records);
 // n records of a random order with keys in 0 .. distinct_keys - 1.
 Records random_records(int n, int distinct_keys, unsigned seed);
+
+// Every sequence of n keys drawn from 0 .. values - 1, in counting order
+// (the last key changing fastest), each visited once.
+void for_each_sequence(int n, int values,
+                       const std::function<void(const std::vector<Clave>&)>& visit);
 
 // The keys of an input order, written out from each order's rule and from the
 // generator's formula, without make_keys, to check it against.

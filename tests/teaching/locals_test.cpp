@@ -16,9 +16,12 @@
 #include "ordvect/methods.h"
 #include "ordvect/orders.h"
 #include "stepper.h"
+#include "support.h"
 #include "teaching/trace/trace.h"
 
 namespace {
+
+using test::for_each_sequence;
 
 using ordvect::Local;
 using ordvect::LocalValues;
@@ -161,20 +164,6 @@ void expect_as_the_stepper(const std::vector<Clave>& keys) {
     const int ranks = info.selects() ? static_cast<int>(keys.size()) : 1;
     for (int rank = 0; rank < ranks; ++rank)
       ASSERT_EQ(compare_run(info.method, keys, rank), "");
-  }
-}
-
-// Every sequence of n keys from 0 .. values - 1.
-void for_each_sequence(int n, int values,
-                       const std::function<void(const std::vector<Clave>&)>& visit) {
-  std::vector<Clave> keys(static_cast<std::size_t>(n), 0);
-  for (;;) {
-    visit(keys);
-    int position = n - 1;
-    while (position >= 0 && keys[static_cast<std::size_t>(position)] == values - 1)
-      keys[static_cast<std::size_t>(position--)] = 0;
-    if (position < 0) return;
-    ++keys[static_cast<std::size_t>(position)];
   }
 }
 

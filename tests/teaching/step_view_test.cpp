@@ -18,11 +18,14 @@
 
 #include "ordvect/methods.h"
 #include "stepper.h"
+#include "support.h"
 #include "teaching/code/method_code.h"
 #include "teaching/trace/step_view.h"
 #include "teaching/trace/trace.h"
 
 namespace {
+
+using test::for_each_sequence;
 
 using ordvect::Method;
 using ordvect::StepKind;
@@ -271,20 +274,6 @@ void expect_views_on(const std::vector<Clave>& keys) {
   for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
     for (int k = 0; k < (info.selects() ? n : 1); ++k)
       ASSERT_EQ(Run(info.method, keys, k).check(), "");
-  }
-}
-
-// Every sequence of n keys drawn from 0 .. values - 1.
-void for_each_sequence(int n, int values,
-                       const std::function<void(const std::vector<Clave>&)>& visit) {
-  std::vector<Clave> keys(static_cast<std::size_t>(n), 0);
-  for (;;) {
-    visit(keys);
-    int position = n - 1;
-    while (position >= 0 && keys[static_cast<std::size_t>(position)] == values - 1)
-      keys[static_cast<std::size_t>(position--)] = 0;
-    if (position < 0) return;
-    ++keys[static_cast<std::size_t>(position)];
   }
 }
 

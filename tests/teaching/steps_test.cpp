@@ -16,12 +16,15 @@
 
 #include "ordvect/methods.h"
 #include "stepper.h"
+#include "support.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/trace/narration.h"
 #include "teaching/trace/predictions.h"
 #include "teaching/trace/trace.h"
 
 namespace {
+
+using test::for_each_sequence;
 
 using ordvect::Method;
 using ordvect::StepKind;
@@ -71,20 +74,6 @@ std::string compare_steps(Method method, const std::vector<Clave>& keys, int ran
   if (!trace.events.empty() && (trace.steps.empty() || trace.steps.front().first_event != 0))
     differences += std::string(info.name) + ": events before the first step\n";
   return differences;
-}
-
-// Every sequence of n keys drawn from 0 .. values - 1.
-void for_each_sequence(int n, int values,
-                       const std::function<void(const std::vector<Clave>&)>& visit) {
-  std::vector<Clave> keys(static_cast<std::size_t>(n), 0);
-  for (;;) {
-    visit(keys);
-    int position = n - 1;
-    while (position >= 0 && keys[static_cast<std::size_t>(position)] == values - 1)
-      keys[static_cast<std::size_t>(position--)] = 0;
-    if (position < 0) return;
-    ++keys[static_cast<std::size_t>(position)];
-  }
 }
 
 std::string keys_text(const std::vector<Clave>& keys) {
