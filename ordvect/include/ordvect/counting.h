@@ -97,8 +97,8 @@ class CountedKey {
 
 namespace detail {
 // The fields of Item, in the same order; not packed, so that its key can be
-// bound to a reference.  Copied as one whole, the record's copies compile to
-// one move of its bytes, and a loop of copies (a shift) to one block move.
+// bound to a reference.  Copied as one whole, a record's copy compiles to one
+// move of its bytes rather than one move a field.
 struct CountedFields {
   CountedKey clave;
   std::int16_t valor = 0;
