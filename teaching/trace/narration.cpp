@@ -9,6 +9,7 @@
 #include "teaching/code/method_code.h"
 #include "teaching/code/source_lines.h"
 #include "teaching/json/json.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 #include "teaching/trace/step_view.h"
 
@@ -28,28 +29,29 @@ bool is_identifier(const std::string& text) {
 // "la casilla 3", or the local record's name; by both names when the
 // statement calls it otherwise, as exchange calls Monticulo's x its aux.
 std::string spoken(const Place& place, const std::string& written) {
-  if (place.is_slot) return "la casilla " + place_text(place);
+  if (place.is_slot) return fill(tr("la casilla %1"), {place_text(place)});
   std::string name = place_text(place);
   if (!is_identifier(written) || written == name) return name;
-  return written + " (que es " + name + ")";
+  return fill(tr("%1 (que es %2)"), {written, name});
 }
 
 // How a comparison came out: which key is the larger, or that they are equal.
 std::string outcome(Clave left, Clave right) {
-  if (left == right) return std::to_string(left) + " y " + std::to_string(right) + " son iguales";
-  return std::to_string(left) + (left > right ? " es mayor que " : " es menor que ") +
-         std::to_string(right);
+  const std::vector<std::string> keys = {std::to_string(left), std::to_string(right)};
+  if (left == right) return fill(tr("%1 y %2 son iguales"), keys);
+  return fill(left > right ? tr("%1 es mayor que %2") : tr("%1 es menor que %2"), keys);
 }
 
 std::string action(const TraceEvent& event, const WrittenPlaces& written) {
   if (event.is_copy && written.returns)
-    return "devuelve una copia de " + spoken(event.second, written.second);
+    return fill(tr("devuelve una copia de %1"), {spoken(event.second, written.second)});
   if (event.is_copy) {
-    return "copia " + spoken(event.second, written.second) + " en " +
-           spoken(event.first, written.first);
+    return fill(tr("copia %1 en %2"),
+                {spoken(event.second, written.second), spoken(event.first, written.first)});
   }
-  return "compara " + spoken(event.first, written.first) + " con " +
-         spoken(event.second, written.second) + ": " + outcome(event.first.key, event.second.key);
+  return fill(tr("compara %1 con %2: %3"),
+              {spoken(event.first, written.first), spoken(event.second, written.second),
+               outcome(event.first.key, event.second.key)});
 }
 
 // How each line of the method's code writes the places of its event.
@@ -61,7 +63,7 @@ std::vector<WrittenPlaces> written_lines(const Trace& trace) {
 }
 
 std::string slot_text(int slot) {
-  return "la casilla " + std::to_string(slot);
+  return fill(tr("la casilla %1"), {std::to_string(slot)});
 }
 
 std::string bounds(const ordvect::StepMark& mark) {
@@ -70,9 +72,10 @@ std::string bounds(const ordvect::StepMark& mark) {
 
 // "de las casillas 0 .. 7 alrededor de la clave 4a (copiada de la casilla 3)".
 std::string partition_text(const Trace& trace, const TraceStep& step) {
-  return "de las casillas " + bounds(step.mark) + " alrededor de la clave " +
-         std::to_string(step.key) + trace.tags[static_cast<std::size_t>(step.record)] +
-         " (copiada de " + slot_text(step.mark.at) + ")";
+  return fill(tr("de las casillas %1 alrededor de la clave %2 (copiada de %3)"),
+              {bounds(step.mark),
+               std::to_string(step.key) + trace.tags[static_cast<std::size_t>(step.record)],
+               slot_text(step.mark.at)});
 }
 
 // What joins a step's name to the name of its part.
@@ -87,35 +90,42 @@ std::string step_name(const Trace& trace, const TraceStep& step) {
   const ordvect::StepMark& m = step.mark;
   const std::string number = std::to_string(step.number);
   switch (m.kind) {
-    case StepKind::pass: return "pasada " + std::to_string(m.value);
-    case StepKind::cycle: return "ciclo " + number;
+    case StepKind::pass: return fill(tr("pasada %1"), {std::to_string(m.value)});
+    case StepKind::cycle: return fill(tr("ciclo %1"), {number});
     case StepKind::sweep_down:
-      return "pasada hacia abajo (iz = " + std::to_string(m.iz) + ", de = " + std::to_string(m.de) +
-             ")";
+      return fill(tr("pasada hacia abajo (iz = %1, de = %2)"),
+                  {std::to_string(m.iz), std::to_string(m.de)});
     case StepKind::sweep_up:
-      return "pasada hacia arriba (iz = " + std::to_string(m.iz) +
-             ", de = " + std::to_string(m.de) + ")";
-    case StepKind::gap_pass: return "pasada " + number + " con paso " + std::to_string(m.value);
+      return fill(tr("pasada hacia arriba (iz = %1, de = %2)"),
+                  {std::to_string(m.iz), std::to_string(m.de)});
+    case StepKind::gap_pass:
+      return fill(tr("pasada %1 con paso %2"), {number, std::to_string(m.value)});
     case StepKind::insertion:
-      return "inserta el registro de " + slot_text(m.at) +
-             (trace.info->method == Method::InsDirecta2 ? " (copiado en la centinela)" : "");
-    case StepKind::increment_pass: return "incremento " + std::to_string(m.value);
-    case StepKind::chain_insertion: return "inserta el registro de " + slot_text(m.at);
+      return fill(trace.info->method == Method::InsDirecta2
+                      ? tr("inserta el registro de %1 (copiado en la centinela)")
+                      : tr("inserta el registro de %1"),
+                  {slot_text(m.at)});
+    case StepKind::increment_pass: return fill(tr("incremento %1"), {std::to_string(m.value)});
+    case StepKind::chain_insertion: return fill(tr("inserta el registro de %1"), {slot_text(m.at)});
     case StepKind::selection:
-      return "llena " + slot_text(m.at) + " con la clave menor de las casillas " + bounds(m);
-    case StepKind::build_sift: return "construye el montículo: criba desde " + slot_text(m.at);
+      return fill(tr("llena %1 con la clave menor de las casillas %2"),
+                  {slot_text(m.at), bounds(m)});
+    case StepKind::build_sift:
+      return fill(tr("construye el montículo: criba desde %1"), {slot_text(m.at)});
     case StepKind::sort_sift:
-      return "ordena: la raíz pasa a " + slot_text(m.at) + " y el montículo queda en " + bounds(m);
-    case StepKind::partition: return "partición " + number + " " + partition_text(trace, step);
+      return fill(tr("ordena: la raíz pasa a %1 y el montículo queda en %2"),
+                  {slot_text(m.at), bounds(m)});
+    case StepKind::partition:
+      return fill(tr("partición %1 %2"), {number, partition_text(trace, step)});
     case StepKind::rank_cycle:
-      return "busca el rango " + std::to_string(m.at) + ", ciclo " + number + ": partición " +
-             partition_text(trace, step);
-    case StepKind::result: return "devuelve el registro de " + slot_text(m.at);
+      return fill(tr("busca el rango %1, ciclo %2: partición %3"),
+                  {std::to_string(m.at), number, partition_text(trace, step)});
+    case StepKind::result: return fill(tr("devuelve el registro de %1"), {slot_text(m.at)});
     case StepKind::merge_pass:
-      return "pasada " + number + ": tramos de " + std::to_string(m.value) +
-             (m.iz == 0 ? ", de la mitad inferior a la superior"
-                        : ", de la mitad superior a la inferior");
-    case StepKind::copy_back: return "copia el resultado de vuelta a la mitad inferior";
+      return fill(m.iz == 0 ? tr("pasada %1: tramos de %2, de la mitad inferior a la superior")
+                            : tr("pasada %1: tramos de %2, de la mitad superior a la inferior"),
+                  {number, std::to_string(m.value)});
+    case StepKind::copy_back: return tr("copia el resultado de vuelta a la mitad inferior");
   }
   return "";
 }
@@ -278,15 +288,16 @@ namespace {
 
 // "la casilla 3" or "aux", as the place is named after a record.
 std::string where(const Place& place) {
-  return place.is_slot ? "casilla " + place_text(place) : place_text(place);
+  return place.is_slot ? fill(tr("casilla %1"), {place_text(place)}) : place_text(place);
 }
 
 std::string comparison_said(const std::string& left, const std::string& right,
                             const TraceEvent& event) {
-  const std::string said = "compara " + left + " (" + where(event.first) + ") con " + right + " (" +
-                           where(event.second) + ")";
-  if (event.first.key == event.second.key) return said + ": son iguales";
-  return said + ": " + (event.first.key > event.second.key ? left : right) + " es mayor";
+  const std::vector<std::string> parts = {left, where(event.first), right, where(event.second),
+                                          event.first.key > event.second.key ? left : right};
+  if (event.first.key == event.second.key)
+    return fill(tr("compara %1 (%2) con %3 (%4): son iguales"), parts);
+  return fill(tr("compara %1 (%2) con %3 (%4): %5 es mayor"), parts);
 }
 
 // "la casilla 4", "las casillas 0 .. 3 y 7": runs of slots in words.
@@ -302,7 +313,7 @@ std::string slots_said(const std::vector<int>& slots) {
                           : std::to_string(slots[i]) + " .. " + std::to_string(slots[j]));
     i = j + 1;
   }
-  return (slots.size() == 1 ? "la casilla " : "las casillas ") + listed(runs);
+  return fill(slots.size() == 1 ? tr("la casilla %1") : tr("las casillas %1"), {listed(runs)});
 }
 
 }  // namespace
@@ -315,17 +326,18 @@ std::string spoken_event(const Trace& trace, const std::vector<StepOpening>& ope
   const auto label = [&](Clave key, int record) {
     return std::to_string(key) + trace.tags.at(static_cast<std::size_t>(record));
   };
-  std::string said = made.is_copy ? "copia " + label(made.second.key, second) + " de " +
-                                        spoken(made.second, "") + " en " + spoken(made.first, "")
-                                  : comparison_said(label(made.first.key, first),
-                                                    label(made.second.key, second), made);
+  std::string said =
+      made.is_copy
+          ? fill(tr("copia %1 de %2 en %3"),
+                 {label(made.second.key, second), spoken(made.second, ""), spoken(made.first, "")})
+          : comparison_said(label(made.first.key, first), label(made.second.key, second), made);
   const std::string context = context_of(openings, event);
   if (!context.empty()) said = context + ": " + said;
   std::vector<int> final_slots;
   for (std::size_t s = 0; s < settled.size(); ++s) {
     if (settled[s] && *settled[s] <= event + 1) final_slots.push_back(static_cast<int>(s));
   }
-  if (!final_slots.empty()) said += "; en su lugar final: " + slots_said(final_slots);
+  if (!final_slots.empty()) said += fill(tr("; en su lugar final: %1"), {slots_said(final_slots)});
   return said;
 }
 

@@ -10,6 +10,7 @@
 
 #include "teaching/json/json.h"
 #include "teaching/methods/measure.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/narration.h"
 
 namespace teaching {
@@ -221,13 +222,18 @@ std::string groups_text(const Trace& trace) {
   std::ostringstream text;
   const SlotGroups& g = trace.groups;
   if (g.sentinels > 0) {
-    text << (g.sentinels == 1 ? "centinela en la casilla 0" : "centinelas en las casillas 0 .. ")
-         << (g.sentinels == 1 ? "" : std::to_string(g.sentinels - 1)) << " | ";
+    text << (g.sentinels == 1 ? std::string(tr("centinela en la casilla 0"))
+                              : fill(tr("centinelas en las casillas 0 .. %1"),
+                                     {std::to_string(g.sentinels - 1)}))
+         << " | ";
   }
-  text << "registros en las casillas " << g.sentinels << " .. " << g.sentinels + g.records - 1;
+  text << fill(tr("registros en las casillas %1 .. %2"),
+               {std::to_string(g.sentinels), std::to_string(g.sentinels + g.records - 1)});
   if (g.work_area > 0) {
-    text << " | zona de trabajo en las casillas " << g.sentinels + g.records << " .. "
-         << g.sentinels + g.records + g.work_area - 1;
+    text << " | "
+         << fill(tr("zona de trabajo en las casillas %1 .. %2"),
+                 {std::to_string(g.sentinels + g.records),
+                  std::to_string(g.sentinels + g.records + g.work_area - 1)});
   }
   return text.str();
 }
@@ -235,14 +241,16 @@ std::string groups_text(const Trace& trace) {
 }  // namespace
 
 void print_trace(std::ostream& out, const Trace& trace, bool comparisons) {
-  out << "Traza de " << trace.info->name << " sobre " << trace.keys.size() << " registros ("
-      << groups_text(trace) << ")\n";
+  out << fill(tr("Traza de %1 sobre %2 registros (%3)"),
+              {trace.info->name, std::to_string(trace.keys.size()), groups_text(trace)})
+      << "\n";
   if (trace.info->selects()) {
-    out << "Se busca el registro de rango k = " << trace.rank << "\n";
+    out << fill(tr("Se busca el registro de rango k = %1"), {std::to_string(trace.rank)}) << "\n";
   }
-  out << "[ ] casilla recién escrita   ( ) casillas de la última comparación\n";
+  out << tr("[ ] casilla recién escrita   ( ) casillas de la última comparación") << "\n";
   if (std::any_of(trace.tags.begin(), trace.tags.end(), [](const auto& t) { return !t.empty(); }))
-    out << "Las claves repetidas llevan una letra por su orden en la entrada (3a, 3b ...)\n";
+    out << tr("Las claves repetidas llevan una letra por su orden en la entrada (3a, 3b ...)")
+        << "\n";
   out << "\n";
   const int event_width = comparisons ? 18 : 14;
   const auto line = [&](int step, const ordvect::Counts& counts, const std::string& what,
@@ -251,11 +259,11 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons) {
         << counts.copies << "  " << std::left << std::setw(event_width) << what << std::right
         << slots << "\n";
   };
-  out << std::setw(5) << "paso" << std::setw(8) << "comp." << std::setw(8) << "copias"
-      << "  " << std::left << std::setw(event_width) << (comparisons ? "suceso" : "copia")
-      << std::right << "casillas\n";
+  out << std::setw(5) << tr("paso") << std::setw(8) << tr("comp.") << std::setw(8) << tr("copias")
+      << "  " << std::left << std::setw(event_width) << (comparisons ? tr("suceso") : tr("copia"))
+      << std::right << tr("casillas") << "\n";
   RecordPlaces records(trace);
-  line(0, ordvect::Counts{}, "inicio", slots_line(trace, trace.initial, records, -1, -1, -1));
+  line(0, ordvect::Counts{}, tr("inicio"), slots_line(trace, trace.initial, records, -1, -1, -1));
   // Each step of the method opens with its name, on a line of its own.
   const std::vector<StepOpening> openings = step_openings(trace);
   std::size_t opening = 0;
@@ -274,7 +282,7 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons) {
       right = event.second.is_slot ? event.second.slot : -1;
       if (comparisons) {
         line(++step, event.counts,
-             "compara " + place_text(event.first) + " y " + place_text(event.second),
+             fill(tr("compara %1 y %2"), {place_text(event.first), place_text(event.second)}),
              slots_line(trace, event.slots, records, -1, left, right));
       }
       continue;
@@ -287,10 +295,14 @@ void print_trace(std::ostream& out, const Trace& trace, bool comparisons) {
   open_steps(trace.events.size());
   const ordvect::Counts total =
       trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
-  out << "\nEn total: " << total.comparisons << " comparaciones y " << total.copies
-      << " copias de registros.\n";
+  out << "\n"
+      << fill(tr("En total: %1 comparaciones y %2 copias de registros."),
+              {std::to_string(total.comparisons), std::to_string(total.copies)})
+      << "\n";
   if (trace.info->selects()) {
-    out << "Resultado: la clave " << trace.result.clave << " (casilla " << trace.rank << ")\n";
+    out << fill(tr("Resultado: la clave %1 (casilla %2)"),
+                {std::to_string(trace.result.clave), std::to_string(trace.rank)})
+        << "\n";
   }
 }
 

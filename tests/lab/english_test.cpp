@@ -28,10 +28,19 @@ const char* const kSpanishWords[] = {
     "formato", "pregunta", "salida",  "página",   "¿",          "ó",         "í",
 };
 
+// The methods' variables keep their names in every language: "de = 4" is
+// Sacudida's de, not a Spanish word.
+std::string without_variables(std::string text) {
+  for (std::size_t at = text.find(" de = "); at != std::string::npos; at = text.find(" de = "))
+    text.erase(at, 5);
+  return text;
+}
+
 std::vector<std::string> spanish_words_in(const std::string& text) {
+  const std::string words = without_variables(text);
   std::vector<std::string> found;
   for (const char* word : kSpanishWords) {
-    if (text.find(word) != std::string::npos) found.emplace_back(word);
+    if (words.find(word) != std::string::npos) found.emplace_back(word);
   }
   return found;
 }
@@ -114,6 +123,20 @@ TEST(English, EnglishNamesRunTheSameCommand) {
   ASSERT_EQ(text.exit_status, 0) << text.err;
   EXPECT_NE(text.out.find("Rapido      reversed"), std::string::npos) << text.out;
   EXPECT_EQ(spanish_words_in(text.out), std::vector<std::string>{}) << text.out;
+}
+
+// A text trace in English: its frame and every step's and event's words,
+// for a method of each kind of step and Encontrar's result.
+TEST(English, TraceIsEnglish) {
+  for (const char* method : {"Burbuja", "Sacudida", "InsDirecta2", "Shell", "SelDirecta",
+                             "Monticulo", "Rapido", "Encontrar", "MezclaDir"}) {
+    SCOPED_TRACE(method);
+    const auto run = english_run({"trace", method, "--keys", "3,1,2,1,5", "--comparisons"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(std::string("Trace of ") + method + " on 5 records", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("In all: "), std::string::npos) << run.out;
+    EXPECT_EQ(spanish_words_in(run.out), std::vector<std::string>{}) << run.out;
+  }
 }
 
 }  // namespace
