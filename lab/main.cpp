@@ -409,7 +409,8 @@ int run_page_location() {
 }
 
 // Every attempt graded again from its seed: 0 when every stored verdict is
-// the library's, 1 when some is not, 2 when the file is not one of attempts.
+// the library's and the record holds together, 1 when not, 2 when the file
+// is not one of attempts.
 int run_regrade(const Options& options) {
   std::ifstream in(options.attempts_path, std::ios::binary);
   std::ostringstream text;
@@ -426,7 +427,7 @@ int run_regrade(const Options& options) {
     return 2;
   }
   lab::print_regrading(std::cout, *regrading);
-  return regrading->disagreements == 0 ? 0 : 1;
+  return regrading->consistent() ? 0 : 1;
 }
 
 }  // namespace

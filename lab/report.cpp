@@ -172,6 +172,51 @@ std::string plural(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// At most `most` characters of a UTF-8 text: a student's answer can be of any
+// length, and a report repeats it only so far.
+std::string shortened(const std::string& text, int most) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == most) {
+      int left = 0;
+      for (std::size_t j = i; j < text.size(); ++j)
+        left += (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80;
+      return text.substr(0, i) + "… (" + plural(left, "carácter más", "caracteres más") + ")";
+    }
+  }
+  return text;
+}
+
+// Where an attempt is in the file, as the report names it.
+std::string attempt_place(const teaching::Regrading& r, std::size_t i) {
+  const teaching::RegradedAttempt& a = r.attempts[i];
+  return "intento " + std::to_string(i + 1) + " (semilla " + std::to_string(a.attempt->seed) +
+         ", " + teaching::question_name(a.question) + ", " + a.attempt->method + ", " +
+         shortened(a.attempt->time, 40) + ")";
+}
+
+void print_findings(std::ostream& out, const teaching::Regrading& r,
+                    const std::vector<std::size_t>& found, const char* heading, const char* note) {
+  if (found.empty()) return;
+  out << heading << ": " << found.size() << "\n";
+  for (std::size_t i : found)
+    out << "  " << attempt_place(r, i) << (note[0] != '\0' ? ": " : "") << note << "\n";
+}
+
+// What the file's record says of itself; it is the student's own, so what
+// is not there cannot be seen.
+void print_record(std::ostream& out, const teaching::Regrading& r) {
+  print_findings(out, r, r.record.out_of_order, "Intentos con una hora anterior a la del anterior",
+                 "el archivo no está en el orden en que se respondió");
+  print_findings(out, r, r.record.repeated_first, "Primeros intentos repetidos",
+                 "el ejercicio ya tenía su primer intento más arriba");
+  print_findings(out, r, r.record.missing_first, "Ejercicios sin su primer intento",
+                 "la página lo guardó como un intento posterior; el primero no está en el archivo");
+  print_findings(out, r, r.record.after_seen, "Respondidos tras ver la traza o la solución",
+                 "no cuentan como correctos al primer intento");
+}
+
 void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
   if (r.disagreements == 0) {
     out << "Todos los veredictos guardados son los de la biblioteca.\n";
@@ -182,9 +227,7 @@ void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
   for (std::size_t i = 0; i < r.attempts.size(); ++i) {
     const teaching::RegradedAttempt& a = r.attempts[i];
     if (a.disagreement.empty()) continue;
-    out << "  intento " << i + 1 << " (semilla " << a.attempt->seed << ", "
-        << teaching::question_name(a.question) << ", " << a.attempt->method << ", "
-        << a.attempt->time << "): " << a.disagreement << "\n";
+    out << "  " << attempt_place(r, i) << ": " << shortened(a.disagreement, 300) << "\n";
   }
 }
 
@@ -205,6 +248,7 @@ void print_regrading(std::ostream& out, const teaching::Regrading& r) {
   }
   out << "\n";
   print_disagreements(out, r);
+  print_record(out, r);
 }
 
 }  // namespace lab

@@ -47,8 +47,9 @@ std::string usage() {
           "            navegador)\n"
           "  calificar califica de nuevo, desde su semilla, cada intento de la práctica\n"
           "            de la página en ARCHIVO (el JSON que la página exporta): un\n"
-          "            resumen, y cada intento cuyo veredicto guardado no es el de la\n"
-          "            biblioteca\n"
+          "            resumen, cada intento cuyo veredicto guardado no es el de la\n"
+          "            biblioteca, y los intentos fuera de orden, los primeros intentos\n"
+          "            repetidos o que faltan y los respondidos tras ver la solución\n"
           "\n"
           "Opciones:\n"
           "  -m, --metodos LISTA     métodos, separados por comas (por omisión, todos)\n"
@@ -129,8 +130,8 @@ std::string usage() {
           "cumple el contrato de su método, no se pudo dibujar un gráfico, no se pudo\n"
           "escribir la salida o un archivo (el mensaje dice por qué) o la página no\n"
           "está instalada; 2 si la línea de órdenes no es válida.  calificar: 0 si\n"
-          "cada veredicto guardado es el de la biblioteca, 1 si alguno no lo es, 2 si\n"
-          "el archivo no se puede leer o no es un archivo de intentos.\n"
+          "cada veredicto guardado es el de la biblioteca y el registro es coherente,\n"
+          "1 si no, 2 si el archivo no se puede leer o no es un archivo de intentos.\n"
           "\n"
           "Métodos:\n";
   // Seven names to a line, so that the list stays within 80 columns.

@@ -130,6 +130,9 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     const visto = state.vistos.includes(exerciseKey("practica", exercise));
     const attempt = { semilla, tipo, metodo, respuesta, veredicto, hora: now().toISOString() };
     if (visto) attempt.visto = true;
+    // Whether this try is the one that scores, for the teacher's re-grading
+    // to tell a deleted first try from one that is there.
+    attempt.primero = !answered("practica", exercise);
     state.intentos.push(attempt);
     if (state.intentos.length > MAX_ATTEMPTS) state.intentos.shift();
     if (!markFirstTry("practica", exercise,

@@ -6,10 +6,22 @@
 // with "tipo" the practice's choice of kinds as the page's address names it
 // ("todas", "" or one kind's name), "respuesta" the answer as grading.h
 // describes it, "veredicto" the outcome's name, and optionally "visto": true
-// when the student had looked at the trace or the solution before this try.
+// when the student had looked at the trace or the solution before this try,
+// and "primero": whether the page scored this try as the exercise's first
+// (files from pages before it have none).  "hora" is the time the page's clock
+// gave, as 2025-03-04T10:31:00.000Z (a time zone's offset, +01:00, in place
+// of the Z is read too).  A byte-order mark before the text is allowed.
+//
+// What a file can show: that every stored verdict is the library's, that the
+// attempts are in the order of their times, that no exercise has two first
+// tries and that no exercise's first try is missing; it is the student's own
+// record, written in their browser, so an attempt left out with its marks, or
+// a "visto" taken out, cannot be seen.
 #ifndef ORDVECT_TEACHING_ATTEMPTS_H
 #define ORDVECT_TEACHING_ATTEMPTS_H
 
+#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +39,8 @@ struct Attempt {
   Outcome stored = Outcome::empty;
   std::string time;
   bool seen = false;
+  std::int64_t milliseconds = 0;  // the time, from 1970-01-01T00:00:00Z
+  std::optional<bool> first;      // "primero", when the file has it
 };
 
 // The attempts of a file's text; on a bad one nothing, and problem names the
@@ -43,10 +57,20 @@ struct RegradedAttempt {
 
 // Per kind of question: the exercises tried (an exercise is a seed and a
 // choice of kinds), those right at their first try that counts (the first
-// answer that is not empty, unless the solution was seen), and the tries.
+// answer that is not empty, unless the solution was seen or the page marked
+// it as not the first), and the tries.
 struct KindSummary {
   Question question;
   int exercises = 0, right_first = 0, tries = 0;
+};
+
+// What the file's record says of itself, each an attempt's place in the file
+// (from 0).
+struct RecordFindings {
+  std::vector<std::size_t> out_of_order;    // its time is before the one above it
+  std::vector<std::size_t> repeated_first;  // marked first, after its exercise's first
+  std::vector<std::size_t> missing_first;   // its exercise's first here, marked not first
+  std::vector<std::size_t> after_seen;      // the first try, the solution seen before it
 };
 
 struct Regrading {
@@ -55,6 +79,13 @@ struct Regrading {
   int exercises = 0, right_first = 0;
   std::vector<KindSummary> kinds;  // the kinds tried, in the order of all_questions()
   int disagreements = 0;
+  RecordFindings record;
+  // Whether every verdict agrees and the record holds together (attempts
+  // answered after seeing the solution are no fault of the file).
+  bool consistent() const {
+    return disagreements == 0 && record.out_of_order.empty() && record.repeated_first.empty() &&
+           record.missing_first.empty();
+  }
 };
 
 // Grades every attempt again; nothing when an answer cannot be read as one
