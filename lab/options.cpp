@@ -303,8 +303,10 @@ std::string take_students(const std::string& value, Options& options) {
   std::string problem = list_problem(value, "alumnos");
   if (!problem.empty()) return problem;
   for (std::string name : split_list(value)) {
-    name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
+    // A list broken over lines inside its quotes (as the teacher's file
+    // prints a long one) reads as the same names.
+    name.erase(0, name.find_first_not_of(" \t\r\n"));
+    name.erase(name.find_last_not_of(" \t\r\n") + 1);
     options.student_names.push_back(name);
   }
   if (options.student_names.size() > static_cast<std::size_t>(kMostStudents))
@@ -335,6 +337,13 @@ std::string take_points(const std::string& value, Options& options) {
     if (!tenths) return "puntos no válidos: " + quoted(item) + " (de 0.1 a 100, como 2 o 1.5)";
     options.tenths_of_points.push_back(*tenths);
   }
+  return "";
+}
+
+std::string take_class_key(const std::string& value, Options& options) {
+  if (first_byte_not_utf8(value) != std::string::npos)
+    return "la clave de la clase no está en UTF-8";
+  options.class_key = value;
   return "";
 }
 
@@ -428,6 +437,7 @@ const std::vector<OptionRule>& option_table() {
       {{"--tipos"}, take_question_kinds, kExercises, true, "los tipos van separados por comas"},
       {{"--titulo"}, take_sheet_title, kExercises},
       {{"--alumnos"}, take_students, kExercises},
+      {{"--clave-clase"}, take_class_key, kExercises},
       {{"--carpeta"}, take_folder, kExercises},
       {{"--puntos"}, take_points, kExercises, true, "los puntos van separados por comas"},
       {{"--json"}, take_path<&Options::json_path>, kTrace},
@@ -721,6 +731,11 @@ std::string check_exercises(Options& options) {
   }
   if (options.folder_chosen && options.students == 0)
     return "--carpeta es la carpeta de las hojas de --alumnos";
+  if (!options.class_key.empty() && options.students == 0)
+    return "--clave-clase es la clave de las hojas de --alumnos";
+  if (!options.class_key.empty() && options.seed_chosen)
+    return "--clave-clase y --semilla no van juntas: las hojas de --alumnos salen de una o de "
+           "la otra";
   if (options.question_bank &&
       (options.students > 0 || !options.solutions_path.empty() || !points.empty())) {
     return "--formato moodle escribe un banco de preguntas con sus soluciones, para el "
