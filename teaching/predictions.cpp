@@ -1,6 +1,8 @@
 #include "teaching/predictions.h"
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
 
 namespace teaching {
 namespace {
@@ -31,7 +33,84 @@ std::int64_t comparisons_after(const Trace& trace, std::size_t events) {
   return events == 0 ? 0 : trace.events[events - 1].counts.comparisons;
 }
 
+std::vector<std::string> words_of(const std::string& typed) {
+  std::string spaced = typed;
+  std::replace(spaced.begin(), spaced.end(), ',', ' ');
+  std::istringstream in(spaced);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+bool all_digits(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  });
+}
+
+// A number as the page reads one: its digits without leading zeros.
+std::string number_text(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+std::string lower_case(std::string word) {
+  for (char& c : word)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word;
+}
+
+// A slot typed against its label: "3b" must be the label, "3" its key.
+bool slot_matches(const std::string& typed, const std::string& label) {
+  if (!typed.empty() && typed.back() >= 'a' && typed.back() <= 'z') return typed == label;
+  std::size_t digits = label.find_first_not_of("-0123456789");
+  return typed == label.substr(0, digits);
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words)
+    text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 }  // namespace
+
+std::optional<PredictionVerdict> judge_prediction(const StepPrediction& prediction,
+                                                  const std::string& asked,
+                                                  const std::string& typed) {
+  const std::vector<std::string> given = words_of(typed);
+  if (given.empty()) return std::nullopt;
+  if (asked == "casillas") {
+    bool right = true;
+    for (std::size_t s = 0; s < prediction.slots.size(); ++s)
+      right = right && s < given.size() && slot_matches(given[s], prediction.slots[s]);
+    return PredictionVerdict{right, joined(prediction.slots)};
+  }
+  if (asked == "cambian") {
+    std::vector<std::string> slots, expected;
+    const bool none = given.size() == 1 && lower_case(given[0]) == "ninguna";
+    for (const std::string& word : none ? std::vector<std::string>{} : given) {
+      if (!all_digits(word)) return std::nullopt;
+      slots.push_back(number_text(word));
+    }
+    for (int slot : prediction.changed_slots)
+      expected.push_back(std::to_string(slot));
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    std::vector<std::string> sorted_expected = expected;
+    std::sort(sorted_expected.begin(), sorted_expected.end());
+    return PredictionVerdict{slots == sorted_expected,
+                             expected.empty() ? "ninguna" : joined(expected)};
+  }
+  std::optional<std::int64_t> expected;
+  if (asked == "comparaciones") expected = prediction.comparisons;
+  if (asked == "pivote" && prediction.pivot_slot) expected = *prediction.pivot_slot;
+  if (!expected || given.size() != 1 || !all_digits(given[0])) return std::nullopt;
+  return PredictionVerdict{number_text(given[0]) == std::to_string(*expected),
+                           std::to_string(*expected)};
+}
 
 const TraceStep* step_numbered(const Trace& trace, int number) {
   for (const TraceStep& step : trace.steps)

@@ -318,10 +318,10 @@ TEST(Attempts, BadFilesAreRefused) {
            {file_of({attempt(5, "cuentas", method, "{\"casillas\": \"1 2\"}", "correcta")}),
             "intento 1: la respuesta no es de una pregunta de cuentas"},
            {"[{\"semilla\": -1, \"tipo\": \"\", \"metodo\": \"Burbuja\", \"respuesta\": {}, "
-            "\"veredicto\": \"vacia\", \"hora\": \"h\"}]",
+            "\"veredicto\": \"vacia\", \"hora\": \"2025-03-04T10:00:00Z\"}]",
             "\"semilla\" es un número entero"},
            {"[{\"semilla\": 2.5, \"tipo\": \"\", \"metodo\": \"Burbuja\", \"respuesta\": {}, "
-            "\"veredicto\": \"vacia\", \"hora\": \"h\"}]",
+            "\"veredicto\": \"vacia\", \"hora\": \"2025-03-04T10:00:00Z\"}]",
             "\"semilla\" es un número entero"},
            {file_of({attempt(5, "cuentas", method, right, "correcta", ", \"primero\": \"si\"")}),
             "\"primero\" es true o false"},

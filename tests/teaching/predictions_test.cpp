@@ -105,6 +105,46 @@ TEST(Predictions, AStepsComparisonsAreItsOwn) {
       R"({"paso":1,"casillas":["1","3","2"],"comparaciones":2,"pivote":null,"cambian":[0,1]})");
 }
 
+// A prediction typed as the page reads it, judged on Burbuja's first pass
+// over 2, 1, 2 worked by hand: slots 1, 2 are compared and kept, slots 0, 1
+// exchanged, so the slots are 1 2a 2b, after 2 comparisons, slots 0 and 1
+// changed; a pass has no pivot.
+TEST(Predictions, ATypedPredictionIsJudgedAsThePageJudgesIt) {
+  const teaching::Trace trace =
+      teaching::record_trace(ordvect::method_info(Method::Burbuja), {2, 1, 2});
+  const teaching::StepPrediction first = teaching::predict_step(trace, trace.steps[0]);
+  struct Case {
+    const char* asked;
+    const char* typed;
+    int verdict;  // 1 right, 0 wrong, -1 not an answer
+  };
+  for (const Case& c : std::vector<Case>{{"casillas", "1 2a 2b", 1},
+                                         {"casillas", "1, 2, 2", 1},
+                                         {"casillas", "1 2a 2", 1},
+                                         {"casillas", "1 2b 2a", 0},
+                                         {"casillas", "1 2a", 0},
+                                         {"casillas", "2a 1 2b", 0},
+                                         {"casillas", "  ", -1},
+                                         {"comparaciones", "2", 1},
+                                         {"comparaciones", "002", 1},
+                                         {"comparaciones", "3", 0},
+                                         {"comparaciones", "dos", -1},
+                                         {"comparaciones", "2 3", -1},
+                                         {"cambian", "1 0 1", 1},
+                                         {"cambian", "0", 0},
+                                         {"cambian", "Ninguna", 0},
+                                         {"cambian", "0 x", -1},
+                                         {"pivote", "1", -1}}) {
+    const auto judged = teaching::judge_prediction(first, c.asked, c.typed);
+    ASSERT_EQ(judged.has_value(), c.verdict >= 0) << c.asked << " " << c.typed;
+    if (judged) {
+      EXPECT_EQ(judged->right, c.verdict == 1) << c.asked << " " << c.typed;
+    }
+  }
+  EXPECT_EQ(teaching::judge_prediction(first, "casillas", "1")->expected, "1 2a 2b");
+  EXPECT_EQ(teaching::judge_prediction(first, "cambian", "1")->expected, "0 1");
+}
+
 TEST(Predictions, PlacesAndSlotsAsTheStudentTypesThem) {
   using teaching::place_from_text;
   EXPECT_TRUE(place_from_text(Method::InsDirecta, "12")->is_slot_number(12));

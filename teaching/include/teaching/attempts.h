@@ -1,6 +1,7 @@
-// A student's attempts at the page's practice, as the page exports them, and
-// their grading again from each seed: the file a teacher receives is a JSON
-// array of objects
+// A student's attempts at the page's three ways of doing (the practice, the
+// predictions, carrying a method out), as the page exports them, and their
+// grading again by the library: the file a teacher receives is a JSON array
+// of objects.  A practice attempt is
 //   {"semilla": 17, "tipo": "todas", "metodo": "Rapido",
 //    "respuesta": {...}, "veredicto": "correcta", "hora": "2025-03-04T10:31:00Z"}
 // with "tipo" the practice's choice of kinds as the page's address names it
@@ -11,6 +12,17 @@
 // (files from pages before it have none).  "hora" is the time the page's clock
 // gave, as 2025-03-04T10:31:00.000Z (a time zone's offset, +01:00, in place
 // of the Z is read too).  A byte-order mark before the text is allowed.
+//
+// A prediction is {"modo": "prediccion", "metodo", "claves": the run's keys,
+// "rango": Encontrar's rank or null, "paso": the step from 1, "pregunta":
+// "casillas", "comparaciones", "pivote" or "cambian", "respuesta": the text
+// typed, "veredicto", "hora", "primero"}; an action carried out is {"modo":
+// "hacer", "metodo", "semilla": the run's seed (its keys are
+// practice_keys_for's), "suceso": the event where the action begins, from
+// 0, "respuesta": {"accion": "comparar", "intercambiar" or "copiar", and
+// "lugares": its two places as the trace writes them ("3", "x"), a copy from
+// the first into the second; or "accion": "pista", the hint that costs the
+// action its first try}, "veredicto", "hora", "primero"}.
 //
 // What a file can show: that every stored verdict is the library's, that the
 // attempts are in the order of their times, that no exercise has two first
@@ -26,12 +38,20 @@
 #include <string>
 #include <vector>
 
+#include "ordvect/ordvect.h"
 #include "teaching/grading.h"
 #include "teaching/json_reader.h"
 
 namespace teaching {
 
+enum class Mode { practice, prediction, carrying_out };
+// "practica", "prediccion", "hacer"; "práctica", "predicciones", "hacer de
+// método" for a teacher to read.
+const char* mode_name(Mode mode);
+const char* mode_title(Mode mode);
+
 struct Attempt {
+  Mode mode = Mode::practice;
   unsigned seed = 0;
   std::string choice;
   std::string method;
@@ -41,6 +61,13 @@ struct Attempt {
   bool seen = false;
   std::int64_t milliseconds = 0;  // the time, from 1970-01-01T00:00:00Z
   std::optional<bool> first;      // "primero", when the file has it
+  // A prediction: its run's keys and rank, its step and what it asked.
+  std::vector<Clave> keys;
+  std::optional<Indice> rank;
+  int step = 0;
+  std::string asked;
+  // An action carried out: the event where it begins.
+  std::size_t event = 0;
 };
 
 // The attempts of a file's text; on a bad one nothing, and problem names the
@@ -73,11 +100,18 @@ struct RecordFindings {
   std::vector<std::size_t> after_seen;      // the first try, the solution seen before it
 };
 
+// The same for each way of doing.
+struct ModeSummary {
+  Mode mode;
+  int exercises = 0, right_first = 0, tries = 0;
+};
+
 struct Regrading {
   std::vector<RegradedAttempt> attempts;  // in the file's order
   int tries = 0, empty = 0;               // empty answers are no tries
   int exercises = 0, right_first = 0;
-  std::vector<KindSummary> kinds;  // the kinds tried, in the order of all_questions()
+  std::vector<KindSummary> kinds;  // the practice's kinds tried, in the order of all_questions()
+  std::vector<ModeSummary> modes;  // the ways of doing tried, in the order of Mode
   int disagreements = 0;
   RecordFindings record;
   // Whether every verdict agrees and the record holds together (attempts

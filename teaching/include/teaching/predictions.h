@@ -29,6 +29,20 @@ struct StepPrediction {
 const TraceStep* step_numbered(const Trace& trace, int number);
 StepPrediction predict_step(const Trace& trace, const TraceStep& step);
 
+// A prediction as the student typed it ("3b 5 1", "7", "2 4" or «ninguna»;
+// words separated by spaces or commas) of what is asked ("casillas",
+// "comparaciones", "pivote" or "cambian"), judged as the page judges it: a
+// slot with its letter must match the letter, a bare key the key alone, and
+// every slot asked for must be there.  Nothing when the text cannot be read
+// as such an answer (the page takes no such try).
+struct PredictionVerdict {
+  bool right = false;
+  std::string expected;  // the right answer, in words
+};
+std::optional<PredictionVerdict> judge_prediction(const StepPrediction& prediction,
+                                                  const std::string& asked,
+                                                  const std::string& typed);
+
 }  // namespace teaching
 
 #endif  // ORDVECT_TEACHING_PREDICTIONS_H
