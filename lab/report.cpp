@@ -191,9 +191,36 @@ std::string shortened(const std::string& text, int most) {
 // Where an attempt is in the file, as the report names it.
 std::string attempt_place(const teaching::Regrading& r, std::size_t i) {
   const teaching::RegradedAttempt& a = r.attempts[i];
-  return "intento " + std::to_string(i + 1) + " (semilla " + std::to_string(a.attempt->seed) +
-         ", " + teaching::question_name(a.question) + ", " + a.attempt->method + ", " +
-         shortened(a.attempt->time, 40) + ")";
+  const teaching::Attempt& at = *a.attempt;
+  std::string what;
+  switch (at.mode) {
+    case teaching::Mode::practice:
+      what = "semilla " + std::to_string(at.seed) + ", " + teaching::question_name(a.question) +
+             ", " + at.method;
+      break;
+    case teaching::Mode::prediction:
+      what = "predicción, " + at.method + ", paso " + std::to_string(at.step) + ", " + at.asked;
+      break;
+    case teaching::Mode::carrying_out:
+      what = "hacer de método, " + at.method + ", semilla " + std::to_string(at.seed) +
+             ", suceso " + std::to_string(at.event);
+      break;
+  }
+  return "intento " + std::to_string(i + 1) + " (" + what + ", " + shortened(at.time, 40) + ")";
+}
+
+// A line for each way of doing besides the practice, whose kinds the table
+// gives.
+void print_modes(std::ostream& out, const teaching::Regrading& r) {
+  for (const teaching::ModeSummary& m : r.modes) {
+    if (m.mode == teaching::Mode::practice) continue;
+    const bool steps = m.mode == teaching::Mode::prediction;
+    out << (steps ? "Predicciones: " : "Hacer de método: ")
+        << plural(m.tries, "intento", "intentos") << ", en "
+        << plural(m.exercises, steps ? "paso" : "acción", steps ? "pasos" : "acciones") << "; "
+        << (steps ? "correctos" : "correctas") << " al primer intento: " << m.right_first << " de "
+        << m.exercises << "\n";
+  }
 }
 
 void print_findings(std::ostream& out, const teaching::Regrading& r,
@@ -238,15 +265,20 @@ void print_regrading(std::ostream& out, const teaching::Regrading& r) {
   if (r.empty > 0)
     out << " (y " << plural(r.empty, "respuesta vacía", "respuestas vacías") << ", sin contar)";
   out << "\nCorrectos al primer intento: " << r.right_first << " de " << r.exercises << "\n\n";
-  out << pad("tipo", 13) << pad("ejercicios", 12, true) << pad("al primer intento", 19, true)
-      << pad("intentos", 10, true) << "\n";
+  if (!r.kinds.empty()) {
+    out << pad("tipo", 13) << pad("ejercicios", 12, true) << pad("al primer intento", 19, true)
+        << pad("intentos", 10, true) << "\n";
+  }
   for (const teaching::KindSummary& k : r.kinds) {
     out << pad(teaching::question_name(k.question), 13)
         << pad(std::to_string(k.exercises), 12, true)
         << pad(std::to_string(k.right_first), 19, true) << pad(std::to_string(k.tries), 10, true)
         << "\n";
   }
-  out << "\n";
+  if (!r.kinds.empty()) out << "\n";
+  print_modes(out, r);
+  if (r.modes.size() > 1 || (!r.modes.empty() && r.modes[0].mode != teaching::Mode::practice))
+    out << "\n";
   print_disagreements(out, r);
   print_record(out, r);
 }

@@ -326,7 +326,10 @@ std::optional<RegradedAttempt> regraded_prediction(const Attempt& attempt, std::
 }
 
 std::string action_text(const Action& action) {
-  const std::string first = place_text(action.first), second = place_text(action.second);
+  const auto named = [](const ordvect::Place& place) {
+    return place.is_slot ? "la casilla " + place_text(place) : place_text(place);
+  };
+  const std::string first = named(action.first), second = named(action.second);
   switch (action.kind) {
     case Action::Kind::compare: return "compara " + first + " con " + second;
     case Action::Kind::copy: return "copia " + second + " en " + first;

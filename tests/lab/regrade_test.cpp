@@ -140,6 +140,32 @@ TEST(Regrade, OneSeedUnderTwoKinds) {
   EXPECT_NE(run.out.find("Correctos al primer intento: 0 de 2\n"), std::string::npos) << run.out;
 }
 
+// The predictions and the actions carried out get a line each.
+TEST(Regrade, EveryWayOfDoing) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string hora = "\"hora\":\"2025-03-04T10:02:00Z\",\"primero\":true}";
+  std::string file = attempts_file("incorrecta");
+  file = file.substr(0, file.size() - 2) +
+         ",\n {\"modo\":\"prediccion\",\"metodo\":\"Burbuja\",\"claves\":[2,1,2],"
+         "\"rango\":null,\"paso\":1,\"pregunta\":\"comparaciones\",\"respuesta\":\"2\","
+         "\"veredicto\":\"correcta\"," +
+         hora +
+         ",\n {\"modo\":\"hacer\",\"metodo\":\"Burbuja\",\"semilla\":9,\"suceso\":0,"
+         "\"respuesta\":{\"accion\":\"pista\"},\"veredicto\":\"incorrecta\"," +
+         hora + "]\n";
+  const auto run = regrade({folder.write("intentos.json", file)});
+  EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("Intentos: 4, en 3 ejercicios\nCorrectos al primer intento: 1 de 3\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\nPredicciones: 1 intento, en 1 paso; correctos al primer intento: 1 "
+                         "de 1\nHacer de método: 1 intento, en 1 acción; correctas al primer "
+                         "intento: 0 de 1\n"),
+            std::string::npos)
+      << run.out;
+}
+
 // A student's answer of any length is repeated only so far.
 TEST(Regrade, ALongAnswerIsCut) {
   TempFolder folder;

@@ -4,6 +4,7 @@
 // the attempt and the member named.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "support.h"
 #include "teaching/attempts.h"
 #include "teaching/json_reader.h"
+#include "teaching/misconceptions.h"
 
 namespace {
 
@@ -284,6 +286,96 @@ TEST(Attempts, TheRecordIsCheckedAgainstItself) {
     EXPECT_EQ(r->consistent(), c.out_of_order.empty() && c.repeated_first.empty() &&
                                    c.missing_first.empty())
         << c.what;
+  }
+}
+
+// A prediction and actions carried out, as the page exports them.
+std::string prediction(const std::string& typed, const std::string& verdict,
+                       const std::string& asked = "casillas") {
+  return "{\"modo\": \"prediccion\", \"metodo\": \"Burbuja\", \"claves\": [2, 1, 2], "
+         "\"rango\": null, \"paso\": 1, \"pregunta\": \"" +
+         asked + "\", \"respuesta\": \"" + typed + "\", \"veredicto\": \"" + verdict +
+         "\", \"hora\": \"2025-03-04T10:00:00Z\", \"primero\": true}";
+}
+
+std::string action(std::size_t event, const std::string& answer, const std::string& verdict,
+                   bool first = true) {
+  return "{\"modo\": \"hacer\", \"metodo\": \"Burbuja\", \"semilla\": 9, \"suceso\": " +
+         std::to_string(event) + ", \"respuesta\": " + answer + ", \"veredicto\": \"" +
+         verdict + "\", \"hora\": \"2025-03-04T10:00:00Z\", \"primero\": " +
+         (first ? "true" : "false") + "}";
+}
+
+// Predictions and actions carried out are graded again too, each way of
+// doing counted apart.  Burbuja's first pass over 2, 1, 2 leaves 1 2a 2b;
+// carrying Burbuja out, its first action compares the last two slots, and
+// exchanges them next when the lower holds the larger key.
+TEST(Attempts, PredictionsAndActionsAreGradedAgain) {
+  const std::vector<Clave> keys = teaching::practice_keys_for(ordvect::Method::Burbuja, 9);
+  const std::string last = std::to_string(keys.size() - 1);
+  const std::string before_last = std::to_string(keys.size() - 2);
+  const bool exchanged = keys[keys.size() - 2] > keys[keys.size() - 1];
+  const std::string places = "[\"" + last + "\", \"" + before_last + "\"]";
+  const std::string compare = "{\"accion\": \"comparar\", \"lugares\": " + places + "}";
+  const std::string exchange = "{\"accion\": \"intercambiar\", \"lugares\": " + places + "}";
+  const std::string copy = "{\"accion\": \"copiar\", \"lugares\": " + places + "}";
+  std::string problem;
+  const auto r = regraded(
+      file_of({prediction("1 2a 2b", "correcta"), prediction("2", "correcta", "comparaciones"),
+               action(0, copy, "incorrecta"), action(0, compare, "correcta", false),
+               action(1, exchange, exchanged ? "correcta" : "incorrecta"),
+               action(exchanged ? 4 : 2, "{\"accion\": \"pista\"}", "incorrecta")}),
+      problem);
+  ASSERT_TRUE(r) << problem;
+  for (const auto& a : r->attempts)
+    EXPECT_EQ(a.disagreement, "") << a.attempt->event;
+  ASSERT_EQ(r->modes.size(), 2u);
+  EXPECT_EQ(r->modes[0].mode, teaching::Mode::prediction);
+  EXPECT_EQ(r->modes[0].exercises, 1) << "one step, two questions about it";
+  EXPECT_EQ(r->modes[0].right_first, 1);
+  EXPECT_EQ(r->modes[1].mode, teaching::Mode::carrying_out);
+  EXPECT_EQ(r->modes[1].exercises, 3);
+  EXPECT_EQ(r->modes[1].tries, 4);
+  EXPECT_EQ(r->modes[1].right_first, exchanged ? 1 : 0);
+  EXPECT_TRUE(r->kinds.empty()) << "no practice";
+  EXPECT_EQ(r->exercises, 4);
+
+  // Edited verdicts are found, with what the method does.
+  const auto edited =
+      regraded(file_of({prediction("1 2b 2a", "correcta"), action(0, copy, "correcta")}), problem);
+  ASSERT_TRUE(edited) << problem;
+  EXPECT_EQ(edited->disagreements, 2);
+  EXPECT_NE(edited->attempts[0].disagreement.find("el paso 1 da 1 2a 2b"), std::string::npos)
+      << edited->attempts[0].disagreement;
+  EXPECT_NE(edited->attempts[1].disagreement.find("el método compara la casilla " +
+                                                  before_last + " con la casilla " + last),
+            std::string::npos)
+      << edited->attempts[1].disagreement;
+}
+
+TEST(Attempts, BadPredictionsAndActionsAreRefused) {
+  for (const auto& [text, told] : std::vector<std::pair<std::string, std::string>>{
+           {file_of({"{\"modo\": \"repaso\"}"}), "\"modo\" es"},
+           {file_of({prediction("1 2 2", "vacia")}), "\"veredicto\" es \"correcta\" o"},
+           {file_of({prediction("uno", "correcta", "comparaciones")}),
+            "intento 1: la respuesta no se lee como una predicción de comparaciones"},
+           {file_of({prediction("1", "correcta", "orden")}), "\"pregunta\" es"},
+           {file_of({std::regex_replace(prediction("1", "correcta"), std::regex("\"paso\": 1"),
+                                        "\"paso\": 9")}),
+            "Burbuja no tiene paso 9"},
+           {file_of({std::regex_replace(prediction("1", "correcta"), std::regex("null"), "1")}),
+            "\"rango\" es null"},
+           {file_of({action(0, "{\"accion\": \"mover\"}", "correcta")}), "\"respuesta\" es"},
+           {file_of({action(0, "{\"accion\": \"copiar\", \"lugares\": [\"1\"]}", "correcta")}),
+            "\"lugares\" son los dos lugares"},
+           {file_of({action(0, "{\"accion\": \"comparar\", \"lugares\": [\"1\", \"min\"]}",
+                            "correcta")}),
+            "\"lugares\" no son lugares de Burbuja"},
+           {file_of({action(100000, "{\"accion\": \"pista\"}", "incorrecta")}),
+            "el suceso 100000 no es el comienzo de una acción"}}) {
+    std::string problem;
+    EXPECT_FALSE(regraded(text, problem)) << text;
+    EXPECT_NE(problem.find(told), std::string::npos) << text << "\n" << problem;
   }
 }
 

@@ -1,7 +1,7 @@
 // The student's progress, kept between visits: first-try scores per method
 // and per kind of question in each of the page's three ways of doing
-// (practice, predictions, carrying the method out), and the practice's
-// attempts, which the student exports for the teacher to grade again
+// (practice, predictions, carrying the method out), and the attempts of all
+// three, which the student exports for the teacher to grade again
 // (`ordvect-lab calificar`).  Kept in the browser's local storage; where
 // storage is refused (a private window, a page opened from disk that may not
 // use it) kept in memory, with `persistent` false for the page to say so.
@@ -174,6 +174,20 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     return attempt;
   }
 
+  // An answer of the predictions or of carrying a method out, with the
+  // page's verdict: kept in the attempts, with `fields` (what names the
+  // exercise and the answer, as `ordvect-lab calificar` reads them), and
+  // scored if it is the exercise's first.  Returns the attempt kept.
+  function recordTry(mode, exercise, fields, { metodo, correcta }) {
+    checkMode(mode);
+    const attempt = { modo: mode, metodo, ...fields, veredicto: correcta ? "correcta" : "incorrecta",
+                      hora: now().toISOString(), primero: !answered(mode, exercise) };
+    state.intentos.push(attempt);
+    if (state.intentos.length > MAX_ATTEMPTS) state.intentos.shift();
+    if (!markFirstTry(mode, exercise, { metodo, correcta })) save();
+    return attempt;
+  }
+
   // Whether the exercise has had its first answer, the one that scores.
   const answered = (mode, exercise) => state.hechos.includes(exerciseKey(mode, exercise));
 
@@ -245,6 +259,7 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     markSeen,
     answered,
     recordAttempt,
+    recordTry,
     scores,
     summary,
     attempts: () => state.intentos.map(a => ({ ...a })),

@@ -15,6 +15,14 @@ import { firstTry } from "./first_try.js";
 
 const $ = id => document.getElementById(id);
 
+// A prediction as the exported attempts name it: the run (its method's
+// keys and rank), the step, what was asked and the answer as read.
+function predictionFields(trace, step, what, given) {
+  const keys = trace.inicial.slice(trace.centinelas, trace.centinelas + trace.registros);
+  const typed = Array.isArray(given) ? (given.length ? given.join(" ") : "ninguna") : String(given);
+  return { claves: keys, rango: trace.rango, paso: step.numero, pregunta: what, respuesta: typed };
+}
+
 export class Predict {
   constructor(state, runs) {
     this.state = state;
@@ -153,9 +161,9 @@ export class Predict {
       this.scored.add(step.numero);
       const score = this.state.predictScore;
       this.state.change({ predictScore: { right: score.right + (wrong ? 0 : 1), asked: score.asked + 1 } });
-      firstTry("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero, trace.nombre,
-               !wrong);
     }
+    firstTry("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero, trace.nombre, !wrong,
+             predictionFields(trace, step, what, typed));
     this.say("Paso " + step.numero + ": " + (wrong ? "no es correcto: " + wrong + "." : "¡correcto!") +
              (first ? "" : " (ya predicho: no cuenta otra vez)"), wrong ? "mal" : "bien");
     $("prediccion-puntos").textContent = "predicciones correctas: " +
