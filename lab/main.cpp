@@ -378,28 +378,37 @@ std::vector<std::string> earlier_run(const std::filesystem::path& folder) {
   return found;
 }
 
-// One sheet per student in the folder, and the teacher's file with every
-// sheet's key.  The sheets are drawn from a class key, made at random
-// unless the teacher gives one; the teacher's file gives it.  A teacher's
-// seed, as earlier versions took it, still makes the same sheets, with a
-// warning: a seed can be found by trying seeds against one sheet.
-int run_students(const Options& options) {
-  std::string class_key = options.class_key;
+// The class key the sheets are drawn from ("" with a seed), each risk
+// named on standard error.
+std::string class_key_for(const Options& options) {
   if (options.seed_chosen) {
-    print_notes({"aviso: con --semilla, las hojas de --alumnos salen de una semilla que quien "
-                 "tenga una hoja y este programa puede hallar probando semillas, y con ella las "
-                 "soluciones de todas las hojas; sin --semilla, el programa elige al azar una "
-                 "clave de la clase que no se puede hallar así"});
-  } else if (class_key.empty()) {
-    class_key = random_class_key();
-  } else if (key_characters(class_key) < kShortestClassKey) {
-    print_notes({"aviso: la clave de la clase tiene " + std::to_string(key_characters(class_key)) +
+    print_notes(
+        {"aviso: con --semilla, las hojas de --alumnos salen de una semilla que quien "
+         "tenga una hoja y este programa puede hallar probando semillas, y con ella las "
+         "soluciones de todas las hojas; sin --semilla, el programa elige al azar una "
+         "clave de la clase que no se puede hallar así"});
+    return "";
+  }
+  if (options.class_key.empty()) return random_class_key();
+  const int characters = key_characters(options.class_key);
+  if (characters < kShortestClassKey) {
+    print_notes({"aviso: la clave de la clase tiene " + std::to_string(characters) +
                  " caracteres (sin contar espacios ni guiones): quien tenga una hoja y este "
                  "programa puede hallarla probando claves, y con ella las soluciones de todas las "
                  "hojas; use una de " +
                  std::to_string(kShortestClassKey) +
                  " o más, o ninguna, y el programa elige una al azar"});
   }
+  return options.class_key;
+}
+
+// One sheet per student in the folder, and the teacher's file with every
+// sheet's key.  The sheets are drawn from a class key, made at random
+// unless the teacher gives one; the teacher's file gives it.  A teacher's
+// seed, as earlier versions took it, still makes the same sheets, with a
+// warning: a seed can be found by trying seeds against one sheet.
+int run_students(const Options& options) {
+  const std::string class_key = class_key_for(options);
   const teaching::SheetKeys keys =
       options.seed_chosen ? teaching::SheetKeys(options.seed) : teaching::SheetKeys(class_key);
   std::vector<teaching::StudentSheet> sheets;
@@ -443,18 +452,13 @@ int run_students(const Options& options) {
   const std::string teacher =
       (folder / (std::string("profesor.") + extension_of(options.sheet_format))).string();
   if (problem.empty()) {
-    problem =
-        options.seed_chosen
-            ? files.add(teacher, teaching::teacher_file(
-                                     sheets, options.seed,
-                                     remaking_command(options,
-                                                      "--semilla " + std::to_string(options.seed)),
-                                     options.sheet_format))
-            : files.add(teacher,
-                        teaching::teacher_file(
-                            sheets, class_key,
-                            remaking_command(options, "--clave-clase " + shell_word(class_key)),
-                            options.sheet_format));
+    const std::string command =
+        remaking_command(options, options.seed_chosen ? "--semilla " + std::to_string(options.seed)
+                                                      : "--clave-clase " + shell_word(class_key));
+    problem = files.add(
+        teacher, options.seed_chosen
+                     ? teaching::teacher_file(sheets, options.seed, command, options.sheet_format)
+                     : teaching::teacher_file(sheets, class_key, command, options.sheet_format));
   }
   if (problem.empty()) problem = files.commit();
   if (!problem.empty()) {

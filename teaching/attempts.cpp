@@ -23,9 +23,9 @@ struct Members {
 const Members& members_of(Mode mode) {
   static const Members practice{{"semilla", "tipo", "metodo", "respuesta", "veredicto", "hora"},
                                 {"modo", "visto", "primero"}};
-  static const Members prediction{{"modo", "metodo", "claves", "rango", "paso", "pregunta",
-                                   "respuesta", "veredicto", "hora"},
-                                  {"primero"}};
+  static const Members prediction{
+      {"modo", "metodo", "claves", "rango", "paso", "pregunta", "respuesta", "veredicto", "hora"},
+      {"primero"}};
   static const Members carrying_out{
       {"modo", "metodo", "semilla", "suceso", "respuesta", "veredicto", "hora"}, {"primero"}};
   return mode == Mode::practice ? practice : mode == Mode::prediction ? prediction : carrying_out;
@@ -52,7 +52,9 @@ std::int64_t days_from_epoch(int year, int month, int day) {
   return static_cast<std::int64_t>(era) * 146097 + day_of_era - 719468;
 }
 
-bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool leap(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int days_in_month(int year, int month) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -63,14 +65,12 @@ int days_in_month(int year, int month) {
 // an offset +HH:MM / -HH:MM: the milliseconds from the epoch, or nothing.
 std::optional<std::int64_t> time_read(const std::string& text) {
   const auto year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
-  const auto hour = digits(text, 11, 2), minute = digits(text, 14, 2),
-             second = digits(text, 17, 2);
-  if (!year || !month || !day || !hour || !minute || !second || text[4] != '-' ||
-      text[7] != '-' || (text[10] != 'T' && text[10] != 't') || text[13] != ':' ||
-      text[16] != ':')
+  const auto hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second || text[4] != '-' || text[7] != '-' ||
+      (text[10] != 'T' && text[10] != 't') || text[13] != ':' || text[16] != ':')
     return std::nullopt;
-  if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month) ||
-      *hour > 23 || *minute > 59 || *second > 59)
+  if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month) || *hour > 23 ||
+      *minute > 59 || *second > 59)
     return std::nullopt;
   std::size_t at = 19;
   int millisecond = 0;
@@ -85,8 +85,7 @@ std::optional<std::int64_t> time_read(const std::string& text) {
   int offset_minutes = 0;
   if (at + 1 == text.size() && (text[at] == 'Z' || text[at] == 'z')) {
     ++at;
-  } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') &&
-             text[at + 3] == ':') {
+  } else if (at + 6 == text.size() && (text[at] == '+' || text[at] == '-') && text[at + 3] == ':') {
     const auto offset_hour = digits(text, at + 1, 2), offset_minute = digits(text, at + 4, 2);
     if (!offset_hour || !offset_minute || *offset_hour > 23 || *offset_minute > 59)
       return std::nullopt;
@@ -154,8 +153,9 @@ std::string read_common(const JsonValue& item, Attempt& attempt) {
       stored.is(Type::string) ? outcome_named(stored.text()) : std::nullopt;
   if (!outcome || *outcome == Outcome::refused ||
       (attempt.mode != Mode::practice && *outcome == Outcome::empty))
-    return attempt.mode == Mode::practice ? "\"veredicto\" es \"correcta\", \"incorrecta\" o \"vacia\""
-                                          : "\"veredicto\" es \"correcta\" o \"incorrecta\"";
+    return attempt.mode == Mode::practice
+               ? "\"veredicto\" es \"correcta\", \"incorrecta\" o \"vacia\""
+               : "\"veredicto\" es \"correcta\" o \"incorrecta\"";
   attempt.stored = *outcome;
   const JsonValue& time = *item.member("hora");
   const std::optional<std::int64_t> when =
@@ -310,7 +310,8 @@ std::optional<RegradedAttempt> regraded_prediction(const Attempt& attempt, std::
   const Trace trace = record_trace(info, attempt.keys, attempt.rank, SlotsAfterEvents::left_out);
   const TraceStep* step = step_numbered(trace, attempt.step);
   if (step == nullptr) {
-    problem = attempt.method + " no tiene paso " + std::to_string(attempt.step) + " sobre esas claves";
+    problem =
+        attempt.method + " no tiene paso " + std::to_string(attempt.step) + " sobre esas claves";
     return std::nullopt;
   }
   const StepPrediction prediction = predict_step(trace, *step);
@@ -319,8 +320,9 @@ std::optional<RegradedAttempt> regraded_prediction(const Attempt& attempt, std::
     problem = "la respuesta no se lee como una predicción de " + attempt.asked;
     return std::nullopt;
   }
-  Verdict verdict = verdict_of(judged->right, attempt.method,
-                               "el paso " + std::to_string(attempt.step) + " da " + judged->expected);
+  Verdict verdict =
+      verdict_of(judged->right, attempt.method,
+                 "el paso " + std::to_string(attempt.step) + " da " + judged->expected);
   const std::string differs = verdict_disagreement(attempt, verdict);
   return RegradedAttempt{&attempt, Question::slots_after_step, std::move(verdict), differs};
 }
@@ -344,8 +346,9 @@ std::optional<RegradedAttempt> regraded_action(const Attempt& attempt, std::stri
   const Run run = run_method(method, practice_keys_for(method, attempt.seed));
   const std::optional<Action> expected = action_at(run.events, attempt.event);
   if (!expected) {
-    problem = "el suceso " + std::to_string(attempt.event) + " no es el comienzo de una acción de " +
-              attempt.method + " con la semilla " + std::to_string(attempt.seed);
+    problem = "el suceso " + std::to_string(attempt.event) +
+              " no es el comienzo de una acción de " + attempt.method + " con la semilla " +
+              std::to_string(attempt.seed);
     return std::nullopt;
   }
   const std::string kind = attempt.answer.member("accion")->text();

@@ -259,9 +259,9 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
   ASSERT_FALSE(folder.path().empty());
   const std::string first = folder.path() + "/clase", again = folder.path() + "/otra vez";
   const std::string phrase = "la clase de los martes, primer cuatrimestre";
-  const auto run = lab_run({"ejercicio", "--alumnos", "Ana Pérez, Luis,Eva", "--clave-clase",
-                            phrase, "--cantidad", "4", "--puntos", "2,1,1.5,2", "--carpeta",
-                            first});
+  const auto run =
+      lab_run({"ejercicio", "--alumnos", "Ana Pérez, Luis,Eva", "--clave-clase", phrase,
+               "--cantidad", "4", "--puntos", "2,1,1.5,2", "--carpeta", first});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "") << "a phrase long enough: no warning";
   EXPECT_NE(run.out.find("hoja-01.md .. hoja-03.md"), std::string::npos) << run.out;
@@ -406,7 +406,8 @@ TEST(ExerciseCommand, TheKeysCommandCopiedFromThePdf) {
   const auto made = lab::run_process(
       "/bin/sh",
       {"-c",
-       "mkdir -p \"$0/a\" \"$0/b\" && cd \"$0/a\" && \"$1\" ejercicio --alumnos \"$2\" --cantidad 3 "
+       "mkdir -p \"$0/a\" \"$0/b\" && cd \"$0/a\" && \"$1\" ejercicio --alumnos \"$2\" --cantidad "
+       "3 "
        "--titulo 'Práctico 3' --formato tex --carpeta clase && cd clase && pdflatex "
        "-interaction=nonstopmode -halt-on-error profesor.tex >/dev/null && pdftotext -enc UTF-8 "
        "profesor.pdf profesor.txt",

@@ -133,7 +133,8 @@ TEST(Regrade, OneSeedUnderTwoKinds) {
   file = file.substr(0, second) + "{\"semilla\":5,\"tipo\":\"casillas\",\"metodo\":\"" +
          slots.info->name +
          "\",\"respuesta\":{\"casillas\":\"0\"},\"veredicto\":\"incorrecta\",\"hora\":"
-         "\"2025-03-04T10:00:30Z\"},\n " + file.substr(second);
+         "\"2025-03-04T10:00:30Z\"},\n " +
+         file.substr(second);
   const auto run = regrade({folder.write("intentos.json", file)});
   EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("Intentos: 3, en 2 ejercicios\n"), std::string::npos) << run.out;
@@ -173,10 +174,11 @@ TEST(Regrade, ALongAnswerIsCut) {
   const teaching::Exercise slots =
       teaching::practice_exercise(5, {teaching::Question::slots_after_step});
   const std::string keys = "7 " + std::string(100000, '9');
-  const auto run = regrade({folder.write(
-      "intentos.json", std::string("\xEF\xBB\xBF[{\"semilla\":5,\"tipo\":\"casillas\",\"metodo\":\"") +
-                           slots.info->name + "\",\"respuesta\":{\"casillas\":\"" + keys +
-                           "\"},\"veredicto\":\"correcta\",\"hora\":\"2025-03-04T10:00:00Z\"}]")});
+  const auto run = regrade(
+      {folder.write("intentos.json",
+                    std::string("\xEF\xBB\xBF[{\"semilla\":5,\"tipo\":\"casillas\",\"metodo\":\"") +
+                        slots.info->name + "\",\"respuesta\":{\"casillas\":\"" + keys +
+                        "\"},\"veredicto\":\"correcta\",\"hora\":\"2025-03-04T10:00:00Z\"}]")});
   EXPECT_EQ(run.exit_status, 1) << run.err;
   EXPECT_LT(run.out.size(), 2000u) << run.out.substr(0, 3000);
   EXPECT_NE(run.out.find(" caracteres más)\n"), std::string::npos) << run.out.substr(0, 3000);
@@ -191,9 +193,9 @@ TEST(Regrade, BadFilesAndArgumentsAreRefused) {
            {{folder.write("cortado.json", truncated)}, "cortado.json: no es JSON: "},
            {{folder.write("vacio.json", "")}, "vacio.json: no es JSON: falta un valor"},
            {{folder.write("otro.json", "[{\"semilla\": 5}]")}, "intento 1: falta \"tipo\""},
-           {{folder.write("ayer.json", std::regex_replace(attempts_file("incorrecta"),
-                                                          std::regex("2025-03-04T10:01:00Z"),
-                                                          "ayer"))},
+           {{folder.write("ayer.json",
+                          std::regex_replace(attempts_file("incorrecta"),
+                                             std::regex("2025-03-04T10:01:00Z"), "ayer"))},
             "intento 2: \"hora\" es un texto con la fecha y la hora"},
            {{folder.path() + "/no-existe.json"}, "no se pudo leer " + folder.path()},
            {{}, "calificar pide el archivo de intentos"},

@@ -208,11 +208,10 @@ TEST(Attempts, OneSeedUnderTwoKindsIsTwoExercises) {
   const teaching::Exercise slots =
       *teaching::practice_for(5, static_cast<int>(teaching::Question::slots_after_step));
   std::string problem;
-  const auto r = regraded(file_of({attempt(5, "cuentas", counts.info->name, counts_answer(0),
-                                           "correcta"),
-                                   attempt(5, "casillas", slots.info->name,
-                                           "{\"casillas\": \"0\"}", "incorrecta")}),
-                          problem);
+  const auto r = regraded(
+      file_of({attempt(5, "cuentas", counts.info->name, counts_answer(0), "correcta"),
+               attempt(5, "casillas", slots.info->name, "{\"casillas\": \"0\"}", "incorrecta")}),
+      problem);
   ASSERT_TRUE(r) << problem;
   EXPECT_EQ(r->disagreements, 0);
   EXPECT_EQ(r->exercises, 2);
@@ -257,7 +256,12 @@ TEST(Attempts, TheRecordIsCheckedAgainstItself) {
             {},
             0},
            {"the wrong first try deleted",
-            {at(right, "correcta", later, "2025-03-04T10:01:00Z")}, {}, {}, {0}, {}, 0},
+            {at(right, "correcta", later, "2025-03-04T10:01:00Z")},
+            {},
+            {},
+            {0},
+            {},
+            0},
            {"two records joined: a second first try",
             {at(wrong, "incorrecta", first, "2025-03-04T10:00:00Z"),
              at(right, "correcta", first, "2025-03-04T11:00:00+01:00")},
@@ -274,7 +278,12 @@ TEST(Attempts, TheRecordIsCheckedAgainstItself) {
             {0},
             0},
            {"a file of a page that marked no first tries",
-            {at(right, "correcta", "", "2025-03-04T10:00:00Z")}, {}, {}, {}, {}, 1}}) {
+            {at(right, "correcta", "", "2025-03-04T10:00:00Z")},
+            {},
+            {},
+            {},
+            {},
+            1}}) {
     std::string problem;
     const auto r = regraded(file_of(c.attempts), problem);
     ASSERT_TRUE(r) << c.what << ": " << problem;
@@ -283,8 +292,8 @@ TEST(Attempts, TheRecordIsCheckedAgainstItself) {
     EXPECT_EQ(r->record.missing_first, c.missing_first) << c.what;
     EXPECT_EQ(r->record.after_seen, c.after_seen) << c.what;
     EXPECT_EQ(r->right_first, c.right_first) << c.what;
-    EXPECT_EQ(r->consistent(), c.out_of_order.empty() && c.repeated_first.empty() &&
-                                   c.missing_first.empty())
+    EXPECT_EQ(r->consistent(),
+              c.out_of_order.empty() && c.repeated_first.empty() && c.missing_first.empty())
         << c.what;
   }
 }
@@ -301,9 +310,8 @@ std::string prediction(const std::string& typed, const std::string& verdict,
 std::string action(std::size_t event, const std::string& answer, const std::string& verdict,
                    bool first = true) {
   return "{\"modo\": \"hacer\", \"metodo\": \"Burbuja\", \"semilla\": 9, \"suceso\": " +
-         std::to_string(event) + ", \"respuesta\": " + answer + ", \"veredicto\": \"" +
-         verdict + "\", \"hora\": \"2025-03-04T10:00:00Z\", \"primero\": " +
-         (first ? "true" : "false") + "}";
+         std::to_string(event) + ", \"respuesta\": " + answer + ", \"veredicto\": \"" + verdict +
+         "\", \"hora\": \"2025-03-04T10:00:00Z\", \"primero\": " + (first ? "true" : "false") + "}";
 }
 
 // Predictions and actions carried out are graded again too, each way of
@@ -347,8 +355,8 @@ TEST(Attempts, PredictionsAndActionsAreGradedAgain) {
   EXPECT_EQ(edited->disagreements, 2);
   EXPECT_NE(edited->attempts[0].disagreement.find("el paso 1 da 1 2a 2b"), std::string::npos)
       << edited->attempts[0].disagreement;
-  EXPECT_NE(edited->attempts[1].disagreement.find("el método compara la casilla " +
-                                                  before_last + " con la casilla " + last),
+  EXPECT_NE(edited->attempts[1].disagreement.find("el método compara la casilla " + before_last +
+                                                  " con la casilla " + last),
             std::string::npos)
       << edited->attempts[1].disagreement;
 }
@@ -427,26 +435,23 @@ TEST(Attempts, BadFilesAreRefused) {
 // A time the page's clock could not have written is refused.
 TEST(Attempts, TimesAreRead) {
   const std::string method = counts_exercise().info->name;
-  for (const char* time :
-       {"", "ayer", "2025-03-04", "2025-03-04 10:00:00Z", "2025-03-04T10:00:00",
-        "2025-02-29T10:00:00Z", "2025-03-04T24:00:00Z", "2025-03-04T10:60:00Z",
-        "2025-03-04T10:00:00.Z", "2025-03-04T10:00:00+1:00", "2025-03-04T10:00:00Zz",
-        "2025-13-04T10:00:00Z"}) {
+  for (const char* time : {"", "ayer", "2025-03-04", "2025-03-04 10:00:00Z", "2025-03-04T10:00:00",
+                           "2025-02-29T10:00:00Z", "2025-03-04T24:00:00Z", "2025-03-04T10:60:00Z",
+                           "2025-03-04T10:00:00.Z", "2025-03-04T10:00:00+1:00",
+                           "2025-03-04T10:00:00Zz", "2025-13-04T10:00:00Z"}) {
     std::string problem;
-    EXPECT_FALSE(regraded(file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta",
-                                           "", time)}),
-                          problem))
+    EXPECT_FALSE(regraded(
+        file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "", time)}), problem))
         << time;
     EXPECT_NE(problem.find("intento 1: \"hora\" es un texto con la fecha y la hora"),
               std::string::npos)
         << time << ": " << problem;
   }
-  for (const char* time : {"2024-02-29T23:59:59.999Z", "2025-03-04T10:00:00-03:00",
-                                  "2000-01-01T00:00:00.5Z"}) {
+  for (const char* time :
+       {"2024-02-29T23:59:59.999Z", "2025-03-04T10:00:00-03:00", "2000-01-01T00:00:00.5Z"}) {
     std::string problem;
-    EXPECT_TRUE(regraded(file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta",
-                                          "", time)}),
-                         problem))
+    EXPECT_TRUE(regraded(
+        file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "", time)}), problem))
         << time << ": " << problem;
   }
 }
@@ -455,14 +460,13 @@ TEST(Attempts, TimesAreOrderedAcrossZones) {
   const std::string method = counts_exercise().info->name;
   std::string problem;
   // 10:30 at -03:00 is 13:30Z, after 13:00Z; 12:00 at +01:00 is 11:00Z, before.
-  const auto r = regraded(
-      file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
-                       "2025-03-04T13:00:00Z"),
-               attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
-                       "2025-03-04T10:30:00-03:00"),
-               attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
-                       "2025-03-04T12:00:00+01:00")}),
-      problem);
+  const auto r = regraded(file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
+                                           "2025-03-04T13:00:00Z"),
+                                   attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
+                                           "2025-03-04T10:30:00-03:00"),
+                                   attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
+                                           "2025-03-04T12:00:00+01:00")}),
+                          problem);
   ASSERT_TRUE(r) << problem;
   EXPECT_EQ(r->record.out_of_order, std::vector<std::size_t>{2});
 }

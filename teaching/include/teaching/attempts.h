@@ -32,8 +32,8 @@
 #ifndef ORDVECT_TEACHING_ATTEMPTS_H
 #define ORDVECT_TEACHING_ATTEMPTS_H
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
