@@ -11,7 +11,7 @@
 import { slotUnder } from "../player/bars.js";
 import { answerOf, askedOf, judge, questionText, readTyped, stepAsked, tapped } from "./prediction.js";
 import { showChips } from "./chips.js";
-import { firstTry } from "./first_try.js";
+import { firstTry, keepTry } from "./first_try.js";
 
 const $ = id => document.getElementById(id);
 
@@ -162,8 +162,8 @@ export class Predict {
       const score = this.state.predictScore;
       this.state.change({ predictScore: { right: score.right + (wrong ? 0 : 1), asked: score.asked + 1 } });
     }
-    firstTry("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero, trace.nombre, !wrong,
-             predictionFields(trace, step, what, typed));
+    (first ? firstTry : keepTry)("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero,
+                                 trace.nombre, !wrong, predictionFields(trace, step, what, typed));
     this.say("Paso " + step.numero + ": " + (wrong ? "no es correcto: " + wrong + "." : "¡correcto!") +
              (first ? "" : " (ya predicho: no cuenta otra vez)"), wrong ? "mal" : "bien");
     $("prediccion-puntos").textContent = "predicciones correctas: " +
