@@ -95,8 +95,9 @@ std::optional<std::int64_t> time_read(const std::string& text) {
     return std::nullopt;  // a time with no zone is no moment
   }
   if (at != text.size()) return std::nullopt;
-  const std::int64_t seconds = days_from_epoch(*year, *month, *day) * 86400 + *hour * 3600 +
-                               *minute * 60 + *second - offset_minutes * 60;
+  const std::int64_t seconds = days_from_epoch(*year, *month, *day) * 86400 +
+                               std::int64_t{*hour} * 3600 + std::int64_t{*minute} * 60 + *second -
+                               std::int64_t{offset_minutes} * 60;
   return seconds * 1000 + millisecond;
 }
 
@@ -176,7 +177,7 @@ std::string read_common(const JsonValue& item, Attempt& attempt) {
 }
 
 std::string read_practice(const JsonValue& item, Attempt& attempt) {
-  const std::string seed = read_seed(item, attempt);
+  std::string seed = read_seed(item, attempt);
   if (!seed.empty()) return seed;
   const JsonValue& choice = *item.member("tipo");
   if (!choice.is(Type::string) || !practice_kind_code(choice.text()))
@@ -220,7 +221,7 @@ std::string read_prediction(const JsonValue& item, Attempt& attempt) {
 }
 
 std::string read_carrying_out(const JsonValue& item, Attempt& attempt) {
-  const std::string seed = read_seed(item, attempt);
+  std::string seed = read_seed(item, attempt);
   if (!seed.empty()) return seed;
   const std::optional<std::int64_t> event = whole_number(*item.member("suceso"), 0, 100000000);
   if (!event) return "\"suceso\" es el número de un suceso, desde 0";
@@ -263,7 +264,7 @@ std::string read_of_mode(const JsonValue& item, Attempt& attempt) {
 std::string read_one(const JsonValue& item, Attempt& attempt) {
   if (!item.is(Type::object)) return "no es un objeto";
   for (const auto& step : {read_mode, read_members_of_mode, read_common, read_of_mode}) {
-    const std::string problem = step(item, attempt);
+    std::string problem = step(item, attempt);
     if (!problem.empty()) return problem;
   }
   return "";
@@ -500,7 +501,7 @@ std::optional<Regrading> regrade(const std::vector<Attempt>& attempts, std::stri
       case Mode::carrying_out: graded = regraded_action(attempt, problem); break;
     }
     if (!graded) {
-      problem = "intento " + std::to_string(i + 1) + ": " + problem;
+      problem.insert(0, "intento " + std::to_string(i + 1) + ": ");
       return std::nullopt;
     }
     r.attempts.push_back(std::move(*graded));

@@ -91,8 +91,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 std::string indented(const std::string& text, const std::string& indent) {
   std::string out;
-  for (const std::string& line : lines_of(text))
-    out += (out.empty() ? "" : "\n") + indent + line;
+  for (const std::string& line : lines_of(text)) {
+    if (!out.empty()) out += '\n';
+    out += indent;
+    out += line;
+  }
   return out;
 }
 
