@@ -148,6 +148,13 @@ std::string check_exercises(Options& options) {
   }
   if (options.folder_chosen && options.students == 0)
     return tr("--carpeta es la carpeta de las hojas de --alumnos");
+  if (!options.class_key.empty() && options.students == 0)
+    return tr("--clave-clase es la clave de las hojas de --alumnos");
+  if (!options.class_key.empty() && options.seed_chosen) {
+    return tr(
+        "--clave-clase y --semilla no van juntas: las hojas de --alumnos salen de una o de "
+        "la otra");
+  }
   if (options.question_bank &&
       (options.students > 0 || !options.solutions_path.empty() || !points.empty())) {
     return tr(

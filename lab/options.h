@@ -55,6 +55,9 @@ struct Options {
   // exercises, one sheet per student: how many, or their names; where
   // their sheets and the teacher's file go; each exercise's points in
   // tenths (empty: none).
+  // --alumnos: the class key that every sheet is drawn from, as given with
+  // --clave-clase ("" when the program draws one).
+  std::string class_key;
   int students = 0;
   std::vector<std::string> student_names;
   std::string sheets_folder = "hojas";
