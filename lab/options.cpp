@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -431,6 +432,8 @@ const std::vector<OptionRule>& option_table() {
       {{"--carpeta"}, take_folder, kExercises},
       {{"--puntos"}, take_points, kExercises, true, "los puntos van separados por comas"},
       {{"--json"}, take_path<&Options::json_path>, kTrace},
+      {{"--diapositivas"}, take_path<&Options::slides_path>, kTrace},
+      {{"--por-suceso"}, take_flag<&Options::slide_per_event>, kTrace, false},
       {{"--comparaciones"}, take_flag<&Options::show_comparisons>, kTrace, false},
       {{"--csv"}, take_flag<&Options::csv>, kTable | kSweep, false},
   };
@@ -659,18 +662,41 @@ std::string check_sweep(const Options& options) {
   return check_named_methods_take(options, options.sweep_limit, "talle final");
 }
 
+// The deck's LaTeX names its PDF and its folder of frames, beside it.
+std::string check_slides_path(const std::string& path) {
+  if (names_standard_output(path)) {
+    return "--diapositivas escribe también el PDF y una carpeta de cuadros: dé un archivo, no -";
+  }
+  if (std::filesystem::path(path).extension() != ".tex" ||
+      std::filesystem::path(path).stem().empty()) {
+    return "el archivo de --diapositivas es el LaTeX de la presentación: su nombre termina en "
+           ".tex (" +
+           quoted(path) + ")";
+  }
+  return "";
+}
+
 std::string check_trace(Options& options) {
   // A page or the data may hold two methods side by side; the text, one.
-  const bool to_file = !options.page_path.empty() || !options.json_path.empty();
+  const bool to_file =
+      !options.page_path.empty() || !options.json_path.empty() || !options.slides_path.empty();
+  if (options.slide_per_event && options.slides_path.empty())
+    return "--por-suceso es de las diapositivas: pide --diapositivas";
+  if (!options.slides_path.empty()) {
+    std::string problem = check_slides_path(options.slides_path);
+    if (!problem.empty()) return problem;
+  }
   if (options.methods.empty()) {
     return to_file ? "la traza pide uno o dos métodos" : "la traza pide un método";
   }
   if (options.methods.size() > 2) return "la traza toma a lo sumo dos métodos";
   if (options.methods.size() == 2 && !to_file) {
-    return "la traza en texto muestra un método; dos, lado a lado, piden --html o --json";
+    return "la traza en texto muestra un método; dos, lado a lado, piden --html, --json o "
+           "--diapositivas";
   }
   if (to_file && options.show_comparisons) {
-    return "la opción --comparaciones es de la traza en texto, no de --html ni --json";
+    return "la opción --comparaciones es de la traza en texto, no de --html, --json ni "
+           "--diapositivas";
   }
   if (options.orders.size() > 1) return "la traza toma un solo orden";
   if (options.keys && (!options.sizes.empty() || !options.orders.empty())) {
@@ -744,6 +770,10 @@ std::vector<std::pair<std::string, std::string>> output_files(const Options& opt
         std::pair{"--soluciones", options.solutions_path}}) {
     if (!path.empty()) files.emplace_back(flag, path);
   }
+  if (!options.slides_path.empty()) {
+    files.emplace_back("--diapositivas", options.slides_path);
+    files.emplace_back("--diapositivas", slides_pdf_path(options.slides_path));
+  }
   return files;
 }
 
@@ -787,6 +817,15 @@ std::string check_command(Options& options) {
 }
 
 }  // namespace
+
+std::string slides_pdf_path(const std::string& slides_path) {
+  return std::filesystem::path(slides_path).replace_extension(".pdf").string();
+}
+
+std::string slides_folder_path(const std::string& slides_path) {
+  std::filesystem::path path(slides_path);
+  return (path.parent_path() / (path.stem().string() + "-cuadros")).string();
+}
 
 std::optional<Options> parse_options(const std::vector<std::string>& arguments,
                                      std::string& error) {

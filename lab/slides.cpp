@@ -1,0 +1,460 @@
+// The slides of a trace: what each slide shows is read off the trace, its
+// steps, their views, the narration and the code lines that the teaching
+// library gives; this file only lays them out, in LaTeX and in SVG.
+#include "slides.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+#include "teaching/method_code.h"
+#include "teaching/narration.h"
+#include "teaching/source_lines.h"
+
+namespace lab {
+namespace {
+
+using teaching::Trace;
+using teaching::TraceStep;
+
+// The player's colours (web/player/palette.js), by name, as red, green and
+// blue from 0 to 255.
+struct Colour {
+  const char* name;
+  int red, green, blue;
+};
+constexpr Colour kColours[] = {
+    {"registros", 0x00, 0x72, 0xB2}, {"centinelas", 0xCC, 0x79, 0xA7},
+    {"zona", 0x00, 0x9E, 0x73},      {"comparada", 0xE6, 0x9F, 0x00},
+    {"escrita", 0xD5, 0x5E, 0x00},   {"final", 0x56, 0xB4, 0xE9},
+    {"fondocodigo", 0xF4, 0xF4, 0xF4}};
+
+std::string hex(const Colour& c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red, c.green, c.blue);
+  return text;
+}
+
+const Colour& colour(const std::string& name) {
+  for (const Colour& c : kColours) {
+    if (name == c.name) return c;
+  }
+  return kColours[0];
+}
+
+// The step, or its part, that holds event e.
+const TraceStep* step_holding(const Trace& trace, std::size_t e) {
+  for (const TraceStep& step : trace.steps) {
+    if (e < step.first_event || e >= step.end_event) continue;
+    for (const TraceStep& part : step.parts) {
+      if (e >= part.first_event && e < part.end_event) return &part;
+    }
+    return &step;
+  }
+  return nullptr;
+}
+
+// The group of a slot, as the bars colour it.
+const char* group_of(const Trace& trace, int slot) {
+  if (slot < trace.groups.sentinels) return "centinelas";
+  if (slot < trace.groups.sentinels + trace.groups.records) return "registros";
+  return "zona";
+}
+
+struct TraceFacts {
+  std::vector<teaching::StepOpening> openings;
+  std::vector<int> lines;
+  std::vector<std::optional<std::size_t>> settled_from;
+};
+
+void mark_last_event(PanelMoment& panel) {
+  const teaching::TraceEvent& event = panel.trace->events[panel.done - 1];
+  const auto slot = [](const ordvect::Place& place) { return place.is_slot ? place.slot : -1; };
+  if (event.is_copy) {
+    panel.written = slot(event.first);
+    panel.source = slot(event.second);
+  } else {
+    panel.compared[0] = slot(event.first);
+    panel.compared[1] = slot(event.second);
+  }
+  panel.comparisons = event.counts.comparisons;
+  panel.copies = event.counts.copies;
+}
+
+PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at) {
+  PanelMoment panel;
+  panel.trace = &trace;
+  panel.done = std::min(at, trace.events.size());
+  const std::vector<int> records = teaching::records_after(trace, panel.done);
+  for (std::size_t s = 0; s < records.size(); ++s) {
+    const int record = records[s];
+    const Clave key = record == 0 ? 0 : trace.keys[static_cast<std::size_t>(record - 1)];
+    panel.keys.push_back(key);
+    panel.labels.push_back(
+        record == 0 ? "" : std::to_string(key) + trace.tags[static_cast<std::size_t>(record)]);
+    const auto& from = facts.settled_from[s];
+    panel.settled.push_back(std::string(group_of(trace, static_cast<int>(s))) == "registros" &&
+                            from && panel.done >= *from);
+  }
+  const std::string name = trace.info->name;
+  if (panel.done == 0) {
+    panel.title = name;
+    panel.narration = trace.events.empty() ? "terminado: no hay nada que hacer" : "al principio";
+    return panel;
+  }
+  mark_last_event(panel);
+  const std::size_t last = panel.done - 1;
+  panel.code_line = facts.lines[last];
+  panel.narration = teaching::narrate_event(trace, facts.openings, last);
+  if (panel.done == trace.events.size()) panel.narration += " — terminado";
+  const TraceStep* step = step_holding(trace, last);
+  panel.title = name;
+  if (step != nullptr) {
+    panel.view = teaching::step_view(trace, *step);
+    for (const teaching::StepOpening& opening : facts.openings) {
+      if (last >= opening.first_event && last < opening.end_event)
+        panel.title += ", " + opening.text;
+    }
+  }
+  return panel;
+}
+
+std::vector<std::size_t> positions(const std::vector<Trace>& traces, SlideUnit unit) {
+  std::set<std::size_t> all = {0};
+  for (const Trace& trace : traces) {
+    if (unit == SlideUnit::event) {
+      for (std::size_t e = 1; e <= trace.events.size(); ++e)
+        all.insert(e);
+      continue;
+    }
+    for (const TraceStep& step : trace.steps) {
+      all.insert(step.end_event);
+      for (const TraceStep& part : step.parts)
+        all.insert(part.end_event);
+    }
+  }
+  return {all.begin(), all.end()};
+}
+
+// --- LaTeX ------------------------------------------------------------------
+
+std::string latex_text(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\textbackslash{}"; break;
+      case '{': out += "\\{"; break;
+      case '}': out += "\\}"; break;
+      case '$': out += "\\$"; break;
+      case '&': out += "\\&"; break;
+      case '#': out += "\\#"; break;
+      case '%': out += "\\%"; break;
+      case '_': out += "\\_"; break;
+      case '^': out += "\\textasciicircum{}"; break;
+      case '~': out += "\\textasciitilde{}"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A code line in typewriter type, its spaces kept.
+std::string latex_code(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ') {
+      out += "\\ ";
+    } else if (c == '<' || c == '>' || c == '|' || c == '-') {
+      out += std::string("{") + c + "}";  // no ligatures, no math
+    } else {
+      out += latex_text(std::string(1, c));
+    }
+  }
+  return out;
+}
+
+std::string mm(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// The bars of one panel in a picture `width` mm wide: the bar of each
+// slot, its key under it and its number under that; the step's zone as a
+// line under the numbers; the pivot's key as a dashed line across.
+std::string latex_bars(const PanelMoment& panel, double width) {
+  const Trace& trace = *panel.trace;
+  const int slots = static_cast<int>(panel.keys.size());
+  const double slot_width = width / std::max(1, slots);
+  const double height = 24;
+  const auto [low, high] = std::minmax_element(trace.keys.begin(), trace.keys.end());
+  const double span = trace.keys.empty() || *high == *low ? 1 : *high - *low;
+  const auto bar_height = [&](Clave key) {
+    return 1.5 + (height - 1.5) * (key - (trace.keys.empty() ? 0 : *low)) / span;
+  };
+  std::ostringstream tex;
+  tex << "\\begin{picture}(" << mm(width) << "," << mm(height + 12) << ")(0,-12)\n";
+  for (int s = 0; s < slots; ++s) {
+    const std::size_t i = static_cast<std::size_t>(s);
+    std::string fill = group_of(trace, s);
+    if (panel.settled[i]) fill = "final";
+    if (s == panel.compared[0] || s == panel.compared[1]) fill = "comparada";
+    if (s == panel.written) fill = "escrita";
+    const double x = s * slot_width;
+    if (panel.labels[i].empty()) {
+      tex << "\\put(" << mm(x + 0.3) << ",0){\\textcolor{" << fill << "}{\\rule{"
+          << mm(slot_width - 0.6) << "mm}{0.3mm}}}\n";
+    } else {
+      tex << "\\put(" << mm(x + 0.3) << ",0){\\textcolor{" << fill << "}{\\rule{"
+          << mm(slot_width - 0.6) << "mm}{" << mm(bar_height(panel.keys[i])) << "mm}}}\n";
+    }
+    if (s == panel.source) {
+      tex << "\\put(" << mm(x + 0.3) << ",-0.8){\\textcolor{escrita}{\\rule{"
+          << mm(slot_width - 0.6) << "mm}{0.5mm}}}\n";
+    }
+    tex << "\\put(" << mm(x) << ",-4){\\makebox(" << mm(slot_width)
+        << ",3)[c]{\\scriptsize " << latex_text(panel.labels[i].empty() ? "." : panel.labels[i])
+        << "}}\n";
+    tex << "\\put(" << mm(x) << ",-7.5){\\makebox(" << mm(slot_width)
+        << ",3)[c]{\\tiny\\textcolor{gray}{" << s << "}}}\n";
+  }
+  if (panel.view) {
+    const teaching::SlotRange& zone = panel.view->zone;
+    if (zone.to >= zone.from && zone.from >= 0) {
+      tex << "\\put(" << mm(zone.from * slot_width) << ",-9.5){\\rule{"
+          << mm((zone.to - zone.from + 1) * slot_width) << "mm}{0.4mm}}\n";
+    }
+    if (panel.view->pivot) {
+      const double y = bar_height(panel.view->pivot->key);
+      for (double x = 0; x < width; x += 3)
+        tex << "\\put(" << mm(x) << "," << mm(y) << "){\\rule{1.5mm}{0.2mm}}\n";
+    }
+  }
+  tex << "\\end{picture}";
+  return tex.str();
+}
+
+// A window of the method's code around the marked line.
+std::string latex_code_box(const PanelMoment& panel, std::size_t lines_shown) {
+  const std::vector<teaching::SourceLine> code = teaching::method_source(panel.trace->info->method);
+  const std::size_t marked = panel.code_line < 0 ? 0 : static_cast<std::size_t>(panel.code_line);
+  std::size_t first = marked > lines_shown / 2 ? marked - lines_shown / 2 : 0;
+  if (code.size() > lines_shown) first = std::min(first, code.size() - lines_shown);
+  const std::size_t last = std::min(code.size(), first + lines_shown);
+  std::string tex = "{\\ttfamily\\tiny\n";
+  for (std::size_t i = first; i < last; ++i) {
+    const std::string text = "\\mbox{" + latex_code(code[i].text) + "}";
+    if (panel.code_line >= 0 && i == marked) {
+      tex += "\\colorbox{comparada}{\\parbox{\\linewidth}{" + text + "}}\\\\\n";
+    } else {
+      tex += "\\hspace*{\\fboxsep}" + text + "\\\\\n";
+    }
+  }
+  return tex + "}";
+}
+
+std::string latex_panel(const PanelMoment& panel, double width, std::size_t code_lines) {
+  std::ostringstream tex;
+  tex << "{\\small\\textbf{" << latex_text(panel.title) << "}}\\par\\smallskip\n"
+      << latex_bars(panel, width) << "\\par\\smallskip\n"
+      << "{\\footnotesize " << latex_text(panel.narration) << "}\\par\n"
+      << "{\\footnotesize comparaciones: " << panel.comparisons << " \\quad copias: "
+      << panel.copies << "}\\par\\smallskip\n"
+      << latex_code_box(panel, code_lines) << "\n";
+  return tex.str();
+}
+
+// --- SVG --------------------------------------------------------------------
+
+std::string xml_text(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '"') {
+      out += "&quot;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string px(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+struct Box {
+  double left, top, width;
+};
+
+void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box) {
+  const Trace& trace = *panel.trace;
+  const int slots = static_cast<int>(panel.keys.size());
+  const double slot_width = box.width / std::max(1, slots);
+  const double height = 220, bottom = box.top + height;
+  const auto [low, high] = std::minmax_element(trace.keys.begin(), trace.keys.end());
+  const double span = trace.keys.empty() || *high == *low ? 1 : *high - *low;
+  const auto bar_height = [&](Clave key) {
+    return 6 + (height - 6) * (key - (trace.keys.empty() ? 0 : *low)) / span;
+  };
+  const double font = std::min(22.0, std::max(9.0, slot_width * 0.55));
+  svg << "<g class=\"barras\">\n";
+  for (int s = 0; s < slots; ++s) {
+    const std::size_t i = static_cast<std::size_t>(s);
+    std::string fill = group_of(trace, s);
+    if (panel.settled[i]) fill = "final";
+    if (s == panel.compared[0] || s == panel.compared[1]) fill = "comparada";
+    if (s == panel.written) fill = "escrita";
+    const double x = box.left + s * slot_width;
+    const double h = panel.labels[i].empty() ? 10 : bar_height(panel.keys[i]);
+    svg << "<rect x=\"" << px(x + 1) << "\" y=\"" << px(bottom - h) << "\" width=\""
+        << px(std::max(1.0, slot_width - 2)) << "\" height=\"" << px(h) << "\"";
+    if (panel.labels[i].empty()) {
+      svg << " fill=\"none\" stroke=\"" << hex(colour(fill)) << "\" stroke-dasharray=\"4 3\"";
+    } else {
+      svg << " fill=\"" << hex(colour(fill)) << "\"";
+    }
+    if (s == panel.source) {
+      svg << " stroke=\"" << hex(colour("escrita")) << "\" stroke-width=\"3\" stroke-dasharray=\"6 3\"";
+    }
+    svg << "/>\n";
+    svg << "<text class=\"clave\" x=\"" << px(x + slot_width / 2) << "\" y=\""
+        << px(bottom + font + 4) << "\" font-size=\"" << px(font) << "\" text-anchor=\"middle\">"
+        << xml_text(panel.labels[i]) << "</text>\n";
+    svg << "<text class=\"casilla\" x=\"" << px(x + slot_width / 2) << "\" y=\""
+        << px(bottom + 2 * font + 8) << "\" font-size=\"" << px(font * 0.7)
+        << "\" fill=\"#555\" text-anchor=\"middle\">" << s << "</text>\n";
+  }
+  svg << "</g>\n";
+  if (!panel.view) return;
+  const teaching::SlotRange& zone = panel.view->zone;
+  if (zone.to >= zone.from && zone.from >= 0) {
+    svg << "<rect class=\"zona-del-paso\" x=\"" << px(box.left + zone.from * slot_width)
+        << "\" y=\"" << px(bottom + 2 * font + 14) << "\" width=\""
+        << px((zone.to - zone.from + 1) * slot_width) << "\" height=\"4\" fill=\"#000\"/>\n";
+  }
+  if (panel.view->pivot) {
+    const double y = bottom - bar_height(panel.view->pivot->key);
+    svg << "<line class=\"pivote\" x1=\"" << px(box.left) << "\" x2=\""
+        << px(box.left + box.width) << "\" y1=\"" << px(y) << "\" y2=\"" << px(y)
+        << "\" stroke=\"#000\" stroke-width=\"2\" stroke-dasharray=\"8 5\"/>\n";
+  }
+}
+
+void svg_code(std::ostringstream& svg, const PanelMoment& panel, const Box& box,
+              std::size_t lines_shown) {
+  const std::vector<teaching::SourceLine> code = teaching::method_source(panel.trace->info->method);
+  const std::size_t marked = panel.code_line < 0 ? 0 : static_cast<std::size_t>(panel.code_line);
+  std::size_t first = marked > lines_shown / 2 ? marked - lines_shown / 2 : 0;
+  if (code.size() > lines_shown) first = std::min(first, code.size() - lines_shown);
+  const std::size_t last = std::min(code.size(), first + lines_shown);
+  const double line_height = 17;
+  svg << "<rect x=\"" << px(box.left) << "\" y=\"" << px(box.top) << "\" width=\""
+      << px(box.width) << "\" height=\"" << px(line_height * lines_shown + 8) << "\" fill=\""
+      << hex(colour("fondocodigo")) << "\"/>\n<g class=\"codigo\" font-family=\"monospace\" "
+      << "font-size=\"13\">\n";
+  for (std::size_t i = first; i < last; ++i) {
+    const double y = box.top + 4 + line_height * static_cast<double>(i - first);
+    if (panel.code_line >= 0 && i == marked) {
+      svg << "<rect class=\"marcada\" x=\"" << px(box.left) << "\" y=\"" << px(y) << "\" width=\""
+          << px(box.width) << "\" height=\"" << px(line_height) << "\" fill=\""
+          << hex(colour("comparada")) << "\"/>\n";
+    }
+    svg << "<text x=\"" << px(box.left + 6) << "\" y=\"" << px(y + 13)
+        << "\" xml:space=\"preserve\">" << xml_text(code[i].text) << "</text>\n";
+  }
+  svg << "</g>\n";
+}
+
+void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box) {
+  svg << "<g class=\"panel\">\n<text class=\"titulo\" x=\"" << px(box.left) << "\" y=\""
+      << px(box.top + 22) << "\" font-size=\"20\" font-weight=\"bold\">" << xml_text(panel.title)
+      << "</text>\n";
+  svg_bars(svg, panel, {box.left, box.top + 40, box.width});
+  svg << "<text class=\"narracion\" x=\"" << px(box.left) << "\" y=\"" << px(box.top + 355)
+      << "\" font-size=\"18\">" << xml_text(panel.narration) << "</text>\n"
+      << "<text class=\"cuentas\" x=\"" << px(box.left) << "\" y=\"" << px(box.top + 382)
+      << "\" font-size=\"18\">comparaciones: " << panel.comparisons
+      << " · copias: " << panel.copies << "</text>\n";
+  svg_code(svg, panel, {box.left, box.top + 398, box.width}, 15);
+  svg << "</g>\n";
+}
+
+}  // namespace
+
+std::vector<SlideMoment> slide_moments(const std::vector<Trace>& traces, SlideUnit unit) {
+  std::vector<TraceFacts> facts;
+  for (const Trace& trace : traces) {
+    facts.push_back(
+        {teaching::step_openings(trace), teaching::source_lines(trace), teaching::settled_from(trace)});
+  }
+  std::vector<SlideMoment> moments;
+  for (std::size_t at : positions(traces, unit)) {
+    SlideMoment moment{at, {}};
+    for (std::size_t i = 0; i < traces.size(); ++i)
+      moment.panels.push_back(panel_at(traces[i], facts[i], at));
+    moments.push_back(std::move(moment));
+  }
+  return moments;
+}
+
+std::string beamer_deck(const std::vector<SlideMoment>& moments) {
+  std::ostringstream tex;
+  tex << "\\documentclass[aspectratio=169,10pt]{beamer}\n"
+         "\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n"
+         "\\setbeamertemplate{navigation symbols}{}\n"
+         "\\setlength{\\unitlength}{1mm}\n\\setlength{\\fboxsep}{1pt}\n";
+  for (const Colour& c : kColours) {
+    tex << "\\definecolor{" << c.name << "}{rgb}{" << mm(c.red / 255.0) << ","
+        << mm(c.green / 255.0) << "," << mm(c.blue / 255.0) << "}\n";
+  }
+  tex << "\\begin{document}\n";
+  for (const SlideMoment& moment : moments) {
+    const std::size_t panels = moment.panels.size();
+    const double width = panels == 1 ? 120 : 68;
+    tex << "\\begin{frame}\n";
+    if (panels == 1) {
+      tex << latex_panel(moment.panels.front(), width, 12);
+    } else {
+      tex << "\\begin{columns}[T]\n";
+      for (const PanelMoment& panel : moment.panels) {
+        tex << "\\begin{column}{0.49\\textwidth}\n"
+            << latex_panel(panel, width, 10) << "\\end{column}\n";
+      }
+      tex << "\\end{columns}\n";
+    }
+    tex << "\\end{frame}\n";
+  }
+  tex << "\\end{document}\n";
+  return tex.str();
+}
+
+std::string svg_slide(const SlideMoment& moment) {
+  std::ostringstream svg;
+  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1280\" height=\"720\" "
+         "viewBox=\"0 0 1280 720\" font-family=\"sans-serif\">\n"
+         "<rect width=\"1280\" height=\"720\" fill=\"#fff\"/>\n";
+  const std::size_t panels = moment.panels.size();
+  const double width = panels == 1 ? 1200 : 600;
+  for (std::size_t i = 0; i < panels; ++i)
+    svg_panel(svg, moment.panels[i], {40 + static_cast<double>(i) * 640, 20, width});
+  svg << "</svg>\n";
+  return svg.str();
+}
+
+std::string svg_slide_name(std::size_t number, std::size_t last) {
+  const std::string digits = std::to_string(number);
+  const std::size_t width = std::max<std::size_t>(3, std::to_string(last).size());
+  return "cuadro-" + std::string(width - digits.size(), '0') + digits + ".svg";
+}
+
+}  // namespace lab
