@@ -205,9 +205,10 @@ std::string compiled_deck(const std::string& tex, std::string& problem) {
   problem = source.add((folder / "diapositivas.tex").string(), tex);
   if (problem.empty()) problem = source.commit();
   if (problem.empty()) {
-    const lab::ProcessResult run = lab::run_process(
-        "pdflatex", {"-interaction=nonstopmode", "-halt-on-error",
-                     "-output-directory=" + folder.string(), (folder / "diapositivas.tex").string()});
+    const lab::ProcessResult run =
+        lab::run_process("pdflatex", {"-interaction=nonstopmode", "-halt-on-error",
+                                      "-output-directory=" + folder.string(),
+                                      (folder / "diapositivas.tex").string()});
     pdf = run.exit_status == 0 ? lab::read_file((folder / "diapositivas.pdf").string()) : "";
     if (pdf.empty()) {
       // The first error of the log says what is missing (beamer.cls ...).
@@ -258,8 +259,9 @@ std::string write_slides(const Options& options, const std::vector<teaching::Tra
              "), sus cuadros SVG en " + folder.string() + "/\n";
   const lab::ProcessResult found = lab::run_process("pdflatex", {"--version"});
   if (found.exit_status != 0) {
-    print_notes({"no se compiló el PDF de las diapositivas: falta pdflatex (paquetes "
-                 "texlive-latex-base y texlive-latex-recommended)"});
+    print_notes(
+        {"no se compiló el PDF de las diapositivas: falta pdflatex (paquetes "
+         "texlive-latex-base y texlive-latex-recommended)"});
     return "";
   }
   const std::string pdf = compiled_deck(tex, problem);

@@ -24,11 +24,10 @@ struct Colour {
   const char* name;
   int red, green, blue;
 };
-constexpr Colour kColours[] = {
-    {"registros", 0x00, 0x72, 0xB2}, {"centinelas", 0xCC, 0x79, 0xA7},
-    {"zona", 0x00, 0x9E, 0x73},      {"comparada", 0xE6, 0x9F, 0x00},
-    {"escrita", 0xD5, 0x5E, 0x00},   {"final", 0x56, 0xB4, 0xE9},
-    {"fondocodigo", 0xF4, 0xF4, 0xF4}};
+constexpr Colour kColours[] = {{"registros", 0x00, 0x72, 0xB2},  {"centinelas", 0xCC, 0x79, 0xA7},
+                               {"zona", 0x00, 0x9E, 0x73},       {"comparada", 0xE6, 0x9F, 0x00},
+                               {"escrita", 0xD5, 0x5E, 0x00},    {"final", 0x56, 0xB4, 0xE9},
+                               {"fondocodigo", 0xF4, 0xF4, 0xF4}};
 
 std::string hex(const Colour& c) {
   char text[8];
@@ -187,7 +186,7 @@ std::string latex_bars(const PanelMoment& panel, double width) {
   const Trace& trace = *panel.trace;
   const int slots = static_cast<int>(panel.keys.size());
   const double slot_width = width / std::max(1, slots);
-  const double height = 24;
+  const double height = 18;
   const auto [low, high] = std::minmax_element(trace.keys.begin(), trace.keys.end());
   const double span = trace.keys.empty() || *high == *low ? 1 : *high - *low;
   const auto bar_height = [&](Clave key) {
@@ -213,9 +212,8 @@ std::string latex_bars(const PanelMoment& panel, double width) {
       tex << "\\put(" << mm(x + 0.3) << ",-0.8){\\textcolor{escrita}{\\rule{"
           << mm(slot_width - 0.6) << "mm}{0.5mm}}}\n";
     }
-    tex << "\\put(" << mm(x) << ",-4){\\makebox(" << mm(slot_width)
-        << ",3)[c]{\\scriptsize " << latex_text(panel.labels[i].empty() ? "." : panel.labels[i])
-        << "}}\n";
+    tex << "\\put(" << mm(x) << ",-4){\\makebox(" << mm(slot_width) << ",3)[c]{\\scriptsize "
+        << latex_text(panel.labels[i].empty() ? "." : panel.labels[i]) << "}}\n";
     tex << "\\put(" << mm(x) << ",-7.5){\\makebox(" << mm(slot_width)
         << ",3)[c]{\\tiny\\textcolor{gray}{" << s << "}}}\n";
   }
@@ -258,9 +256,9 @@ std::string latex_panel(const PanelMoment& panel, double width, std::size_t code
   std::ostringstream tex;
   tex << "{\\small\\textbf{" << latex_text(panel.title) << "}}\\par\\smallskip\n"
       << latex_bars(panel, width) << "\\par\\smallskip\n"
-      << "{\\footnotesize " << latex_text(panel.narration) << "}\\par\n"
-      << "{\\footnotesize comparaciones: " << panel.comparisons << " \\quad copias: "
-      << panel.copies << "}\\par\\smallskip\n"
+      << "{\\footnotesize\\raggedright " << latex_text(panel.narration) << "\\par}\n"
+      << "{\\footnotesize comparaciones: " << panel.comparisons
+      << " \\quad copias: " << panel.copies << "}\\par\\smallskip\n"
       << latex_code_box(panel, code_lines) << "\n";
   return tex.str();
 }
@@ -323,7 +321,8 @@ void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box)
       svg << " fill=\"" << hex(colour(fill)) << "\"";
     }
     if (s == panel.source) {
-      svg << " stroke=\"" << hex(colour("escrita")) << "\" stroke-width=\"3\" stroke-dasharray=\"6 3\"";
+      svg << " stroke=\"" << hex(colour("escrita"))
+          << "\" stroke-width=\"3\" stroke-dasharray=\"6 3\"";
     }
     svg << "/>\n";
     svg << "<text class=\"clave\" x=\"" << px(x + slot_width / 2) << "\" y=\""
@@ -343,8 +342,8 @@ void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box)
   }
   if (panel.view->pivot) {
     const double y = bottom - bar_height(panel.view->pivot->key);
-    svg << "<line class=\"pivote\" x1=\"" << px(box.left) << "\" x2=\""
-        << px(box.left + box.width) << "\" y1=\"" << px(y) << "\" y2=\"" << px(y)
+    svg << "<line class=\"pivote\" x1=\"" << px(box.left) << "\" x2=\"" << px(box.left + box.width)
+        << "\" y1=\"" << px(y) << "\" y2=\"" << px(y)
         << "\" stroke=\"#000\" stroke-width=\"2\" stroke-dasharray=\"8 5\"/>\n";
   }
 }
@@ -357,8 +356,8 @@ void svg_code(std::ostringstream& svg, const PanelMoment& panel, const Box& box,
   if (code.size() > lines_shown) first = std::min(first, code.size() - lines_shown);
   const std::size_t last = std::min(code.size(), first + lines_shown);
   const double line_height = 17;
-  svg << "<rect x=\"" << px(box.left) << "\" y=\"" << px(box.top) << "\" width=\""
-      << px(box.width) << "\" height=\"" << px(line_height * lines_shown + 8) << "\" fill=\""
+  svg << "<rect x=\"" << px(box.left) << "\" y=\"" << px(box.top) << "\" width=\"" << px(box.width)
+      << "\" height=\"" << px(line_height * lines_shown + 8) << "\" fill=\""
       << hex(colour("fondocodigo")) << "\"/>\n<g class=\"codigo\" font-family=\"monospace\" "
       << "font-size=\"13\">\n";
   for (std::size_t i = first; i < last; ++i) {
@@ -374,17 +373,41 @@ void svg_code(std::ostringstream& svg, const PanelMoment& panel, const Box& box,
   svg << "</g>\n";
 }
 
+// Words put on lines of at most `most` characters (a longer word alone).
+std::vector<std::string> wrapped(const std::string& text, std::size_t most) {
+  std::vector<std::string> lines(1);
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > most) lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : " ") + word;
+  }
+  return lines;
+}
+
 void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box) {
-  svg << "<g class=\"panel\">\n<text class=\"titulo\" x=\"" << px(box.left) << "\" y=\""
-      << px(box.top + 22) << "\" font-size=\"20\" font-weight=\"bold\">" << xml_text(panel.title)
+  // Some 0.5 em to a character of sans-serif type, 18 px high.
+  const auto most = static_cast<std::size_t>(box.width / 9.5);
+  svg << "<g class=\"panel\">\n";
+  double y = box.top + 22;
+  for (const std::string& line : wrapped(panel.title, most * 18 / 20)) {
+    svg << "<text class=\"titulo\" x=\"" << px(box.left) << "\" y=\"" << px(y)
+        << "\" font-size=\"20\" font-weight=\"bold\">" << xml_text(line) << "</text>\n";
+    y += 24;
+  }
+  svg_bars(svg, panel, {box.left, y - 4, box.width * 0.98});
+  y += 304;
+  svg << "<text class=\"narracion\" font-size=\"18\">";
+  for (const std::string& line : wrapped(panel.narration, most)) {
+    svg << "<tspan x=\"" << px(box.left) << "\" y=\"" << px(y) << "\">" << xml_text(line)
+        << "</tspan>";
+    y += 22;
+  }
+  svg << "</text>\n<text class=\"cuentas\" x=\"" << px(box.left) << "\" y=\"" << px(y + 4)
+      << "\" font-size=\"18\">comparaciones: " << panel.comparisons << " · copias: " << panel.copies
       << "</text>\n";
-  svg_bars(svg, panel, {box.left, box.top + 40, box.width});
-  svg << "<text class=\"narracion\" x=\"" << px(box.left) << "\" y=\"" << px(box.top + 355)
-      << "\" font-size=\"18\">" << xml_text(panel.narration) << "</text>\n"
-      << "<text class=\"cuentas\" x=\"" << px(box.left) << "\" y=\"" << px(box.top + 382)
-      << "\" font-size=\"18\">comparaciones: " << panel.comparisons
-      << " · copias: " << panel.copies << "</text>\n";
-  svg_code(svg, panel, {box.left, box.top + 398, box.width}, 15);
+  const double code_top = y + 18;
+  const auto lines_fit = static_cast<std::size_t>((720 - 12 - code_top - 8) / 17);
+  svg_code(svg, panel, {box.left, code_top, box.width}, lines_fit);
   svg << "</g>\n";
 }
 
@@ -393,8 +416,8 @@ void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box
 std::vector<SlideMoment> slide_moments(const std::vector<Trace>& traces, SlideUnit unit) {
   std::vector<TraceFacts> facts;
   for (const Trace& trace : traces) {
-    facts.push_back(
-        {teaching::step_openings(trace), teaching::source_lines(trace), teaching::settled_from(trace)});
+    facts.push_back({teaching::step_openings(trace), teaching::source_lines(trace),
+                     teaching::settled_from(trace)});
   }
   std::vector<SlideMoment> moments;
   for (std::size_t at : positions(traces, unit)) {
@@ -411,6 +434,8 @@ std::string beamer_deck(const std::vector<SlideMoment>& moments) {
   tex << "\\documentclass[aspectratio=169,10pt]{beamer}\n"
          "\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n"
          "\\setbeamertemplate{navigation symbols}{}\n"
+         // No word of a narration is broken across lines.
+         "\\hyphenpenalty=10000\n\\exhyphenpenalty=10000\n"
          "\\setlength{\\unitlength}{1mm}\n\\setlength{\\fboxsep}{1pt}\n";
   for (const Colour& c : kColours) {
     tex << "\\definecolor{" << c.name << "}{rgb}{" << mm(c.red / 255.0) << ","
@@ -422,12 +447,12 @@ std::string beamer_deck(const std::vector<SlideMoment>& moments) {
     const double width = panels == 1 ? 120 : 68;
     tex << "\\begin{frame}\n";
     if (panels == 1) {
-      tex << latex_panel(moment.panels.front(), width, 12);
+      tex << latex_panel(moment.panels.front(), width, 10);
     } else {
       tex << "\\begin{columns}[T]\n";
       for (const PanelMoment& panel : moment.panels) {
         tex << "\\begin{column}{0.49\\textwidth}\n"
-            << latex_panel(panel, width, 10) << "\\end{column}\n";
+            << latex_panel(panel, width, 8) << "\\end{column}\n";
       }
       tex << "\\end{columns}\n";
     }
@@ -444,9 +469,10 @@ std::string svg_slide(const SlideMoment& moment) {
          "viewBox=\"0 0 1280 720\" font-family=\"sans-serif\">\n"
          "<rect width=\"1280\" height=\"720\" fill=\"#fff\"/>\n";
   const std::size_t panels = moment.panels.size();
-  const double width = panels == 1 ? 1200 : 600;
+  const double width = panels == 1 ? 1200 : 590;
   for (std::size_t i = 0; i < panels; ++i)
-    svg_panel(svg, moment.panels[i], {40 + static_cast<double>(i) * 640, 20, width});
+    svg_panel(svg, moment.panels[i],
+              {(panels == 1 ? 40 : 30) + static_cast<double>(i) * 630, 20, width});
   svg << "</svg>\n";
   return svg.str();
 }

@@ -41,7 +41,7 @@ void Stepper::exchange(int lower, int higher) {
 }
 
 void Stepper::mark(ordvect::StepKind kind, int iz, int de, int at, int value) {
-  marks.push_back({kind, iz, de, at, value, slots_});
+  marks.push_back({kind, iz, de, at, value, slots_, events.size()});
 }
 
 void Stepper::settle(int first, int last) {

@@ -21,6 +21,7 @@ struct Mark {
   ordvect::StepKind kind;
   int iz, de, at, value;
   std::vector<int> slots;
+  std::size_t before_event = 0;  // how many events were made before it
 };
 
 // A comparison or a copy, and the variables of the call that made it after
