@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "class_report.h"
 #include "options.h"
 #include "page.h"
 #include "process.h"
@@ -524,6 +525,57 @@ int run_regrade(const Options& options) {
   return regrading->disagreements == 0 ? 0 : 1;
 }
 
+// A file's text as the class report takes it, or why it could not be read.
+lab::AttemptsFile attempts_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) return {path, "", "no se pudo leer"};
+  return {path, text.str(), ""};
+}
+
+// The class's report in its folder: Markdown with its two charts, HTML and
+// CSV; 0 when every file was graded again, 1 when some were set apart or
+// the report could not be written.
+int run_class(const Options& options) {
+  std::vector<lab::AttemptsFile> files;
+  for (const std::string& path : options.class_files)
+    files.push_back(attempts_file(path));
+  const lab::ClassReport report = lab::class_report(files);
+  const std::filesystem::path folder(options.report_folder);
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) {
+    print_notes({"no se pudo crear la carpeta " + folder.string()});
+    return 1;
+  }
+  lab::OutputFiles out;
+  std::string problem;
+  for (const auto& [name, text] : {std::pair{"clase.md", lab::class_markdown(report)},
+                                   std::pair{"clase.html", lab::class_html(report)},
+                                   std::pair{"clase.csv", lab::class_csv(report)},
+                                   std::pair{lab::kStudentChart, lab::students_chart_svg(report)},
+                                   std::pair{lab::kKindChart, lab::kinds_chart_svg(report)}}) {
+    if (problem.empty()) problem = out.add((folder / name).string(), text);
+  }
+  if (problem.empty()) problem = out.commit();
+  if (!problem.empty()) {
+    print_notes({problem});
+    return 1;
+  }
+  for (const lab::SetApart& apart : report.set_apart)
+    print_notes({apart.path + ": apartado, no cuenta: " + apart.reason});
+  const std::size_t n = report.students.size();
+  std::cout << "Informe de " << n << (n == 1 ? " alumno" : " alumnos") << " escrito en "
+            << folder.string() << "/ (clase.md, clase.html y clase.csv)";
+  if (!report.set_apart.empty()) {
+    const std::size_t apart = report.set_apart.size();
+    std::cout << "; " << apart << (apart == 1 ? " archivo apartado" : " archivos apartados");
+  }
+  std::cout << "\n";
+  return report.set_apart.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -542,6 +594,7 @@ int main(int argc, char** argv) {
     case lab::Command::exercises: return with_output_checked(run_exercises(*options));
     case lab::Command::page: return with_output_checked(run_page_location());
     case lab::Command::regrade: return with_output_checked(run_regrade(*options));
+    case lab::Command::class_report: return with_output_checked(run_class(*options));
   }
   return 0;
 }

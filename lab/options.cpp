@@ -340,13 +340,17 @@ std::string take_points(const std::string& value, Options& options) {
 }
 
 std::string take_folder(const std::string& value, Options& options) {
+  if (options.command == Command::class_report) {
+    options.report_folder = value;
+    return "";
+  }
   options.sheets_folder = value;
   options.folder_chosen = true;
   return "";
 }
 
 // Which commands an option belongs to.
-constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8;
+constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8, kClass = 16;
 
 struct CommandWord {
   const char* word;
@@ -356,9 +360,13 @@ struct CommandWord {
 
 const std::vector<CommandWord>& command_words() {
   static const std::vector<CommandWord> table = {
-      {"tabla", Command::table, kTable}, {"barrido", Command::sweep, kSweep},
-      {"traza", Command::trace, kTrace}, {"ejercicio", Command::exercises, kExercises},
-      {"pagina", Command::page, 0},      {"calificar", Command::regrade, 0},
+      {"tabla", Command::table, kTable},
+      {"barrido", Command::sweep, kSweep},
+      {"traza", Command::trace, kTrace},
+      {"ejercicio", Command::exercises, kExercises},
+      {"pagina", Command::page, 0},
+      {"calificar", Command::regrade, 0},
+      {"clase", Command::class_report, kClass},
   };
   return table;
 }
@@ -429,7 +437,7 @@ const std::vector<OptionRule>& option_table() {
       {{"--tipos"}, take_question_kinds, kExercises, true, "los tipos van separados por comas"},
       {{"--titulo"}, take_sheet_title, kExercises},
       {{"--alumnos"}, take_students, kExercises},
-      {{"--carpeta"}, take_folder, kExercises},
+      {{"--carpeta"}, take_folder, kExercises | kClass},
       {{"--puntos"}, take_points, kExercises, true, "los puntos van separados por comas"},
       {{"--json"}, take_path<&Options::json_path>, kTrace},
       {{"--diapositivas"}, take_path<&Options::slides_path>, kTrace},
@@ -576,6 +584,10 @@ std::string take_word(const Reading& reading, Options& options) {
   std::string problem;
   if (options.command == Command::regrade && options.attempts_path.empty() && !word.empty()) {
     options.attempts_path = word;
+    return "";
+  }
+  if (options.command == Command::class_report && !word.empty()) {
+    options.class_files.push_back(word);
     return "";
   }
   if (options.command == Command::trace && !word.empty()) {
@@ -809,6 +821,8 @@ std::string check_command(Options& options) {
   if (options.command == Command::exercises) problem = check_exercises(options);
   if (options.command == Command::regrade && options.attempts_path.empty())
     problem = "calificar pide el archivo de intentos que exporta la página";
+  if (options.command == Command::class_report && options.class_files.empty())
+    problem = "clase pide los archivos de intentos que exportan los alumnos desde la página";
   if (problem.empty() && options.orders.empty() && !options.keys) {
     options.orders = default_orders(options.command);
   }

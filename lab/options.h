@@ -14,7 +14,7 @@
 
 namespace lab {
 
-enum class Command { table, sweep, trace, exercises, page, regrade, help, version };
+enum class Command { table, sweep, trace, exercises, page, regrade, class_report, help, version };
 
 // The defaults, for the commands and their help text alike.
 constexpr int kDefaultRuns = 5;
@@ -63,6 +63,9 @@ struct Options {
   bool folder_chosen = false;
   std::vector<int> tenths_of_points;
   std::string attempts_path;  // regrade: the attempts' file
+  // class_report: the students' attempts' files, and where the report goes.
+  std::vector<std::string> class_files;
+  std::string report_folder = "informe";
 };
 
 // Parses the arguments and checks that they fit the command; on a bad one
