@@ -76,6 +76,13 @@ function described(panels) {
   }).join(" | ");
 }
 
+// SVG's namespace, as the page's own parser gives an svg element.
+function svgNamespace() {
+  const box = document.createElement("div");
+  box.innerHTML = "<svg></svg>";
+  return box.firstChild.namespaceURI;
+}
+
 const escaped = text => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
   .replace(/"/g, "&quot;");
 
@@ -86,7 +93,7 @@ export function stillSvg(panels, position) {
   const canvas = document.createElement("canvas");
   paintMoment(canvas, panels);
   return '<?xml version="1.0" encoding="UTF-8"?>\n' +
-    '<svg xmlns="http://www.w3.org/2000/svg" width="' + canvas.width + '" height="' +
+    '<svg xmlns="' + svgNamespace() + '" width="' + canvas.width + '" height="' +
     canvas.height + '" viewBox="0 0 ' + canvas.width + " " + canvas.height + '">\n' +
     "<title>" + escaped(position) + "</title>\n<desc>" + escaped(described(panels)) + "</desc>\n" +
     '<image width="' + canvas.width + '" height="' + canvas.height + '" href="' +
@@ -167,7 +174,7 @@ export function addRecording(player) {
   const still = button("foto", "guarda una imagen (SVG) del momento que se ve, para un apunte");
   still.id = "foto";
   const saved = element("span", "guardados");
-  saved.setAttribute("aria-live", "polite");
+  saved.setAttribute("role", "status");
   const row = element("div", "grabacion");
   row.append(record, still, saved);
   player.ui.controls.append(row);
