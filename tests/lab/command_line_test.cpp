@@ -171,7 +171,7 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"-r", "0"}, "el número de repeticiones está fuera de los límites"},
       {{"ordenar"},
        "comando desconocido: 'ordenar' (los comandos son tabla, barrido, traza, "
-       "ejercicio, pagina y calificar)"},
+       "ejercicio, pagina, calificar y clase)"},
       {{"tablas", "-m", "Rapido"}, "comando desconocido: 'tablas'"},
       {{"tabla", "Burbuja"}, "los métodos van tras -m"},
       {{"-m", "Rapido", "traza"}, "el comando va primero"},
