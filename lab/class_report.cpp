@@ -189,8 +189,8 @@ std::string rate_chart(const std::string& title, const std::vector<Bar>& bars) {
   const int row = 26, left = 210, width = 360, top = 40;
   const int height = top + row * static_cast<int>(bars.size()) + 30;
   std::ostringstream svg;
-  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"" << height
-      << "\" viewBox=\"0 0 640 " << height << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"740\" height=\"" << height
+      << "\" viewBox=\"0 0 740 " << height << "\" font-family=\"sans-serif\" font-size=\"13\">\n"
       << "<title>" << html_text(title) << "</title>\n"
       << "<text x=\"10\" y=\"22\" font-size=\"15\" font-weight=\"bold\">" << html_text(title)
       << "</text>\n";

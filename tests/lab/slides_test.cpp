@@ -254,7 +254,7 @@ TEST(Slides, ALaterDeckLeavesNoFrameOfAnEarlierOne) {
 bool beamer_there() {
   return std::system(
              "command -v pdflatex >/dev/null 2>&1 && command -v pdftotext >/dev/null "
-             "2>&1 && kpsewhich beamer.cls >/dev/null 2>&1") == 0;
+             "2>&1 && kpsewhich beamer.cls pgfcore.sty | wc -l | grep -qx 2") == 0;
 }
 
 std::string squeezed(const std::string& text) {

@@ -124,7 +124,7 @@ class LectureTest(browser.PageTest):
         self.assertLess(facts["last"], expected + 2.5, facts)
         self.assertEqual(self.text_of("#posicion"), "suceso %d de %d" % (count, count),
                          "played to the end")
-        self.assertEqual(self.text_of("#grabar"), "⏺ grabar", "ready for another")
+        self.assertEqual(self.text_of("#grabar"), "● grabar", "ready for another")
 
     def test_a_still_holds_the_moments_slots(self):
         self.open(["Burbuja", "InsBinaria"])

@@ -168,7 +168,7 @@ class Recording {
 // The row of «grabar» and «foto» under the player's controls, and where the
 // files are offered.
 export function addRecording(player) {
-  const record = button("⏺ grabar", "graba en video (WebM) lo que muestra el reproductor, " +
+  const record = button("● grabar", "graba en video (WebM) lo que muestra el reproductor, " +
                         "a la velocidad elegida, hasta el final; pulse otra vez para parar");
   record.id = "grabar";
   const still = button("foto", "guarda una imagen (SVG) del momento que se ve, para un apunte");
@@ -188,10 +188,10 @@ export function addRecording(player) {
       recording.stop();
       return;
     }
-    record.textContent = "⏹ parar";
+    record.textContent = "■ parar";
     recording = new Recording(player, saved, () => {
       recording = null;
-      record.textContent = "⏺ grabar";
+      record.textContent = "● grabar";
     });
   };
   still.onclick = () => {
