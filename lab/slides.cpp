@@ -119,6 +119,21 @@ PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at
   return panel;
 }
 
+// A bar's height from the lowest key's, `least`, up to `most` for the
+// highest key of the records.
+struct KeyScale {
+  double lowest = 0, span = 1;
+  double height(Clave key, double least, double most) const {
+    return least + (most - least) * (key - lowest) / span;
+  }
+};
+
+KeyScale key_scale(const Trace& trace) {
+  if (trace.keys.empty()) return {};
+  const auto [low, high] = std::minmax_element(trace.keys.begin(), trace.keys.end());
+  return {static_cast<double>(*low), *high == *low ? 1.0 : static_cast<double>(*high - *low)};
+}
+
 std::vector<std::size_t> positions(const std::vector<Trace>& traces, SlideUnit unit) {
   std::set<std::size_t> all = {0};
   for (const Trace& trace : traces) {
@@ -187,11 +202,8 @@ std::string latex_bars(const PanelMoment& panel, double width) {
   const int slots = static_cast<int>(panel.keys.size());
   const double slot_width = width / std::max(1, slots);
   const double height = 18;
-  const auto [low, high] = std::minmax_element(trace.keys.begin(), trace.keys.end());
-  const double span = trace.keys.empty() || *high == *low ? 1 : *high - *low;
-  const auto bar_height = [&](Clave key) {
-    return 1.5 + (height - 1.5) * (key - (trace.keys.empty() ? 0 : *low)) / span;
-  };
+  const KeyScale scale = key_scale(trace);
+  const auto bar_height = [&](Clave key) { return scale.height(key, 1.5, height); };
   std::ostringstream tex;
   tex << "\\begin{picture}(" << mm(width) << "," << mm(height + 12) << ")(0,-12)\n";
   for (int s = 0; s < slots; ++s) {
@@ -298,11 +310,8 @@ void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box)
   const int slots = static_cast<int>(panel.keys.size());
   const double slot_width = box.width / std::max(1, slots);
   const double height = 220, bottom = box.top + height;
-  const auto [low, high] = std::minmax_element(trace.keys.begin(), trace.keys.end());
-  const double span = trace.keys.empty() || *high == *low ? 1 : *high - *low;
-  const auto bar_height = [&](Clave key) {
-    return 6 + (height - 6) * (key - (trace.keys.empty() ? 0 : *low)) / span;
-  };
+  const KeyScale scale = key_scale(trace);
+  const auto bar_height = [&](Clave key) { return scale.height(key, 6, height); };
   const double font = std::min(22.0, std::max(9.0, slot_width * 0.55));
   svg << "<g class=\"barras\">\n";
   for (int s = 0; s < slots; ++s) {
@@ -415,6 +424,7 @@ void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box
 
 std::vector<SlideMoment> slide_moments(const std::vector<Trace>& traces, SlideUnit unit) {
   std::vector<TraceFacts> facts;
+  facts.reserve(traces.size());
   for (const Trace& trace : traces) {
     facts.push_back({teaching::step_openings(trace), teaching::source_lines(trace),
                      teaching::settled_from(trace)});

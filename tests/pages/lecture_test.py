@@ -24,7 +24,7 @@ KEYS = "5,3,8,3,1"
 # (web/player/speed.js: 150000 ** ((value - 1) / 99)).
 SPEED = 20
 PER_SECOND = 150000 ** ((SPEED - 1) / 99)
-FINAL_HOLD = 1.0  # the seconds that a video holds its last moment
+HOLDS = 0.5 + 1.0  # the seconds that a video holds its first and last moments
 
 
 def vint(data, at, keep_marker=False):
@@ -119,7 +119,7 @@ class LectureTest(browser.PageTest):
         self.assertEqual(video[:4], b"\x1a\x45\xdf\xa3", "an EBML header")
         facts = webm_facts(video)
         self.assertEqual(facts["doc_type"], "webm")
-        expected = count / PER_SECOND + FINAL_HOLD
+        expected = count / PER_SECOND + HOLDS
         self.assertGreater(facts["last"], expected - 0.5, facts)
         self.assertLess(facts["last"], expected + 2.5, facts)
         self.assertEqual(self.text_of("#posicion"), "suceso %d de %d" % (count, count),

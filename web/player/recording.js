@@ -1,6 +1,7 @@
 // What the player shows, kept for a lecture or a handout: «grabar» plays
 // from where the player stands (from the start once it is at the end) to
-// the end at the chosen speed and records it as a WebM video, through a
+// the end at the chosen speed, holding the first and last moments a
+// little, and records it as a WebM video, through a
 // canvas's stream and the browser's MediaRecorder; «foto» keeps the moment
 // on the screen as an SVG picture.  Both draw one picture of every panel:
 // its bars as the panel drew them, the method's name, the narration line,
@@ -9,6 +10,9 @@ import { button, element } from "./dom.js";
 
 const FRAME_RATE = 30;
 const FINAL_HOLD_MS = 1000;  // the last moment stays this long at a video's end
+// The first moment stays this long once the recorder has delivered its first
+// data, so that a recorder slow to start loses nothing of the play.
+const FIRST_HOLD_MS = 500;
 const PAD = 16, TEXT = 20, LINE = 26;
 
 // The lines of text under a panel's bars.
@@ -118,7 +122,8 @@ const canRecord = () => typeof MediaRecorder !== "undefined" &&
   typeof HTMLCanvasElement.prototype.captureStream === "function";
 
 function webmType() {
-  return ["video/webm;codecs=vp9", "video/webm;codecs=vp8", "video/webm"]
+  // VP8 first: the quicker encoder to start, and sharp enough for bars.
+  return ["video/webm;codecs=vp8", "video/webm;codecs=vp9", "video/webm"]
     .find(t => MediaRecorder.isTypeSupported(t));
 }
 
@@ -130,7 +135,11 @@ class Recording {
     this.chunks = [];
     paintMoment(this.canvas, player.panels);
     this.recorder = new MediaRecorder(this.canvas.captureStream(FRAME_RATE), { mimeType: webmType() });
-    this.recorder.ondataavailable = e => { if (e.data.size > 0) this.chunks.push(e.data); };
+    this.recorder.ondataavailable = e => {
+      if (e.data.size === 0) return;
+      this.chunks.push(e.data);
+      if (this.chunks.length === 1) this.starting = setTimeout(() => this.play(), FIRST_HOLD_MS);
+    };
     this.recorder.onstop = () => {
       offer(saved, new Blob(this.chunks, { type: "video/webm" }), "ordvect-grabacion.webm",
             "descargar la grabación (WebM)");
@@ -147,9 +156,14 @@ class Recording {
       this.frame = requestAnimationFrame(paint);
     };
     this.frame = requestAnimationFrame(paint);
-    this.recorder.start(250);
     if (player.position() === player.total) player.go(0);
-    player.resume();
+    player.pause();
+    this.recorder.start(100);
+  }
+
+  play() {
+    if (this.player.position() === this.player.total) this.endSoon();
+    else this.player.resume();
   }
 
   endSoon() {
@@ -157,6 +171,7 @@ class Recording {
   }
 
   stop() {
+    clearTimeout(this.starting);
     clearTimeout(this.ending);
     cancelAnimationFrame(this.frame);
     this.player.removeEventListener("move", this.onMove);
