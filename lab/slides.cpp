@@ -24,10 +24,10 @@ struct Colour {
   const char* name;
   int red, green, blue;
 };
-constexpr Colour kColours[] = {{"registros", 0x00, 0x72, 0xB2},  {"centinelas", 0xCC, 0x79, 0xA7},
-                               {"zona", 0x00, 0x9E, 0x73},       {"comparada", 0xE6, 0x9F, 0x00},
-                               {"escrita", 0xD5, 0x5E, 0x00},    {"final", 0x56, 0xB4, 0xE9},
-                               {"fondocodigo", 0xF4, 0xF4, 0xF4}};
+constexpr Colour kColours[] = {{"registros", 0x00, 0x72, 0xB2}, {"centinelas", 0xCC, 0x79, 0xA7},
+                               {"zona", 0x00, 0x9E, 0x73},      {"comparada", 0xE6, 0x9F, 0x00},
+                               {"escrita", 0xD5, 0x5E, 0x00},   {"final", 0x56, 0xB4, 0xE9},
+                               {"tramo", 0xF0, 0xE4, 0x42},     {"fondocodigo", 0xF4, 0xF4, 0xF4}};
 
 std::string hex(const Colour& c) {
   char text[8];
@@ -111,6 +111,8 @@ PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at
   panel.title = name;
   if (step != nullptr) {
     panel.view = teaching::step_view(trace, *step);
+    if (step->mark.at >= 0 && step->mark.at < static_cast<int>(records.size()))
+      panel.step_slot = step->mark.at;
     for (const teaching::StepOpening& opening : facts.openings) {
       if (last >= opening.first_event && last < opening.end_event)
         panel.title += ", " + opening.text;
@@ -194,6 +196,32 @@ std::string mm(double value) {
   return text;
 }
 
+// The step's marks under and over the bars: its zone as a line under the
+// numbers, its slot as a small square under its number, a merge pass's
+// runs in turns under the bars and the half it writes as a line over it, a
+// partition's pivot key dashed across the zone (at pivot_y).
+void latex_step_marks(std::ostringstream& tex, const PanelMoment& panel, double slot_width,
+                      double pivot_y) {
+  const teaching::StepView& view = *panel.view;
+  const auto line = [&](const teaching::SlotRange& range, double y, double thick,
+                        const char* colour) {
+    if (range.to < range.from || range.from < 0) return;
+    tex << "\\put(" << mm(range.from * slot_width) << "," << mm(y) << "){\\textcolor{" << colour
+        << "}{\\rule{" << mm((range.to - range.from + 1) * slot_width) << "mm}{" << mm(thick)
+        << "mm}}}\n";
+  };
+  line(view.zone, -9.5, 0.4, "black");
+  for (std::size_t i = 0; i < view.runs.size(); ++i)
+    line(view.runs[i], -1.6, 0.6, i % 2 == 0 ? "tramo" : "gray");
+  if (view.written) line(*view.written, 19, 0.5, "escrita");
+  if (panel.step_slot >= 0) line({panel.step_slot, panel.step_slot}, -11.5, 1.2, "black");
+  if (view.pivot) {
+    const double from = view.zone.from * slot_width, to = (view.zone.to + 1) * slot_width;
+    for (double x = from; x < to; x += 3)
+      tex << "\\put(" << mm(x) << "," << mm(pivot_y) << "){\\rule{1.5mm}{0.2mm}}\n";
+  }
+}
+
 // The bars of one panel in a picture `width` mm wide: the bar of each
 // slot, its key under it and its number under that; the step's zone as a
 // line under the numbers; the pivot's key as a dashed line across.
@@ -229,18 +257,9 @@ std::string latex_bars(const PanelMoment& panel, double width) {
     tex << "\\put(" << mm(x) << ",-7.5){\\makebox(" << mm(slot_width)
         << ",3)[c]{\\tiny\\textcolor{gray}{" << s << "}}}\n";
   }
-  if (panel.view) {
-    const teaching::SlotRange& zone = panel.view->zone;
-    if (zone.to >= zone.from && zone.from >= 0) {
-      tex << "\\put(" << mm(zone.from * slot_width) << ",-9.5){\\rule{"
-          << mm((zone.to - zone.from + 1) * slot_width) << "mm}{0.4mm}}\n";
-    }
-    if (panel.view->pivot) {
-      const double y = bar_height(panel.view->pivot->key);
-      for (double x = 0; x < width; x += 3)
-        tex << "\\put(" << mm(x) << "," << mm(y) << "){\\rule{1.5mm}{0.2mm}}\n";
-    }
-  }
+  if (panel.view)
+    latex_step_marks(tex, panel, slot_width,
+                     bar_height(panel.view->pivot ? panel.view->pivot->key : 0));
   tex << "\\end{picture}";
   return tex.str();
 }
@@ -305,6 +324,50 @@ struct Box {
   double left, top, width;
 };
 
+struct Row {
+  double left, bottom, slot_width;
+};
+
+// The step's marks, as on the page: the zone's line under the numbers with
+// a triangle under the step's slot, a merge pass's runs in turns under the
+// bars and the half it writes dashed around it, a partition's pivot key
+// dashed across the zone (at pivot_y).
+void svg_step_marks(std::ostringstream& svg, const PanelMoment& panel, const Row& row,
+                    double pivot_y, double font) {
+  const teaching::StepView& view = *panel.view;
+  const auto x_of = [&](int slot) { return row.left + slot * row.slot_width; };
+  const double under = row.bottom + 2 * font + 14;
+  const teaching::SlotRange& zone = view.zone;
+  if (zone.to >= zone.from && zone.from >= 0) {
+    svg << "<rect class=\"zona-del-paso\" x=\"" << px(x_of(zone.from)) << "\" y=\"" << px(under)
+        << "\" width=\"" << px((zone.to - zone.from + 1) * row.slot_width)
+        << "\" height=\"4\" fill=\"#000\"/>\n";
+  }
+  if (panel.step_slot >= 0) {
+    const double x = x_of(panel.step_slot) + row.slot_width / 2;
+    svg << "<path class=\"casilla-del-paso\" d=\"M" << px(x) << " " << px(under + 6)
+        << " l-7 12 h14 z\"/>\n";
+  }
+  for (std::size_t i = 0; i < view.runs.size(); ++i) {
+    svg << "<rect class=\"tramo\" x=\"" << px(x_of(view.runs[i].from)) << "\" y=\""
+        << px(row.bottom + 1) << "\" width=\""
+        << px((view.runs[i].to - view.runs[i].from + 1) * row.slot_width)
+        << "\" height=\"5\" fill=\"" << (i % 2 == 0 ? hex(colour("tramo")) : "#999999") << "\"/>\n";
+  }
+  if (view.written) {
+    svg << "<rect class=\"escribe\" x=\"" << px(x_of(view.written->from) + 1) << "\" y=\""
+        << px(row.bottom - 218) << "\" width=\""
+        << px((view.written->to - view.written->from + 1) * row.slot_width - 2)
+        << "\" height=\"216\" fill=\"none\" stroke=\"" << hex(colour("escrita"))
+        << "\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n";
+  }
+  if (view.pivot) {
+    svg << "<line class=\"pivote\" x1=\"" << px(x_of(zone.from)) << "\" x2=\""
+        << px(x_of(zone.to + 1)) << "\" y1=\"" << px(pivot_y) << "\" y2=\"" << px(pivot_y)
+        << "\" stroke=\"#000\" stroke-width=\"2\" stroke-dasharray=\"8 5\"/>\n";
+  }
+}
+
 void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box) {
   const Trace& trace = *panel.trace;
   const int slots = static_cast<int>(panel.keys.size());
@@ -342,18 +405,9 @@ void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box)
         << "\" fill=\"#555\" text-anchor=\"middle\">" << s << "</text>\n";
   }
   svg << "</g>\n";
-  if (!panel.view) return;
-  const teaching::SlotRange& zone = panel.view->zone;
-  if (zone.to >= zone.from && zone.from >= 0) {
-    svg << "<rect class=\"zona-del-paso\" x=\"" << px(box.left + zone.from * slot_width)
-        << "\" y=\"" << px(bottom + 2 * font + 14) << "\" width=\""
-        << px((zone.to - zone.from + 1) * slot_width) << "\" height=\"4\" fill=\"#000\"/>\n";
-  }
-  if (panel.view->pivot) {
-    const double y = bottom - bar_height(panel.view->pivot->key);
-    svg << "<line class=\"pivote\" x1=\"" << px(box.left) << "\" x2=\"" << px(box.left + box.width)
-        << "\" y1=\"" << px(y) << "\" y2=\"" << px(y)
-        << "\" stroke=\"#000\" stroke-width=\"2\" stroke-dasharray=\"8 5\"/>\n";
+  if (panel.view) {
+    svg_step_marks(svg, panel, {box.left, bottom, slot_width},
+                   bottom - bar_height(panel.view->pivot ? panel.view->pivot->key : 0), font);
   }
 }
 
@@ -404,7 +458,7 @@ void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box
     y += 24;
   }
   svg_bars(svg, panel, {box.left, y - 4, box.width * 0.98});
-  y += 304;
+  y += 316;
   svg << "<text class=\"narracion\" font-size=\"18\">";
   for (const std::string& line : wrapped(panel.narration, most)) {
     svg << "<tspan x=\"" << px(box.left) << "\" y=\"" << px(y) << "\">" << xml_text(line)

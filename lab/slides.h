@@ -28,6 +28,7 @@ struct PanelMoment {
   int compared[2] = {-1, -1};       // the last event's slots, -1 for none
   int written = -1, source = -1;
   std::optional<teaching::StepView> view;  // of the step or part of the last event
+  int step_slot = -1;                      // the slot the step centres on, -1 for none
   std::string title;                       // the method and its step
   std::string narration;
   long long comparisons = 0, copies = 0;
