@@ -302,19 +302,17 @@ int run_trace(const Options& options) {
     }
     written += std::string(what) + " escrita en " + path + "\n";
   }
-  int status = commit_after_output(files);
-  if (status == 0 && !options.slides_path.empty()) {
-    const std::string problem = write_slides(options, traces, written);
-    if (!problem.empty()) {
-      print_notes({problem});
-      status = 1;
-    }
-  }
+  const int status = commit_after_output(files);
+  // The slides' files that were written are told even when their PDF failed.
+  const std::string problem =
+      status == 0 && !options.slides_path.empty() ? write_slides(options, traces, written) : "";
   if (status == 0 && !lab::names_standard_output(options.page_path) &&
       !lab::names_standard_output(options.json_path)) {
     std::cout << written;
   }
-  return status;
+  if (problem.empty()) return status;
+  print_notes({problem});
+  return 1;
 }
 
 teaching::SheetRequest sheet_request(const Options& options) {
