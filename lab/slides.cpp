@@ -67,6 +67,34 @@ struct TraceFacts {
   std::vector<std::optional<std::size_t>> settled_from;
 };
 
+// A local record's value: the key, with its tag, of the record that the
+// last copy into it before `done` events brought.
+std::string local_record_label(const Trace& trace, const char* name, std::size_t done) {
+  for (std::size_t e = done; e-- > 0;) {
+    if (!trace.events[e].is_copy_into(name)) continue;
+    const int record = trace.copied_records[e];
+    return std::to_string(trace.events[e].second.key) +
+           (record > 0 ? trace.tags[static_cast<std::size_t>(record)] : "");
+  }
+  return "";
+}
+
+// The method's locals that the last event's call has written, in the order
+// of its description.
+std::string variables_text(const Trace& trace, std::size_t done) {
+  std::string text;
+  for (const ordvect::MethodLocal& local : ordvect::method_locals(trace.info->method)) {
+    const std::optional<Indice> value = trace.events[done - 1].locals[local.local];
+    if (!value) continue;
+    const char* name = ordvect::local_name(local.local);
+    const std::string shown = local.role == ordvect::LocalRole::key
+                                  ? local_record_label(trace, name, done)
+                                  : std::to_string(*value);
+    if (!shown.empty()) text += (text.empty() ? "" : " · ") + std::string(name) + " = " + shown;
+  }
+  return text;
+}
+
 void mark_last_event(PanelMoment& panel) {
   const teaching::TraceEvent& event = panel.trace->events[panel.done - 1];
   const auto slot = [](const ordvect::Place& place) { return place.is_slot ? place.slot : -1; };
@@ -106,6 +134,7 @@ PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at
   const std::size_t last = panel.done - 1;
   panel.code_line = facts.lines[last];
   panel.narration = teaching::narrate_event(trace, facts.openings, last);
+  panel.variables = variables_text(trace, panel.done);
   if (panel.done == trace.events.size()) panel.narration += " — terminado";
   const TraceStep* step = step_holding(trace, last);
   panel.title = name;
@@ -289,7 +318,8 @@ std::string latex_panel(const PanelMoment& panel, double width, std::size_t code
       << latex_bars(panel, width) << "\\par\\smallskip\n"
       << "{\\footnotesize\\raggedright " << latex_text(panel.narration) << "\\par}\n"
       << "{\\footnotesize comparaciones: " << panel.comparisons
-      << " \\quad copias: " << panel.copies << "}\\par\\smallskip\n"
+      << " \\quad copias: " << panel.copies << "}\\par\n"
+      << "{\\footnotesize\\raggedright " << latex_text(panel.variables) << "\\par}\\smallskip\n"
       << latex_code_box(panel, code_lines) << "\n";
   return tex.str();
 }
@@ -467,6 +497,10 @@ void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box
   }
   svg << "</text>\n<text class=\"cuentas\" x=\"" << px(box.left) << "\" y=\"" << px(y + 4)
       << "\" font-size=\"18\">comparaciones: " << panel.comparisons << " · copias: " << panel.copies
+      << "</text>\n";
+  y += 24;
+  svg << "<text class=\"variables\" x=\"" << px(box.left) << "\" y=\"" << px(y + 4)
+      << "\" font-size=\"16\" font-family=\"monospace\">" << xml_text(panel.variables)
       << "</text>\n";
   const double code_top = y + 18;
   const auto lines_fit = static_cast<std::size_t>((720 - 12 - code_top - 8) / 17);

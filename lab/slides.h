@@ -31,6 +31,7 @@ struct PanelMoment {
   int step_slot = -1;                      // the slot the step centres on, -1 for none
   std::string title;                       // the method and its step
   std::string narration;
+  std::string variables;  // the method's locals after the last event: "i = 1 · aux = 3a"
   long long comparisons = 0, copies = 0;
   int code_line = -1;  // index in method_source, -1 before the first event
 };
