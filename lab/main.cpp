@@ -15,10 +15,12 @@
 #include <tuple>
 #include <vector>
 
+#include "class_report.h"
 #include "options.h"
 #include "page.h"
 #include "process.h"
 #include "report.h"
+#include "slides.h"
 #include "sweep.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/grading/attempts.h"
@@ -191,8 +193,93 @@ int run_sweep(const Options& options) {
   return all_verified && !chart_failed && written ? 0 : 1;
 }
 
-// The trace as text, or into the page and the data file asked for; a line
-// for each file written, unless standard output holds one of them.
+// pdflatex's PDF of the deck, made in a folder of its own that goes with
+// it; "" and the reason in problem when it could not be made.
+std::string compiled_deck(const std::string& tex, std::string& problem) {
+  std::error_code no_temporary;
+  std::string folder_name =
+      (std::filesystem::temp_directory_path(no_temporary) / "ordvect-diapositivas-XXXXXX").string();
+  if (no_temporary || mkdtemp(folder_name.data()) == nullptr) {
+    problem = "no se pudo crear una carpeta temporal para compilar las diapositivas";
+    return "";
+  }
+  const std::filesystem::path folder(folder_name);
+  std::string pdf;
+  lab::OutputFiles source;
+  problem = source.add((folder / "diapositivas.tex").string(), tex);
+  if (problem.empty()) problem = source.commit();
+  if (problem.empty()) {
+    const lab::ProcessResult run =
+        lab::run_process("pdflatex", {"-interaction=nonstopmode", "-halt-on-error",
+                                      "-output-directory=" + folder.string(),
+                                      (folder / "diapositivas.tex").string()});
+    pdf = run.exit_status == 0 ? lab::read_file((folder / "diapositivas.pdf").string()) : "";
+    if (pdf.empty()) {
+      // The first error of the log says what is missing (beamer.cls ...).
+      std::smatch error;
+      const bool found = std::regex_search(run.out, error, std::regex("! [^\n]*"));
+      problem = "pdflatex no pudo compilar las diapositivas" +
+                (found ? " (" + error.str() + ")" : std::string()) +
+                "; el LaTeX queda escrito (Beamer viene en el paquete texlive-latex-recommended)";
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return pdf;
+}
+
+// The frames of an earlier deck that this one does not have.
+void remove_stale_frames(const std::filesystem::path& folder, std::size_t count) {
+  std::error_code failed;
+  for (std::size_t number = count + 1;; ++number) {
+    const std::filesystem::path frame = folder / lab::svg_slide_name(number, count);
+    if (!std::filesystem::remove(frame, failed)) return;
+  }
+}
+
+// The deck's LaTeX, its frames and, with pdflatex, its PDF; "" or what went
+// wrong.  written tells which files were written.
+std::string write_slides(const Options& options, const std::vector<teaching::Trace>& traces,
+                         std::string& written) {
+  const auto moments = lab::slide_moments(
+      traces, options.slide_per_event ? lab::SlideUnit::event : lab::SlideUnit::step);
+  const std::string tex = lab::beamer_deck(moments);
+  const std::filesystem::path folder(lab::slides_folder_path(options.slides_path));
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) return "no se pudo crear la carpeta " + folder.string();
+  lab::OutputFiles files;
+  std::string problem = files.add(options.slides_path, tex);
+  for (std::size_t i = 0; i < moments.size() && problem.empty(); ++i) {
+    problem = files.add((folder / lab::svg_slide_name(i + 1, moments.size())).string(),
+                        lab::svg_slide(moments[i]));
+  }
+  if (problem.empty()) problem = files.commit();
+  if (!problem.empty()) return problem;
+  remove_stale_frames(folder, moments.size());
+  written += "Diapositivas escritas en " + options.slides_path + " (" +
+             std::to_string(moments.size()) +
+             (options.slide_per_event ? ", una por suceso" : ", una por paso") +
+             "), sus cuadros SVG en " + folder.string() + "/\n";
+  const lab::ProcessResult found = lab::run_process("pdflatex", {"--version"});
+  if (found.exit_status != 0) {
+    print_notes(
+        {"no se compiló el PDF de las diapositivas: falta pdflatex (paquetes "
+         "texlive-latex-base y texlive-latex-recommended)"});
+    return "";
+  }
+  const std::string pdf = compiled_deck(tex, problem);
+  if (pdf.empty()) return problem;
+  const std::string pdf_path = lab::slides_pdf_path(options.slides_path);
+  problem = files.add(pdf_path, pdf);
+  if (problem.empty()) problem = files.commit();
+  if (problem.empty()) written += "PDF de las diapositivas escrito en " + pdf_path + "\n";
+  return problem;
+}
+
+// The trace as text, or into the page, the data file and the slides asked
+// for; a line for each file written, unless standard output holds one of
+// them.
 int run_trace(const Options& options) {
   const std::vector<Clave> keys =
       options.keys
@@ -201,7 +288,7 @@ int run_trace(const Options& options) {
   std::vector<teaching::Trace> traces;
   for (const MethodInfo* info : options.methods)
     traces.push_back(teaching::record_trace(*info, keys, options.rank));
-  if (options.page_path.empty() && options.json_path.empty()) {
+  if (options.page_path.empty() && options.json_path.empty() && options.slides_path.empty()) {
     teaching::print_trace(std::cout, traces.front(), options.show_comparisons);
     return 0;
   }
@@ -219,11 +306,16 @@ int run_trace(const Options& options) {
     written += std::string(what) + " escrita en " + path + "\n";
   }
   const int status = commit_after_output(files);
+  // The slides' files that were written are told even when their PDF failed.
+  const std::string problem =
+      status == 0 && !options.slides_path.empty() ? write_slides(options, traces, written) : "";
   if (status == 0 && !lab::names_standard_output(options.page_path) &&
       !lab::names_standard_output(options.json_path)) {
     std::cout << written;
   }
-  return status;
+  if (problem.empty()) return status;
+  print_notes({problem});
+  return 1;
 }
 
 teaching::SheetRequest sheet_request(const Options& options) {
@@ -568,6 +660,57 @@ int run_regrade(const Options& options) {
   return regrading->consistent() ? 0 : 1;
 }
 
+// A file's text as the class report takes it, or why it could not be read.
+lab::AttemptsFile attempts_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) return {path, "", "no se pudo leer"};
+  return {path, text.str(), ""};
+}
+
+// The class's report in its folder: Markdown with its two charts, HTML and
+// CSV; 0 when every file was graded again, 1 when some were set apart or
+// the report could not be written.
+int run_class(const Options& options) {
+  std::vector<lab::AttemptsFile> files;
+  for (const std::string& path : options.class_files)
+    files.push_back(attempts_file(path));
+  const lab::ClassReport report = lab::class_report(files);
+  const std::filesystem::path folder(options.report_folder);
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) {
+    print_notes({"no se pudo crear la carpeta " + folder.string()});
+    return 1;
+  }
+  lab::OutputFiles out;
+  std::string problem;
+  for (const auto& [name, text] : {std::pair{"clase.md", lab::class_markdown(report)},
+                                   std::pair{"clase.html", lab::class_html(report)},
+                                   std::pair{"clase.csv", lab::class_csv(report)},
+                                   std::pair{lab::kStudentChart, lab::students_chart_svg(report)},
+                                   std::pair{lab::kKindChart, lab::kinds_chart_svg(report)}}) {
+    if (problem.empty()) problem = out.add((folder / name).string(), text);
+  }
+  if (problem.empty()) problem = out.commit();
+  if (!problem.empty()) {
+    print_notes({problem});
+    return 1;
+  }
+  for (const lab::SetApart& apart : report.set_apart)
+    print_notes({apart.path + ": apartado, no cuenta: " + apart.reason});
+  const std::size_t n = report.students.size();
+  std::cout << "Informe de " << n << (n == 1 ? " alumno" : " alumnos") << " escrito en "
+            << folder.string() << "/ (clase.md, clase.html y clase.csv)";
+  if (!report.set_apart.empty()) {
+    const std::size_t apart = report.set_apart.size();
+    std::cout << "; " << apart << (apart == 1 ? " archivo apartado" : " archivos apartados");
+  }
+  std::cout << "\n";
+  return report.set_apart.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -589,6 +732,7 @@ int main(int argc, char** argv) {
     case lab::Command::exercises: return with_output_checked(run_exercises(*options));
     case lab::Command::page: return with_output_checked(run_page_location());
     case lab::Command::regrade: return with_output_checked(run_regrade(*options));
+    case lab::Command::class_report: return with_output_checked(run_class(*options));
   }
   return 0;
 }

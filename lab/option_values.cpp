@@ -207,6 +207,10 @@ std::string take_class_key(const std::string& value, Options& options) {
 }
 
 std::string take_folder(const std::string& value, Options& options) {
+  if (options.command == Command::class_report) {
+    options.report_folder = value;
+    return "";
+  }
   options.sheets_folder = value;
   options.folder_chosen = true;
   return "";

@@ -37,6 +37,7 @@ std::string usage() {
       "Uso: ordvect-lab [tabla | barrido | traza MÉTODO | ejercicio] [opciones]\n"
       "       ordvect-lab pagina\n"
       "       ordvect-lab calificar ARCHIVO\n"
+      "       ordvect-lab clase ARCHIVO... [--carpeta DIR]\n"
       "\n"
       "Banco de trabajo de los métodos de ordenamiento de la clase OrdVect.\n"
       "\n"
@@ -59,6 +60,11 @@ std::string usage() {
       "            guardado no es el de la biblioteca, y los intentos fuera de orden,\n"
       "            los primeros intentos repetidos o que faltan y los respondidos tras\n"
       "            ver la solución\n"
+      "  clase     el informe de una clase: los archivos de intentos de sus alumnos,\n"
+      "            cada uno calificado de nuevo como en calificar, con los aciertos\n"
+      "            al primer intento por alumno y por tipo y método, las concepciones\n"
+      "            erróneas más vistas y quién miró antes de responder; en DIR,\n"
+      "            clase.md, clase.html y clase.csv\n"
       "\n");
   text << fill(
       tr("Opciones:\n"
@@ -84,6 +90,12 @@ std::string usage() {
                   "      --json ARCHIVO      traza: escribe la traza como datos JSON en ARCHIVO\n"
                   "                          (sucesos, casillas y cuentas; hasta dos métodos)\n"
                   "      --comparaciones     traza en texto: también un paso por cada comparación\n"
+                  "      --diapositivas ARCHIVO  traza: una presentación en LaTeX Beamer en\n"
+                  "                          ARCHIVO (NOMBRE.tex), una diapositiva por paso,\n"
+                  "                          hasta dos métodos lado a lado; su PDF, NOMBRE.pdf,\n"
+                  "                          si hay pdflatex, y un cuadro SVG por diapositiva\n"
+                  "                          en la carpeta NOMBRE-cuadros\n"
+                  "      --por-suceso        traza con --diapositivas: una por suceso\n"
                   "      --semilla S         semilla de las entradas al azar (%2)\n"
                   "      --csv               tabla y barrido en formato CSV\n"
                   "      --cantidad K        ejercicio: cuántos ejercicios, de 1 a 100 (%3)\n"),
@@ -105,7 +117,8 @@ std::string usage() {
       "                          su semilla, y la clave del profesor\n"
       "      --clave-clase FRASE ejercicio con --alumnos: la clave de la clase de\n"
       "                          la que salen las hojas (por omisión, una al azar)\n"
-      "      --carpeta DIR       ejercicio con --alumnos: dónde van (hojas)\n"
+      "      --carpeta DIR       ejercicio con --alumnos: dónde van (hojas); clase:\n"
+      "                          dónde va el informe (informe)\n"
       "      --puntos LISTA      ejercicio: los puntos de cada ejercicio, o uno para\n"
       "                          todos (2, 1.5 ...)\n"
       "  -h, --help              esta ayuda (sola, o tras el comando)\n"
@@ -137,6 +150,9 @@ std::string usage() {
       "está instalada; 2 si la línea de órdenes no es válida.  calificar: 0 si\n"
       "cada veredicto guardado es el de la biblioteca y el registro es coherente,\n"
       "1 si no, 2 si el archivo no se puede leer o no es un archivo de intentos.\n"
+      "clase: 0 si cada archivo se calificó de nuevo, 1 si alguno quedó apartado\n"
+      "(no se pudo leer o calificar, o un veredicto guardado no es el de la\n"
+      "biblioteca) o no se pudo escribir el informe.\n"
       "\n"
       "Métodos:\n");
   // Seven names to a line, so that the list stays within 80 columns.
