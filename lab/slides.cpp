@@ -61,36 +61,41 @@ const char* group_of(const Trace& trace, int slot) {
 }
 
 // The narration's index also holds the statement, and so the code line,
-// behind each event.
+// behind each event; the locals after each event give a local record by
+// the record it holds, as the page's player shows it.
 struct TraceFacts {
   teaching::NarrationIndex narration;
   std::vector<std::optional<std::size_t>> settled_from;
+  std::vector<std::vector<std::optional<int>>> locals;
 };
 
-// A local record's value: the key, with its tag, of the record that the
-// last copy into it before `done` events brought.
-std::string local_record_label(const Trace& trace, const char* name, std::size_t done) {
-  for (std::size_t e = done; e-- > 0;) {
-    if (!trace.events[e].is_copy_into(name)) continue;
-    const int record = trace.copied_records[e];
-    return std::to_string(trace.events[e].second.key) +
-           (record > 0 ? trace.tags[static_cast<std::size_t>(record)] : "");
-  }
-  return "";
+std::vector<std::vector<std::optional<int>>> locals_after_events(const Trace& trace) {
+  teaching::LocalsByRecord by_record(trace);
+  std::vector<std::vector<std::optional<int>>> locals;
+  locals.reserve(trace.events.size());
+  for (std::size_t e = 0; e < trace.events.size(); ++e)
+    locals.push_back(by_record.next());
+  return locals;
 }
 
-// The method's locals that the last event's call has written, in the order
-// of its description.
-std::string variables_text(const Trace& trace, std::size_t done) {
+// The method's locals that the last event's call uses, in the order of its
+// description: a local record by the key, with its tag, of the record it
+// holds.
+std::string variables_text(const Trace& trace, const TraceFacts& facts, std::size_t done) {
   std::string text;
-  for (const ordvect::MethodLocal& local : ordvect::method_locals(trace.info->method)) {
-    const std::optional<Indice> value = trace.events[done - 1].locals[local.local];
+  const std::vector<std::optional<int>>& values = facts.locals[done - 1];
+  const auto& locals = ordvect::method_locals(trace.info->method);
+  for (std::size_t i = 0; i < locals.size(); ++i) {
+    const std::optional<int> value = values[i];
     if (!value) continue;
-    const char* name = ordvect::local_name(local.local);
-    const std::string shown = local.role == ordvect::LocalRole::key
-                                  ? local_record_label(trace, name, done)
-                                  : std::to_string(*value);
-    if (!shown.empty()) text += (text.empty() ? "" : " · ") + std::string(name) + " = " + shown;
+    std::string shown = std::to_string(*value);
+    if (locals[i].role == ordvect::LocalRole::key) {
+      if (*value <= 0) continue;  // no record: nothing that the student could name
+      const auto record = static_cast<std::size_t>(*value);
+      shown = std::to_string(trace.keys.at(record - 1)) + trace.tags.at(record);
+    }
+    text += (text.empty() ? "" : " · ") + std::string(ordvect::local_name(locals[i].local)) +
+            " = " + shown;
   }
   return text;
 }
@@ -134,7 +139,7 @@ PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at
   const std::size_t last = panel.done - 1;
   panel.code_line = facts.narration.statements[last];
   panel.narration = teaching::narrate_event(trace, facts.narration, last);
-  panel.variables = variables_text(trace, panel.done);
+  panel.variables = variables_text(trace, facts, panel.done);
   if (panel.done == trace.events.size()) panel.narration += " — terminado";
   const TraceStep* step = step_holding(trace, last);
   panel.title = name;
@@ -511,7 +516,8 @@ std::vector<SlideMoment> slide_moments(const std::vector<Trace>& traces, SlideUn
   std::vector<TraceFacts> facts;
   facts.reserve(traces.size());
   for (const Trace& trace : traces) {
-    facts.push_back({teaching::narration_index(trace), teaching::settled_from(trace)});
+    facts.push_back({teaching::narration_index(trace), teaching::settled_from(trace),
+                     locals_after_events(trace)});
   }
   std::vector<SlideMoment> moments;
   for (std::size_t at : positions(traces, unit)) {

@@ -169,6 +169,44 @@ TEST(Slides, StepFramesHoldTheStepperSlotsAtEveryStepsEnd) {
   }
 }
 
+// The locals under each step frame's counts are the stepper's after the
+// frame's last event, those the call uses there, in the order of the
+// method's description; a local record by the key and letter of the record
+// it holds.
+TEST(Slides, StepFramesShowTheStepperLocals) {
+  for (const SlideCase& c : slide_cases()) {
+    const Folder folder;
+    const auto run = run_without_pdflatex(
+        {"traza", c.method, "-c", keys_text(c.keys), "--diapositivas", folder / "clase.tex"});
+    ASSERT_EQ(run.exit_status, 0) << c.method << ": " << run.err;
+    const ordvect::MethodInfo& info = *teaching::find_method_any_case(c.method);
+    const test::Stepper v = test::run_on(info, c.keys, static_cast<int>(c.keys.size()) / 2);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder / "clase-cuadros"))
+      names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+      const std::string svg = lab::read_file(name);
+      const std::size_t done = panels_of(svg).at(0).done;
+      std::string want;
+      for (const ordvect::MethodLocal& local : ordvect::method_locals(info.method)) {
+        if (done == 0) break;
+        const test::Event& event = v.events[done - 1];
+        const std::optional<Indice> value = local.role == ordvect::LocalRole::key
+                                                ? event.records[local.local]
+                                                : event.locals[local.local];
+        if (!value) continue;
+        want += (want.empty() ? "" : " · ") + std::string(ordvect::local_name(local.local)) +
+                " = " +
+                (local.role == ordvect::LocalRole::key ? label_of(c.keys, *value)
+                                                       : std::to_string(*value));
+      }
+      EXPECT_EQ(texts_of_class(svg, "variables"), std::vector<std::string>{want})
+          << c.method << " after " << done;
+    }
+  }
+}
+
 // Two methods move together as on the page: a frame wherever either's step
 // ends; each panel stays at its own end once done.
 TEST(Slides, TwoMethodsSideBySideStopAtEitherMethodsSteps) {
