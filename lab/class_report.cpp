@@ -125,7 +125,7 @@ std::string add_file(const AttemptsFile& file, ClassReport& report) {
              ": " + a.disagreement + ")";
     }
   }
-  const std::string fault = record_fault(*r);
+  std::string fault = record_fault(*r);
   if (!fault.empty()) return fault;
   StudentResult student{student_name(file.path), file.path, tally_of(*r), r->kinds, 0, {}};
   add_seen(*r, student);

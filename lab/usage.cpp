@@ -151,8 +151,8 @@ std::string usage() {
       "cada veredicto guardado es el de la biblioteca y el registro es coherente,\n"
       "1 si no, 2 si el archivo no se puede leer o no es un archivo de intentos.\n"
       "clase: 0 si cada archivo se calificó de nuevo, 1 si alguno quedó apartado\n"
-      "(no se pudo leer o calificar, o un veredicto guardado no es el de la\n"
-      "biblioteca) o no se pudo escribir el informe.\n"
+      "(no se pudo leer o calificar, un veredicto guardado no es el de la\n"
+      "biblioteca o el registro no es coherente) o no se pudo escribir el informe.\n"
       "\n"
       "Métodos:\n");
   // Seven names to a line, so that the list stays within 80 columns.
