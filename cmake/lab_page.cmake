@@ -40,10 +40,17 @@ ExternalProject_Add(lab-page
 # The page as a SCORM 1.2 package for a course platform's gradebook, built
 # with it: <build>/ordvect-lab-scorm.zip.
 set(ORDVECT_SCORM_PACKAGE ${PROJECT_BINARY_DIR}/ordvect-lab-scorm.zip)
+set(ORDVECT_SCORM_MASTERY_SCORE 60 CACHE STRING
+    "The SCORM package's score to pass, as a percentage of answers right at the first try")
+if(NOT ORDVECT_SCORM_MASTERY_SCORE MATCHES "^([0-9]|[1-9][0-9]|100)$")
+  message(FATAL_ERROR "ORDVECT_SCORM_MASTERY_SCORE is a whole number from 0 to 100, not "
+                      "'${ORDVECT_SCORM_MASTERY_SCORE}'")
+endif()
 add_custom_target(ordvect-scorm ALL
   COMMAND ${CMAKE_COMMAND} -DPAGE=${ORDVECT_LAB_PAGE_FILE} -DOUTPUT=${ORDVECT_SCORM_PACKAGE}
           -DTEMPLATE=${PROJECT_SOURCE_DIR}/cmake/imsmanifest.xml.in
-          -DPROJECT_VERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/scorm_package.cmake
+          -DPROJECT_VERSION=${PROJECT_VERSION} -DMASTERY_SCORE=${ORDVECT_SCORM_MASTERY_SCORE}
+          -P ${PROJECT_SOURCE_DIR}/cmake/scorm_package.cmake
   BYPRODUCTS ${ORDVECT_SCORM_PACKAGE}
   VERBATIM)
 add_dependencies(ordvect-scorm lab-page)

@@ -1,6 +1,7 @@
 # The lab page as a SCORM 1.2 package: imsmanifest.xml and the page, at the
 # zip's root.  Run with -DPAGE=<the built page> -DOUTPUT=<the zip>
-# -DTEMPLATE=<imsmanifest.xml.in> -DPROJECT_VERSION=<version>.
+# -DTEMPLATE=<imsmanifest.xml.in> -DPROJECT_VERSION=<version>
+# -DMASTERY_SCORE=<the score to pass, 0 .. 100>.
 get_filename_component(PAGE_NAME ${PAGE} NAME)
 set(staging ${OUTPUT}.contenido)
 file(REMOVE_RECURSE ${staging})

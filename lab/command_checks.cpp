@@ -1,6 +1,7 @@
 #include "command_checks.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "names.h"
 #include "process.h"
@@ -85,18 +86,44 @@ std::string check_sweep(const Options& options) {
   return check_named_methods_take(options, options.sweep_limit, tr_noop("talle final"));
 }
 
+// The deck's LaTeX names its PDF and its folder of frames, beside it.
+std::string check_slides_path(const std::string& path) {
+  if (names_standard_output(path)) {
+    return tr(
+        "--diapositivas escribe también el PDF y una carpeta de cuadros: dé un archivo, no -");
+  }
+  if (std::filesystem::path(path).extension() != ".tex" ||
+      std::filesystem::path(path).stem().empty()) {
+    return fill(tr("el archivo de --diapositivas es el LaTeX de la presentación: su nombre "
+                   "termina en .tex (%1)"),
+                {quoted(path)});
+  }
+  return "";
+}
+
 std::string check_trace(Options& options) {
   // A page or the data may hold two methods side by side; the text, one.
-  const bool to_file = !options.page_path.empty() || !options.json_path.empty();
+  const bool to_file =
+      !options.page_path.empty() || !options.json_path.empty() || !options.slides_path.empty();
+  if (options.slide_per_event && options.slides_path.empty())
+    return tr("--por-suceso es de las diapositivas: pide --diapositivas");
+  if (!options.slides_path.empty()) {
+    std::string problem = check_slides_path(options.slides_path);
+    if (!problem.empty()) return problem;
+  }
   if (options.methods.empty()) {
     return to_file ? tr("la traza pide uno o dos métodos") : tr("la traza pide un método");
   }
   if (options.methods.size() > 2) return tr("la traza toma a lo sumo dos métodos");
   if (options.methods.size() == 2 && !to_file) {
-    return tr("la traza en texto muestra un método; dos, lado a lado, piden --html o --json");
+    return tr(
+        "la traza en texto muestra un método; dos, lado a lado, piden --html, --json o "
+        "--diapositivas");
   }
   if (to_file && options.show_comparisons) {
-    return tr("la opción --comparaciones es de la traza en texto, no de --html ni --json");
+    return tr(
+        "la opción --comparaciones es de la traza en texto, no de --html, --json ni "
+        "--diapositivas");
   }
   if (options.orders.size() > 1) return tr("la traza toma un solo orden");
   if (options.keys && (!options.sizes.empty() || !options.orders.empty())) {
@@ -148,6 +175,13 @@ std::string check_exercises(Options& options) {
   }
   if (options.folder_chosen && options.students == 0)
     return tr("--carpeta es la carpeta de las hojas de --alumnos");
+  if (!options.class_key.empty() && options.students == 0)
+    return tr("--clave-clase es la clave de las hojas de --alumnos");
+  if (!options.class_key.empty() && options.seed_chosen) {
+    return tr(
+        "--clave-clase y --semilla no van juntas: las hojas de --alumnos salen de una o de "
+        "la otra");
+  }
   if (options.question_bank &&
       (options.students > 0 || !options.solutions_path.empty() || !points.empty())) {
     return tr(
@@ -172,6 +206,10 @@ std::vector<std::pair<std::string, std::string>> output_files(const Options& opt
        {std::pair{"--html", options.page_path}, std::pair{"--json", options.json_path},
         std::pair{"--soluciones", options.solutions_path}}) {
     if (!path.empty()) files.emplace_back(flag, path);
+  }
+  if (!options.slides_path.empty()) {
+    files.emplace_back("--diapositivas", options.slides_path);
+    files.emplace_back("--diapositivas", slides_pdf_path(options.slides_path));
   }
   return files;
 }
@@ -211,6 +249,8 @@ std::string check_command(Options& options) {
   if (options.command == Command::exercises) problem = check_exercises(options);
   if (options.command == Command::regrade && options.attempts_path.empty())
     problem = tr("calificar pide el archivo de intentos que exporta la página");
+  if (options.command == Command::class_report && options.class_files.empty())
+    problem = tr("clase pide los archivos de intentos que exportan los alumnos desde la página");
   if (problem.empty() && options.orders.empty() && !options.keys) {
     options.orders = default_orders(options.command);
   }

@@ -3,6 +3,8 @@
 // each option takes, and each command's checks run once all is read.
 #include "options.h"
 
+#include <filesystem>
+
 #include "command_checks.h"
 #include "names.h"
 #include "option_table.h"
@@ -139,6 +141,10 @@ std::string take_word(const Reading& reading, Options& options) {
     options.attempts_path = word;
     return "";
   }
+  if (options.command == Command::class_report && !word.empty()) {
+    options.class_files.push_back(word);
+    return "";
+  }
   if (options.command == Command::trace && !word.empty()) {
     problem = take_methods(word, options);
     if (problem.empty()) return "";
@@ -194,6 +200,15 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments,
 std::vector<Order> default_orders(Command command) {
   if (command == Command::table) return {Order::ordered, Order::random, Order::inverse};
   return {Order::random};
+}
+
+std::string slides_pdf_path(const std::string& slides_path) {
+  return std::filesystem::path(slides_path).replace_extension(".pdf").string();
+}
+
+std::string slides_folder_path(const std::string& slides_path) {
+  std::filesystem::path path(slides_path);
+  return (path.parent_path() / (path.stem().string() + "-cuadros")).string();
 }
 
 std::string chart_path(const Options& options, Order order) {

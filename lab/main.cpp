@@ -9,15 +9,18 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "class_report.h"
 #include "options.h"
 #include "page.h"
 #include "process.h"
 #include "report.h"
+#include "slides.h"
 #include "sweep.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/grading/attempts.h"
@@ -190,8 +193,93 @@ int run_sweep(const Options& options) {
   return all_verified && !chart_failed && written ? 0 : 1;
 }
 
-// The trace as text, or into the page and the data file asked for; a line
-// for each file written, unless standard output holds one of them.
+// pdflatex's PDF of the deck, made in a folder of its own that goes with
+// it; "" and the reason in problem when it could not be made.
+std::string compiled_deck(const std::string& tex, std::string& problem) {
+  std::error_code no_temporary;
+  std::string folder_name =
+      (std::filesystem::temp_directory_path(no_temporary) / "ordvect-diapositivas-XXXXXX").string();
+  if (no_temporary || mkdtemp(folder_name.data()) == nullptr) {
+    problem = "no se pudo crear una carpeta temporal para compilar las diapositivas";
+    return "";
+  }
+  const std::filesystem::path folder(folder_name);
+  std::string pdf;
+  lab::OutputFiles source;
+  problem = source.add((folder / "diapositivas.tex").string(), tex);
+  if (problem.empty()) problem = source.commit();
+  if (problem.empty()) {
+    const lab::ProcessResult run =
+        lab::run_process("pdflatex", {"-interaction=nonstopmode", "-halt-on-error",
+                                      "-output-directory=" + folder.string(),
+                                      (folder / "diapositivas.tex").string()});
+    pdf = run.exit_status == 0 ? lab::read_file((folder / "diapositivas.pdf").string()) : "";
+    if (pdf.empty()) {
+      // The first error of the log says what is missing (beamer.cls ...).
+      std::smatch error;
+      const bool found = std::regex_search(run.out, error, std::regex("! [^\n]*"));
+      problem = "pdflatex no pudo compilar las diapositivas" +
+                (found ? " (" + error.str() + ")" : std::string()) +
+                "; el LaTeX queda escrito (Beamer viene en el paquete texlive-latex-recommended)";
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return pdf;
+}
+
+// The frames of an earlier deck that this one does not have.
+void remove_stale_frames(const std::filesystem::path& folder, std::size_t count) {
+  std::error_code failed;
+  for (std::size_t number = count + 1;; ++number) {
+    const std::filesystem::path frame = folder / lab::svg_slide_name(number, count);
+    if (!std::filesystem::remove(frame, failed)) return;
+  }
+}
+
+// The deck's LaTeX, its frames and, with pdflatex, its PDF; "" or what went
+// wrong.  written tells which files were written.
+std::string write_slides(const Options& options, const std::vector<teaching::Trace>& traces,
+                         std::string& written) {
+  const auto moments = lab::slide_moments(
+      traces, options.slide_per_event ? lab::SlideUnit::event : lab::SlideUnit::step);
+  const std::string tex = lab::beamer_deck(moments);
+  const std::filesystem::path folder(lab::slides_folder_path(options.slides_path));
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) return "no se pudo crear la carpeta " + folder.string();
+  lab::OutputFiles files;
+  std::string problem = files.add(options.slides_path, tex);
+  for (std::size_t i = 0; i < moments.size() && problem.empty(); ++i) {
+    problem = files.add((folder / lab::svg_slide_name(i + 1, moments.size())).string(),
+                        lab::svg_slide(moments[i]));
+  }
+  if (problem.empty()) problem = files.commit();
+  if (!problem.empty()) return problem;
+  remove_stale_frames(folder, moments.size());
+  written += "Diapositivas escritas en " + options.slides_path + " (" +
+             std::to_string(moments.size()) +
+             (options.slide_per_event ? ", una por suceso" : ", una por paso") +
+             "), sus cuadros SVG en " + folder.string() + "/\n";
+  const lab::ProcessResult found = lab::run_process("pdflatex", {"--version"});
+  if (found.exit_status != 0) {
+    print_notes(
+        {"no se compiló el PDF de las diapositivas: falta pdflatex (paquetes "
+         "texlive-latex-base y texlive-latex-recommended)"});
+    return "";
+  }
+  const std::string pdf = compiled_deck(tex, problem);
+  if (pdf.empty()) return problem;
+  const std::string pdf_path = lab::slides_pdf_path(options.slides_path);
+  problem = files.add(pdf_path, pdf);
+  if (problem.empty()) problem = files.commit();
+  if (problem.empty()) written += "PDF de las diapositivas escrito en " + pdf_path + "\n";
+  return problem;
+}
+
+// The trace as text, or into the page, the data file and the slides asked
+// for; a line for each file written, unless standard output holds one of
+// them.
 int run_trace(const Options& options) {
   const std::vector<Clave> keys =
       options.keys
@@ -200,7 +288,7 @@ int run_trace(const Options& options) {
   std::vector<teaching::Trace> traces;
   for (const MethodInfo* info : options.methods)
     traces.push_back(teaching::record_trace(*info, keys, options.rank));
-  if (options.page_path.empty() && options.json_path.empty()) {
+  if (options.page_path.empty() && options.json_path.empty() && options.slides_path.empty()) {
     teaching::print_trace(std::cout, traces.front(), options.show_comparisons);
     return 0;
   }
@@ -218,11 +306,16 @@ int run_trace(const Options& options) {
     written += std::string(what) + " escrita en " + path + "\n";
   }
   const int status = commit_after_output(files);
+  // The slides' files that were written are told even when their PDF failed.
+  const std::string problem =
+      status == 0 && !options.slides_path.empty() ? write_slides(options, traces, written) : "";
   if (status == 0 && !lab::names_standard_output(options.page_path) &&
       !lab::names_standard_output(options.json_path)) {
     std::cout << written;
   }
-  return status;
+  if (problem.empty()) return status;
+  print_notes({problem});
+  return 1;
 }
 
 teaching::SheetRequest sheet_request(const Options& options) {
@@ -253,32 +346,86 @@ std::string shell_word(const std::string& word) {
   return text + "'";
 }
 
-// The command that writes these students' sheets again, seed included.
-std::string remaking_command(const Options& options, unsigned seed) {
+// The widest line of a command that the teacher's file prints: it fits the
+// LaTeX key's width, so that no line is broken where the shell would not
+// read it back.
+constexpr std::size_t kCommandWidth = 50;
+
+// The command's pieces (the program and its command, then each option with
+// its value) in lines of at most kCommandWidth characters where they fit,
+// each line but the last ending in a backslash, as the shell reads lines
+// that go on.  The list of names, when too long for a line, is broken after
+// its commas, inside its quotes: the names are read without the white space
+// around them.  Any other piece too long stays whole.
+std::string command_lines(const std::vector<std::string>& pieces) {
+  const auto width = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+  };
+  // How a line inside a quoted list begins: white space that is part of no
+  // name.
+  const std::string kInQuotes = "  ";
+  std::vector<std::string> lines = {""};
+  for (const std::string& piece : pieces) {
+    if (!lines.back().empty() && width(lines.back()) + 1 + width(piece) + 2 > kCommandWidth)
+      lines.emplace_back();
+    std::size_t from = 0;
+    const bool names = piece.rfind("--alumnos '", 0) == 0;
+    while (names && width(lines.back()) + width(piece.substr(from)) > kCommandWidth) {
+      // The last comma that leaves the line within its width.
+      std::size_t cut = std::string::npos;
+      for (std::size_t at = piece.find(',', from); at != std::string::npos;
+           at = piece.find(',', at + 1)) {
+        if (width(lines.back()) + width(piece.substr(from, at + 1 - from)) > kCommandWidth &&
+            cut != std::string::npos)
+          break;
+        cut = at;
+      }
+      if (cut == std::string::npos) break;
+      const bool fresh = lines.back().empty() || lines.back() == kInQuotes;
+      lines.back() += (fresh ? "" : " ") + piece.substr(from, cut + 1 - from);
+      lines.push_back(kInQuotes);
+      from = cut + 1;
+    }
+    const bool fresh = lines.back().empty() || lines.back() == kInQuotes;
+    lines.back() += (fresh ? "" : " ") + piece.substr(from);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool in_quotes = i + 1 < lines.size() && lines[i + 1].rfind(kInQuotes, 0) == 0;
+    text += lines[i] + (i + 1 == lines.size() ? "" : in_quotes ? "\n" : " \\\n");
+  }
+  return text;
+}
+
+// The command that writes these students' sheets again, their key included.
+std::string remaking_command(const Options& options, const std::string& key_option) {
   std::string names;
   for (const std::string& name : options.student_names)
     names += (names.empty() ? "" : ",") + name;
-  std::string command = "ordvect-lab ejercicio --alumnos " +
-                        (names.empty() ? std::to_string(options.students) : shell_word(names)) +
-                        " --semilla " + std::to_string(seed) + " --cantidad " +
-                        std::to_string(options.exercise_count);
+  std::vector<std::string> pieces = {
+      "ordvect-lab ejercicio",
+      "--alumnos " + (names.empty() ? std::to_string(options.students) : shell_word(names)),
+      key_option, "--cantidad " + std::to_string(options.exercise_count)};
   std::string list;
   for (const MethodInfo* info : options.methods)
     list += (list.empty() ? "" : ",") + std::string(info->name);
-  if (!list.empty()) command += " -m " + list;
+  if (!list.empty()) pieces.push_back("-m " + list);
   list.clear();
   for (teaching::Question kind : options.question_kinds)
     list += (list.empty() ? "" : ",") + std::string(teaching::question_name(kind));
-  if (!list.empty()) command += " --tipos " + list;
-  if (!options.sheet_title.empty()) command += " --titulo " + shell_word(options.sheet_title);
+  if (!list.empty()) pieces.push_back("--tipos " + list);
+  if (!options.sheet_title.empty()) pieces.push_back("--titulo " + shell_word(options.sheet_title));
   list.clear();
   for (int tenths : options.tenths_of_points) {
     list += (list.empty() ? "" : ",") + std::to_string(tenths / 10) +
             (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "");
   }
-  if (!list.empty()) command += " --puntos " + list;
-  return command + " --formato " + extension_of(options.sheet_format) + " --carpeta " +
-         shell_word(options.sheets_folder);
+  if (!list.empty()) pieces.push_back("--puntos " + list);
+  pieces.push_back(std::string("--formato ") + extension_of(options.sheet_format));
+  pieces.push_back("--carpeta " + shell_word(options.sheets_folder));
+  return command_lines(pieces);
 }
 
 // "hoja-07.md": numbered as wide as the last number, two digits at least.
@@ -288,13 +435,78 @@ std::string sheet_file_name(int number, int last, teaching::SheetFormat format) 
   return "hoja-" + std::string(width - digits.size(), '0') + digits + "." + extension_of(format);
 }
 
+// A class key drawn at random: 20 letters and digits of the sheets' codes'
+// alphabet, 100 bits, in groups of four.
+std::string random_class_key() {
+  static const char kLetters[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+  std::random_device device;
+  std::string key;
+  for (int letter = 0; letter < 20; ++letter) {
+    if (letter > 0 && letter % 4 == 0) key += '-';
+    key += kLetters[device() % 32];
+  }
+  return key;
+}
+
+// The fewest characters (spaces and hyphens aside) of a class key given by
+// the teacher that trying keys against a sheet does not find in a lifetime.
+constexpr int kShortestClassKey = 20;
+
+int key_characters(const std::string& key) {
+  int characters = 0;
+  for (char c : key)
+    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != ' ' && c != '-';
+  return characters;
+}
+
+// The files of an earlier run in the folder: its sheets and the teacher's
+// file, in any of the formats.
+std::vector<std::string> earlier_run(const std::filesystem::path& folder) {
+  static const std::regex sheet_name("(hoja-[0-9]+|profesor)\\.(md|html|tex)");
+  std::vector<std::string> found;
+  std::error_code failed;
+  for (std::filesystem::directory_iterator at(folder, failed), end; !failed && at != end;
+       at.increment(failed)) {
+    const std::string name = at->path().filename().string();
+    if (std::regex_match(name, sheet_name)) found.push_back(name);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The class key the sheets are drawn from ("" with a seed), each risk
+// named on standard error.
+std::string class_key_for(const Options& options) {
+  if (options.seed_chosen) {
+    print_notes(
+        {"aviso: con --semilla, las hojas de --alumnos salen de una semilla que quien "
+         "tenga una hoja y este programa puede hallar probando semillas, y con ella las "
+         "soluciones de todas las hojas; sin --semilla, el programa elige al azar una "
+         "clave de la clase que no se puede hallar así"});
+    return "";
+  }
+  if (options.class_key.empty()) return random_class_key();
+  const int characters = key_characters(options.class_key);
+  if (characters < kShortestClassKey) {
+    print_notes({"aviso: la clave de la clase tiene " + std::to_string(characters) +
+                 " caracteres (sin contar espacios ni guiones): quien tenga una hoja y este "
+                 "programa puede hallarla probando claves, y con ella las soluciones de todas las "
+                 "hojas; use una de " +
+                 std::to_string(kShortestClassKey) +
+                 " o más, o ninguna, y el programa elige una al azar"});
+  }
+  return options.class_key;
+}
+
 // One sheet per student in the folder, and the teacher's file with every
-// sheet's key.  Without --semilla the teacher's seed is drawn at random, so
-// that nobody else's sheets are these; the teacher's file gives it.
+// sheet's key.  The sheets are drawn from a class key, made at random
+// unless the teacher gives one; the teacher's file gives it.  A teacher's
+// seed, as earlier versions took it, still makes the same sheets, with a
+// warning: a seed can be found by trying seeds against one sheet.
 int run_students(const Options& options) {
-  const unsigned seed =
-      options.seed_chosen ? options.seed : 1 + std::random_device{}() % 2147483647u;
-  const teaching::SheetKeys keys(seed);
+  const std::string class_key = class_key_for(options);
+  const teaching::SheetKeys keys =
+      options.seed_chosen ? teaching::SheetKeys(options.seed) : teaching::SheetKeys(class_key);
   std::vector<teaching::StudentSheet> sheets;
   for (int student = 1; student <= options.students; ++student) {
     teaching::SheetRequest request = sheet_request(options);
@@ -310,6 +522,14 @@ int run_students(const Options& options) {
   }
   std::error_code failed;
   const std::filesystem::path folder(options.sheets_folder);
+  const std::vector<std::string> earlier = earlier_run(folder);
+  if (!earlier.empty()) {
+    print_notes({"la carpeta " + folder.string() + " ya tiene las hojas de otra ejecución (" +
+                 earlier.front() + (earlier.size() > 1 ? " .. " + earlier.back() : "") +
+                 "): no se escribió nada, para que no queden hojas viejas cuyas claves no estén "
+                 "en la nueva clave del profesor; elija otra carpeta, o borre esas hojas"});
+    return 1;
+  }
   std::filesystem::create_directories(folder, failed);
   if (failed) {
     print_notes({"no se pudo crear la carpeta " + folder.string()});
@@ -328,9 +548,13 @@ int run_students(const Options& options) {
   const std::string teacher =
       (folder / (std::string("profesor.") + extension_of(options.sheet_format))).string();
   if (problem.empty()) {
-    problem =
-        files.add(teacher, teaching::teacher_file(sheets, seed, remaking_command(options, seed),
-                                                  options.sheet_format));
+    const std::string command =
+        remaking_command(options, options.seed_chosen ? "--semilla " + std::to_string(options.seed)
+                                                      : "--clave-clase " + shell_word(class_key));
+    problem = files.add(
+        teacher, options.seed_chosen
+                     ? teaching::teacher_file(sheets, options.seed, command, options.sheet_format)
+                     : teaching::teacher_file(sheets, class_key, command, options.sheet_format));
   }
   if (problem.empty()) problem = files.commit();
   if (!problem.empty()) {
@@ -343,7 +567,9 @@ int run_students(const Options& options) {
             << (options.students > 1 ? " .. " + sheet_file_name(options.students, options.students,
                                                                 options.sheet_format)
                                      : "")
-            << "), y la clave del profesor en " << teacher << "; semilla del profesor: " << seed
+            << "), y la clave del profesor en " << teacher << "; "
+            << (options.seed_chosen ? "semilla del profesor: " + std::to_string(options.seed)
+                                    : "clave de la clase: " + class_key)
             << "\n";
   return 0;
 }
@@ -413,7 +639,8 @@ int run_page_location() {
 }
 
 // Every attempt graded again from its seed: 0 when every stored verdict is
-// the library's, 1 when some is not, 2 when the file is not one of attempts.
+// the library's and the record holds together, 1 when not, 2 when the file
+// is not one of attempts.
 int run_regrade(const Options& options) {
   std::ifstream in(options.attempts_path, std::ios::binary);
   std::ostringstream text;
@@ -430,7 +657,58 @@ int run_regrade(const Options& options) {
     return 2;
   }
   lab::print_regrading(std::cout, *regrading);
-  return regrading->disagreements == 0 ? 0 : 1;
+  return regrading->consistent() ? 0 : 1;
+}
+
+// A file's text as the class report takes it, or why it could not be read.
+lab::AttemptsFile attempts_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) return {path, "", "no se pudo leer"};
+  return {path, text.str(), ""};
+}
+
+// The class's report in its folder: Markdown with its two charts, HTML and
+// CSV; 0 when every file was graded again, 1 when some were set apart or
+// the report could not be written.
+int run_class(const Options& options) {
+  std::vector<lab::AttemptsFile> files;
+  for (const std::string& path : options.class_files)
+    files.push_back(attempts_file(path));
+  const lab::ClassReport report = lab::class_report(files);
+  const std::filesystem::path folder(options.report_folder);
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) {
+    print_notes({"no se pudo crear la carpeta " + folder.string()});
+    return 1;
+  }
+  lab::OutputFiles out;
+  std::string problem;
+  for (const auto& [name, text] : {std::pair{"clase.md", lab::class_markdown(report)},
+                                   std::pair{"clase.html", lab::class_html(report)},
+                                   std::pair{"clase.csv", lab::class_csv(report)},
+                                   std::pair{lab::kStudentChart, lab::students_chart_svg(report)},
+                                   std::pair{lab::kKindChart, lab::kinds_chart_svg(report)}}) {
+    if (problem.empty()) problem = out.add((folder / name).string(), text);
+  }
+  if (problem.empty()) problem = out.commit();
+  if (!problem.empty()) {
+    print_notes({problem});
+    return 1;
+  }
+  for (const lab::SetApart& apart : report.set_apart)
+    print_notes({apart.path + ": apartado, no cuenta: " + apart.reason});
+  const std::size_t n = report.students.size();
+  std::cout << "Informe de " << n << (n == 1 ? " alumno" : " alumnos") << " escrito en "
+            << folder.string() << "/ (clase.md, clase.html y clase.csv)";
+  if (!report.set_apart.empty()) {
+    const std::size_t apart = report.set_apart.size();
+    std::cout << "; " << apart << (apart == 1 ? " archivo apartado" : " archivos apartados");
+  }
+  std::cout << "\n";
+  return report.set_apart.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -454,6 +732,7 @@ int main(int argc, char** argv) {
     case lab::Command::exercises: return with_output_checked(run_exercises(*options));
     case lab::Command::page: return with_output_checked(run_page_location());
     case lab::Command::regrade: return with_output_checked(run_regrade(*options));
+    case lab::Command::class_report: return with_output_checked(run_class(*options));
   }
   return 0;
 }

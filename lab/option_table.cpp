@@ -16,6 +16,7 @@ const std::vector<CommandWord>& command_words() {
       {"ejercicio", "exercises", Command::exercises, kExercises},
       {"pagina", "page", Command::page, 0},
       {"calificar", "grade", Command::regrade, 0},
+      {"clase", "class", Command::class_report, kClass},
   };
   return table;
 }
@@ -93,13 +94,16 @@ const std::vector<OptionRule>& option_table() {
        teaching::tr_noop("los tipos van separados por comas")},
       {{"--titulo", "--title"}, take_sheet_title, kExercises},
       {{"--alumnos", "--students"}, take_students, kExercises},
-      {{"--carpeta", "--folder"}, take_folder, kExercises},
+      {{"--clave-clase", "--class-key"}, take_class_key, kExercises},
+      {{"--carpeta", "--folder"}, take_folder, kExercises | kClass},
       {{"--puntos", "--points"},
        take_points,
        kExercises,
        true,
        teaching::tr_noop("los puntos van separados por comas")},
       {{"--json"}, take_path<&Options::json_path>, kTrace},
+      {{"--diapositivas", "--slides"}, take_path<&Options::slides_path>, kTrace},
+      {{"--por-suceso", "--per-event"}, take_flag<&Options::slide_per_event>, kTrace, false},
       {{"--comparaciones", "--comparisons"}, take_flag<&Options::show_comparisons>, kTrace, false},
       {{"--csv"}, take_flag<&Options::csv>, kTable | kSweep, false},
   };

@@ -12,7 +12,7 @@
 namespace lab {
 
 // Which commands an option belongs to.
-constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8;
+constexpr unsigned kTable = 1, kSweep = 2, kTrace = 4, kExercises = 8, kClass = 16;
 
 struct CommandWord {
   const char* word;          // Spanish

@@ -175,8 +175,10 @@ std::string take_students(const std::string& value, Options& options) {
   std::string problem = list_problem(value, tr_noop("alumnos"));
   if (!problem.empty()) return problem;
   for (std::string name : split_list(value)) {
-    name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
+    // A list broken over lines inside its quotes (as the teacher's file
+    // prints a long one) reads as the same names.
+    name.erase(0, name.find_first_not_of(" \t\r\n"));
+    name.erase(name.find_last_not_of(" \t\r\n") + 1);
     options.student_names.push_back(name);
   }
   if (options.student_names.size() > static_cast<std::size_t>(kMostStudents))
@@ -197,7 +199,18 @@ std::string take_points(const std::string& value, Options& options) {
   return "";
 }
 
+std::string take_class_key(const std::string& value, Options& options) {
+  if (first_byte_not_utf8(value) != std::string::npos)
+    return tr("la clave de la clase no está en UTF-8");
+  options.class_key = value;
+  return "";
+}
+
 std::string take_folder(const std::string& value, Options& options) {
+  if (options.command == Command::class_report) {
+    options.report_folder = value;
+    return "";
+  }
   options.sheets_folder = value;
   options.folder_chosen = true;
   return "";

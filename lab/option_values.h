@@ -25,6 +25,7 @@ std::string take_rank(const std::string& value, Options& options);
 std::string take_seed(const std::string& value, Options& options);
 std::string take_students(const std::string& value, Options& options);
 std::string take_points(const std::string& value, Options& options);
+std::string take_class_key(const std::string& value, Options& options);
 std::string take_folder(const std::string& value, Options& options);
 
 // A file name or a text, kept as given (an empty one is refused before).

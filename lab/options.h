@@ -14,7 +14,7 @@
 
 namespace lab {
 
-enum class Command { table, sweep, trace, exercises, page, regrade, help, version };
+enum class Command { table, sweep, trace, exercises, page, regrade, class_report, help, version };
 
 // The defaults, for the commands and their help text alike.
 constexpr int kDefaultRuns = 5;
@@ -45,6 +45,8 @@ struct Options {
   std::string page_path;                   // trace: write an HTML page here
   std::string json_path;                   // trace: write the trace as JSON here
   bool show_comparisons = false;           // trace: a line for every comparison too
+  std::string slides_path;                 // trace: a Beamer deck here, its SVG frames beside it
+  bool slide_per_event = false;            // trace: a slide per event instead of per step
   int exercise_count = kDefaultExercises;  // exercises: how many
   teaching::SheetFormat sheet_format = teaching::SheetFormat::markdown;  // exercises
   bool question_bank = false;                      // exercises: Moodle's XML instead
@@ -55,12 +57,18 @@ struct Options {
   // exercises, one sheet per student: how many, or their names; where
   // their sheets and the teacher's file go; each exercise's points in
   // tenths (empty: none).
+  // --alumnos: the class key that every sheet is drawn from, as given with
+  // --clave-clase ("" when the program draws one).
+  std::string class_key;
   int students = 0;
   std::vector<std::string> student_names;
   std::string sheets_folder = "hojas";
   bool folder_chosen = false;
   std::vector<int> tenths_of_points;
   std::string attempts_path;  // regrade: the attempts' file
+  // class_report: the students' attempts' files, and where the report goes.
+  std::vector<std::string> class_files;
+  std::string report_folder = "informe";
 };
 
 // Parses the arguments and checks that they fit the command; on a bad one
@@ -73,6 +81,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& arguments, 
 inline bool names_standard_output(const std::string& path) {
   return path == "-";
 }
+
+// The slides' other files, beside their LaTeX (clase.tex): the PDF that
+// pdflatex makes of it (clase.pdf) and the folder of SVG frames
+// (clase-cuadros).
+std::string slides_pdf_path(const std::string& slides_path);
+std::string slides_folder_path(const std::string& slides_path);
 
 // The file of the sweep's chart of one order: --svg's, or with several
 // orders one beside it for each (graf.svg.aleatorio.svg).

@@ -190,6 +190,78 @@ std::string plural(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// At most `most` characters of a UTF-8 text: a student's answer can be of any
+// length, and a report repeats it only so far.
+std::string shortened(const std::string& text, int most) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == most) {
+      int left = 0;
+      for (std::size_t j = i; j < text.size(); ++j)
+        left += (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80;
+      return text.substr(0, i) + "… (" + plural(left, "carácter más", "caracteres más") + ")";
+    }
+  }
+  return text;
+}
+
+// Where an attempt is in the file, as the report names it.
+std::string attempt_place(const teaching::Regrading& r, std::size_t i) {
+  const teaching::RegradedAttempt& a = r.attempts[i];
+  const teaching::Attempt& at = *a.attempt;
+  std::string what;
+  switch (at.mode) {
+    case teaching::Mode::practice:
+      what = "semilla " + std::to_string(at.seed) + ", " + teaching::question_name(a.question) +
+             ", " + at.method;
+      break;
+    case teaching::Mode::prediction:
+      what = "predicción, " + at.method + ", paso " + std::to_string(at.step) + ", " + at.asked;
+      break;
+    case teaching::Mode::carrying_out:
+      what = "hacer de método, " + at.method + ", semilla " + std::to_string(at.seed) +
+             ", suceso " + std::to_string(at.event);
+      break;
+  }
+  return "intento " + std::to_string(i + 1) + " (" + what + ", " + shortened(at.time, 40) + ")";
+}
+
+// A line for each way of doing besides the practice, whose kinds the table
+// gives.
+void print_modes(std::ostream& out, const teaching::Regrading& r) {
+  for (const teaching::ModeSummary& m : r.modes) {
+    if (m.mode == teaching::Mode::practice) continue;
+    const bool steps = m.mode == teaching::Mode::prediction;
+    out << (steps ? "Predicciones: " : "Hacer de método: ")
+        << plural(m.tries, "intento", "intentos") << ", en "
+        << plural(m.exercises, steps ? "paso" : "acción", steps ? "pasos" : "acciones") << "; "
+        << (steps ? "correctos" : "correctas") << " al primer intento: " << m.right_first << " de "
+        << m.exercises << "\n";
+  }
+}
+
+void print_findings(std::ostream& out, const teaching::Regrading& r,
+                    const std::vector<std::size_t>& found, const char* heading, const char* note) {
+  if (found.empty()) return;
+  out << heading << ": " << found.size() << "\n";
+  for (std::size_t i : found)
+    out << "  " << attempt_place(r, i) << (note[0] != '\0' ? ": " : "") << note << "\n";
+}
+
+// What the file's record says of itself; it is the student's own, so what
+// is not there cannot be seen.
+void print_record(std::ostream& out, const teaching::Regrading& r) {
+  print_findings(out, r, r.record.out_of_order, "Intentos con una hora anterior a la del anterior",
+                 "el archivo no está en el orden en que se respondió");
+  print_findings(out, r, r.record.repeated_first, "Primeros intentos repetidos",
+                 "el ejercicio ya tenía su primer intento más arriba");
+  print_findings(out, r, r.record.missing_first, "Ejercicios sin su primer intento",
+                 "la página lo guardó como un intento posterior; el primero no está en el archivo");
+  print_findings(out, r, r.record.after_seen, "Respondidos tras ver la traza o la solución",
+                 "no cuentan como correctos al primer intento");
+}
+
 void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
   if (r.disagreements == 0) {
     out << "Todos los veredictos guardados son los de la biblioteca.\n";
@@ -200,9 +272,7 @@ void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
   for (std::size_t i = 0; i < r.attempts.size(); ++i) {
     const teaching::RegradedAttempt& a = r.attempts[i];
     if (a.disagreement.empty()) continue;
-    out << "  intento " << i + 1 << " (semilla " << a.attempt->seed << ", "
-        << teaching::question_name(a.question) << ", " << a.attempt->method << ", "
-        << a.attempt->time << "): " << a.disagreement << "\n";
+    out << "  " << attempt_place(r, i) << ": " << shortened(a.disagreement, 300) << "\n";
   }
 }
 
@@ -213,16 +283,22 @@ void print_regrading(std::ostream& out, const teaching::Regrading& r) {
   if (r.empty > 0)
     out << " (y " << plural(r.empty, "respuesta vacía", "respuestas vacías") << ", sin contar)";
   out << "\nCorrectos al primer intento: " << r.right_first << " de " << r.exercises << "\n\n";
-  out << pad("tipo", 13) << pad("ejercicios", 12, true) << pad("al primer intento", 19, true)
-      << pad("intentos", 10, true) << "\n";
+  if (!r.kinds.empty()) {
+    out << pad("tipo", 13) << pad("ejercicios", 12, true) << pad("al primer intento", 19, true)
+        << pad("intentos", 10, true) << "\n";
+  }
   for (const teaching::KindSummary& k : r.kinds) {
     out << pad(teaching::question_name(k.question), 13)
         << pad(std::to_string(k.exercises), 12, true)
         << pad(std::to_string(k.right_first), 19, true) << pad(std::to_string(k.tries), 10, true)
         << "\n";
   }
-  out << "\n";
+  if (!r.kinds.empty()) out << "\n";
+  print_modes(out, r);
+  if (r.modes.size() > 1 || (!r.modes.empty() && r.modes[0].mode != teaching::Mode::practice))
+    out << "\n";
   print_disagreements(out, r);
+  print_record(out, r);
 }
 
 }  // namespace lab

@@ -382,6 +382,26 @@ SheetKeys::SheetKeys(unsigned teacher_seed) : teacher_seed_(teacher_seed), key_{
   key_[1] = sip_hash(fixed, ~state);
 }
 
+// Each half of the key takes in the text eight bytes at a time, with its
+// length, under a fixed key of its own, and is then hashed half a million
+// times over: as slow to try as a seed, with up to 128 bits in place of 31.
+SheetKeys::SheetKeys(const std::string& class_key) : teacher_seed_(0), key_{0, 0} {
+  const std::uint64_t fixed[2][2] = {{0x636c617365210001u, 0x6f72647665637421u},
+                                     {0x636c617365210002u, 0x686f6a6173000000u}};
+  for (int half = 0; half < 2; ++half) {
+    std::uint64_t state = sip_hash(fixed[half], class_key.size());
+    for (std::size_t at = 0; at < class_key.size(); at += 8) {
+      std::uint64_t word = 0;
+      for (std::size_t i = at; i < std::min(at + 8, class_key.size()); ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(class_key[i])} << (8 * (i - at));
+      state = sip_hash(fixed[half], state ^ word);
+    }
+    for (int step = 0; step < (1 << 19); ++step)
+      state = sip_hash(fixed[half], state);
+    key_[half] = state;
+  }
+}
+
 std::uint64_t SheetKeys::hash(std::uint64_t what, int student) const {
   return sip_hash(key_, (what << 32) | static_cast<std::uint32_t>(student));
 }

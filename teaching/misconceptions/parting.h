@@ -1,6 +1,6 @@
 // Where a variant and its method part, as the recogniser finds it: the
-// action that begins at an event, and the first action in which two runs
-// differ.  Internal to the misconceptions (the tests include it too).
+// first action in which two runs differ.  Internal to the misconceptions
+// (the tests include it too).
 #ifndef ORDVECT_TEACHING_MISCONCEPTIONS_PARTING_H
 #define ORDVECT_TEACHING_MISCONCEPTIONS_PARTING_H
 
@@ -14,12 +14,6 @@ namespace teaching {
 
 bool same_place(const ordvect::Place& a, const ordvect::Place& b);
 bool same_event(const ordvect::RecordedEvent& a, const ordvect::RecordedEvent& b);
-
-// The action that begins at an event: three copies local <- p, p <- q,
-// q <- local are the exchange of slots p and q, any other event is one
-// comparison or copy.  How many events it takes goes to event_count.
-std::optional<Action> action_at(const std::vector<ordvect::RecordedEvent>& events,
-                                std::size_t event, std::size_t* event_count = nullptr);
 
 // Where a variant and its method part: the first event of the first action
 // in which a student could tell them apart, the actions read one after the

@@ -69,6 +69,36 @@ std::string latex_escaped(const std::string& text, bool code = false) {
   return out;
 }
 
+// A title or a name as Markdown shows it: every character that would mark it
+// up (emphasis, a link, code, HTML, a table) escaped, as the other formats
+// escape theirs.
+std::string markdown_escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (std::string("\\`*_[]<>&|~#").find(c) != std::string::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+std::string indented(const std::string& text, const std::string& indent) {
+  std::string out;
+  for (const std::string& line : lines_of(text)) {
+    if (!out.empty()) out += '\n';
+    out += indent;
+    out += line;
+  }
+  return out;
+}
+
 // The header's fields to fill in, in each format.
 // The first is the student's name, written in when the sheet is for one.
 const char* const kFieldNames[] = {"Nombre", "Fecha", "Curso"};
@@ -78,10 +108,13 @@ void markdown_paragraph(std::ostream& out, const Paragraph& p) {
   switch (p.kind) {
     case Paragraph::prose: out << "\n" << p.text << "\n"; break;
     case Paragraph::slots: out << "\n    " << p.text << "\n"; break;
+    case Paragraph::command: out << "\n" << indented(p.text, "    ") << "\n"; break;
     case Paragraph::fields:
       out << "\n";
       for (const char* name : kFieldNames)
-        out << name << ": " << (name == kFieldNames[0] && !p.text.empty() ? p.text : kDots) << "  ";
+        out << name << ": "
+            << (name == kFieldNames[0] && !p.text.empty() ? markdown_escaped(p.text) : kDots)
+            << "  ";
       out << "\n";
       break;
     case Paragraph::answer_space:
@@ -94,9 +127,9 @@ void markdown_paragraph(std::ostream& out, const Paragraph& p) {
 }
 
 void markdown_body(std::ostream& out, const std::string& title, const std::vector<Block>& blocks) {
-  out << "# " << title << "\n";
+  out << "# " << markdown_escaped(title) << "\n";
   for (const Block& block : blocks) {
-    if (!block.heading.empty()) out << "\n## " << block.heading << "\n";
+    if (!block.heading.empty()) out << "\n## " << markdown_escaped(block.heading) << "\n";
     for (const Paragraph& p : block.paragraphs)
       markdown_paragraph(out, p);
   }
@@ -105,7 +138,8 @@ void markdown_body(std::ostream& out, const std::string& title, const std::vecto
 void html_paragraph(std::ostream& out, const Paragraph& p) {
   switch (p.kind) {
     case Paragraph::prose: out << "<p>" << html_escaped(p.text) << "</p>\n"; break;
-    case Paragraph::slots: out << "<pre>" << html_escaped(p.text) << "</pre>\n"; break;
+    case Paragraph::slots:
+    case Paragraph::command: out << "<pre>" << html_escaped(p.text) << "</pre>\n"; break;
     case Paragraph::fields:
       out << "<p class=\"campos\">";
       for (const char* name : kFieldNames) {
@@ -146,6 +180,14 @@ void latex_paragraph(std::ostream& out, const Paragraph& p) {
       out << "\\begin{quote}\\raggedright\\texttt{" << latex_escaped(p.text, true)
           << "}\\end{quote}\n";
       break;
+    case Paragraph::command:
+      // Each line in a box of its own, so that a copy from the PDF gives
+      // back the lines as they are, and the shell reads them as one command.
+      out << "\\begin{quote}\\ttfamily\\raggedright\n";
+      for (const std::string& line : lines_of(p.text))
+        out << "\\mbox{" << latex_escaped(line, true) << "}\\\\*\n";
+      out << "\\end{quote}\n";
+      break;
     case Paragraph::fields:
       // The name on a line of its own; no label is hyphenated.
       out << "\\noindent\\mbox{" << kFieldNames[0] << ":}~"
@@ -167,6 +209,7 @@ int printed_lines(const Block& block) {
   for (const Paragraph& p : block.paragraphs) {
     if (p.kind == Paragraph::prose) lines += 1 + static_cast<int>(p.text.size()) / 70;
     if (p.kind == Paragraph::slots) lines += 3;
+    if (p.kind == Paragraph::command) lines += 2 + static_cast<int>(lines_of(p.text).size());
     if (p.kind == Paragraph::answer_space) lines += p.lines + 2;
   }
   return lines;
@@ -313,19 +356,25 @@ std::string sheet_with_solutions(const std::vector<Exercise>& exercises,
   return document({part_of(exercises, request, false), part_of(exercises, request, true)}, format);
 }
 
-std::string teacher_file(const std::vector<StudentSheet>& sheets, unsigned teacher_seed,
-                         const std::string& command, SheetFormat format) {
+namespace {
+
+// secret: the sentence that names what gives every sheet; key: that key,
+// set apart as it is to be typed, or "".
+std::string teacher_file_from(const std::vector<StudentSheet>& sheets, const std::string& secret,
+                              const std::string& key_text, const std::string& command,
+                              SheetFormat format) {
   const std::string& title = sheets.empty() ? std::string() : sheets.front().request.title;
   Part key{"Clave del profesor" + (title.empty() ? std::string() : ": " + title), {}};
-  key.blocks.push_back(
-      {"",
-       {{"Cada hoja lleva su código, y no su semilla: el código no da la hoja ni su clave. La "
-         "semilla del profesor, " +
-         std::to_string(teacher_seed) +
-         ", da todas las hojas y sus soluciones: guárdela con este archivo. Esta orden vuelve a "
-         "escribir las mismas hojas, con los mismos códigos:"},
-        {command, Paragraph::slots}},
-       false});
+  Block opening{"",
+                {{"Cada hoja lleva su código, y no su semilla: el código no da la hoja ni su "
+                  "clave. " +
+                  secret + " da todas las hojas y sus soluciones: guárdela con este archivo."}},
+                false};
+  if (!key_text.empty()) opening.paragraphs.push_back({key_text, Paragraph::command});
+  opening.paragraphs.push_back(
+      {"Esta orden vuelve a escribir las mismas hojas, con los mismos códigos:"});
+  opening.paragraphs.push_back({command, Paragraph::command});
+  key.blocks.push_back(std::move(opening));
   for (const StudentSheet& sheet : sheets)
     key.blocks.push_back(short_key(sheet));
   std::vector<Part> parts = {key};
@@ -338,6 +387,20 @@ std::string teacher_file(const std::vector<StudentSheet>& sheets, unsigned teach
     parts.push_back(std::move(part));
   }
   return document(parts, format);
+}
+
+}  // namespace
+
+std::string teacher_file(const std::vector<StudentSheet>& sheets, unsigned teacher_seed,
+                         const std::string& command, SheetFormat format) {
+  return teacher_file_from(sheets, "La semilla del profesor, " + std::to_string(teacher_seed) + ",",
+                           "", command, format);
+}
+
+std::string teacher_file(const std::vector<StudentSheet>& sheets, const std::string& class_key,
+                         const std::string& command, SheetFormat format) {
+  return teacher_file_from(sheets, "La clave de la clase, la línea de abajo,", class_key, command,
+                           format);
 }
 
 }  // namespace teaching

@@ -165,13 +165,13 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"traza", "Burbuja", "--json", ""}, "--json"},
       {{"traza", "Burbuja", "Rapido"}, "un método"},
       // Messages that name the fix.
-      {{"traza", "Burbuja", "Sacudida", "-c", "3,1,2"}, "--html o --json"},
+      {{"traza", "Burbuja", "Sacudida", "-c", "3,1,2"}, "--html, --json o --diapositivas"},
       {{"traza", "Burbuja", "Sacudida", "Rapido", "--html", "x.html"}, "a lo sumo dos"},
       {{"traza", "Burbuja", "-c", "3,1,2", "-o", "inverso"}, "-c o bien -n y -o"},
       {{"-r", "0"}, "el número de repeticiones está fuera de los límites"},
       {{"ordenar"},
        "comando desconocido: 'ordenar' (los comandos son tabla, barrido, traza, "
-       "ejercicio, pagina y calificar)"},
+       "ejercicio, pagina, calificar y clase)"},
       {{"tablas", "-m", "Rapido"}, "comando desconocido: 'tablas'"},
       {{"tabla", "Burbuja"}, "los métodos van tras -m"},
       {{"-m", "Rapido", "traza"}, "el comando va primero"},

@@ -66,7 +66,8 @@ TEST(English, HelpIsEnglish) {
   EXPECT_EQ(help.out.rfind("Usage: ordvect-lab [table | sweep | trace METHOD | exercises]", 0), 0u)
       << help.out;
   EXPECT_EQ(spanish_words_in(help_to_scan(help.out)), std::vector<std::string>{}) << help.out;
-  for (const char* option : {"--methods", "--size", "--orders", "--keys", "--seed", "--kinds"})
+  for (const char* option : {"--methods", "--size", "--orders", "--keys", "--seed", "--kinds",
+                             "--class-key", "--slides", "--per-event"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
 }
 
@@ -86,8 +87,8 @@ TEST(English, MessagesAreEnglish) {
       {{"trace", "Burbuja", "--csv"}, "the option --csv is not used with trace"},
       {{"trace", "Burbuja", "--orders", "random,reversed"}, "the trace takes a single order"},
       {{"tabel"},
-       "unknown command: 'tabel' (the commands are table, sweep, trace, exercises, page and "
-       "grade); did you mean table?"},
+       "unknown command: 'tabel' (the commands are table, sweep, trace, exercises, page, grade "
+       "and class); did you mean table?"},
       {{"-m", "MezclaDir", "-n", "6554"},
        "size 6554 larger than MezclaDir takes (6553 records at most)"},
   };

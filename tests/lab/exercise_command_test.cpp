@@ -228,18 +228,45 @@ std::vector<std::string> lines_starting(const std::string& text, const std::stri
   return found;
 }
 
+// The command that the teacher's file prints, as a shell script: in
+// Markdown its lines are an indented block after «Esta orden»; in the text
+// of the PDF, the lines from the program's name to the first empty one.
+// The program's name and the folder as the caller wants them.
+std::string remaking_script(const std::string& text, const std::string& indent,
+                            const std::string& folder) {
+  std::istringstream in(text.substr(text.find("Esta orden")));
+  std::string script, line;
+  while (std::getline(in, line) && line.rfind(indent + "ordvect-lab ejercicio", 0) != 0) {
+  }
+  do {
+    if (line.empty()) break;
+    script += line.substr(indent.size()) + "\n";
+  } while (std::getline(in, line));
+  script.replace(0, std::string("ordvect-lab").size(), "\"$0\"");
+  if (!folder.empty()) {
+    const std::size_t at = script.rfind("--carpeta ");
+    script = script.substr(0, at) + "--carpeta \"" + folder + "\"\n";
+  }
+  return script;
+}
+
 // One sheet per student in the folder, each with its code and neither the
-// teacher's seed nor its own, and the teacher's file with every code, its
-// key and its solutions, and the command that writes the same files again.
+// class key nor its own seed, and the teacher's file with the key, every
+// code, its key and its solutions, and the command that writes the same
+// files again.
 TEST(ExerciseCommand, SheetsForEveryStudent) {
   TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
   const std::string first = folder.path() + "/clase", again = folder.path() + "/otra vez";
-  const auto run = lab_run({"ejercicio", "--alumnos", "Ana Pérez, Luis,Eva", "--semilla", "77",
-                            "--cantidad", "4", "--puntos", "2,1,1.5,2", "--carpeta", first});
+  const std::string phrase = "la clase de los martes, primer cuatrimestre";
+  const auto run =
+      lab_run({"ejercicio", "--alumnos", "Ana Pérez, Luis,Eva", "--clave-clase", phrase,
+               "--cantidad", "4", "--puntos", "2,1,1.5,2", "--carpeta", first});
   ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "") << "a phrase long enough: no warning";
   EXPECT_NE(run.out.find("hoja-01.md .. hoja-03.md"), std::string::npos) << run.out;
-  const teaching::SheetKeys keys(77);
+  EXPECT_NE(run.out.find("clave de la clase: " + phrase + "\n"), std::string::npos) << run.out;
+  const teaching::SheetKeys keys(phrase);
   const std::string teacher = lab::read_file(first + "/profesor.md");
   const std::vector<std::string> names = {"Ana Pérez", "Luis", "Eva"};
   for (int student = 1; student <= 3; ++student) {
@@ -250,7 +277,7 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
     EXPECT_NE(sheet.find("Hoja " + code), std::string::npos);
     EXPECT_NE(sheet.find("Nombre: " + names[static_cast<std::size_t>(student - 1)]),
               std::string::npos);
-    for (const std::string& secret : {std::string("semilla"), std::string("77"), seed})
+    for (const std::string& secret : {std::string("semilla"), std::string("martes"), seed})
       EXPECT_EQ(sheet.find(secret), std::string::npos) << secret;
     EXPECT_EQ(sheet.find("Soluciones"), std::string::npos);
     EXPECT_NE(sheet.find("## Ejercicio 3 (1,5 puntos)"), std::string::npos);
@@ -267,20 +294,12 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
     for (const std::string& question : lines_starting(sheet, "Escriba"))
       EXPECT_NE(alone.out.find(question), std::string::npos) << question;
   }
-  EXPECT_NE(teacher.find("semilla del profesor, 77,"), std::string::npos);
+  EXPECT_NE(teacher.find("La clave de la clase, la línea de abajo,"), std::string::npos);
+  EXPECT_NE(teacher.find("\n    " + phrase + "\n"), std::string::npos);
   // The command in the teacher's file writes the same files again.
-  const std::vector<std::string> command = lines_starting(teacher, "    ordvect-lab ejercicio");
-  ASSERT_EQ(command.size(), 1u);
-  const std::size_t folder_at = command[0].find(" --carpeta ");
-  ASSERT_NE(folder_at, std::string::npos);
-  const auto remade = lab::run_process(
-      "/bin/sh", {"-c",
-                  "\"$0\" ejercicio" +
-                      command[0].substr(command[0].find(" --alumnos"),
-                                        folder_at - command[0].find(" --alumnos")) +
-                      " --carpeta \"$1\"",
-                  ORDVECT_LAB, again});
-  ASSERT_EQ(remade.exit_status, 0) << remade.err;
+  const std::string script = remaking_script(teacher, "    ", "$1");
+  const auto remade = lab::run_process("/bin/sh", {"-c", script, ORDVECT_LAB, again});
+  ASSERT_EQ(remade.exit_status, 0) << script << remade.err;
   for (const char* file : {"hoja-01.md", "hoja-02.md", "hoja-03.md", "profesor.md"}) {
     const std::string remade_file = lab::read_file(again + "/" + file);
     const std::string first_file = lab::read_file(first + "/" + file);
@@ -292,12 +311,124 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
       EXPECT_EQ(remade_file, first_file) << file;
     }
   }
-  // Without --semilla, a teacher's seed of its own, given in the file.
+}
+
+// Without a key, one drawn at random, given in the teacher's file and on
+// the terminal; a short phrase or a seed named as the risk they are; and
+// a folder that holds an earlier run refused, with nothing written.
+TEST(ExerciseCommand, ClassKeysAndEarlierRuns) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
   const std::string drawn = folder.path() + "/al azar";
-  ASSERT_EQ(lab_run({"ejercicio", "--alumnos", "2", "--carpeta", drawn}).exit_status, 0);
-  EXPECT_EQ(lab::read_file(drawn + "/profesor.md").find("semilla del profesor, 1,"),
+  const auto run = lab_run({"ejercicio", "--alumnos", "2", "--carpeta", drawn});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  std::smatch key;
+  ASSERT_TRUE(std::regex_search(run.out, key,
+                                std::regex("clave de la clase: ((?:[0-9A-HJKMNP-TV-Z]{4}-){4}"
+                                           "[0-9A-HJKMNP-TV-Z]{4})\n")))
+      << run.out;
+  const std::string teacher = lab::read_file(drawn + "/profesor.md");
+  EXPECT_NE(teacher.find("\n    " + key[1].str() + "\n"), std::string::npos);
+  EXPECT_NE(teacher.find("--clave-clase '" + key[1].str() + "'"), std::string::npos);
+  EXPECT_NE(lab::read_file(drawn + "/hoja-02.md")
+                .find("Hoja " + teaching::SheetKeys(key[1].str()).code_of(2)),
             std::string::npos);
-  EXPECT_EQ(lines_starting(lab::read_file(drawn + "/hoja-02.md"), "Hoja ").size(), 1u);
+  const auto other = lab_run({"ejercicio", "--alumnos", "2", "--carpeta", folder.path() + "/b"});
+  EXPECT_EQ(other.out.find(key[1].str()), std::string::npos) << "a new key every time";
+
+  for (const auto& [arguments, warned] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--clave-clase", "martes"},
+            "aviso: la clave de la clase tiene 6 caracteres (sin contar espacios ni guiones): "
+            "quien tenga una hoja y este programa puede hallarla probando claves"},
+           {{"--semilla", "2024"},
+            "aviso: con --semilla, las hojas de --alumnos salen de una semilla que quien tenga "
+            "una hoja y este programa puede hallar probando semillas"}}) {
+    const std::string where = folder.path() + "/" + arguments[1];
+    std::vector<std::string> all = {"ejercicio", "--alumnos", "2", "--carpeta", where};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const auto warned_run = lab_run(all);
+    EXPECT_EQ(warned_run.exit_status, 0) << warned_run.err;
+    EXPECT_NE(warned_run.err.find(warned), std::string::npos) << warned_run.err;
+    // The same sheets as before: a seed's sheets are those it always gave.
+    const teaching::SheetKeys keys = arguments[0] == "--semilla"
+                                         ? teaching::SheetKeys(2024u)
+                                         : teaching::SheetKeys(std::string("martes"));
+    EXPECT_NE(lab::read_file(where + "/hoja-01.md").find("Hoja " + keys.code_of(1)),
+              std::string::npos);
+    // Again into the same folder, with fewer sheets: refused.
+    all[2] = "1";
+    const auto again = lab_run(all);
+    EXPECT_EQ(again.exit_status, 1);
+    EXPECT_NE(again.err.find("la carpeta " + where +
+                             " ya tiene las hojas de otra ejecución (hoja-01.md .. profesor.md): "
+                             "no se escribió nada"),
+              std::string::npos)
+        << again.err;
+    EXPECT_NE(lab::read_file(where + "/hoja-02.md"), "") << "the earlier run left as it was";
+  }
+}
+
+// Names and titles are the teacher's text: Markdown shows them as typed, as
+// the other formats do, not as markup.
+TEST(ExerciseCommand, NamesAreNotMarkup) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const auto run = lab_run({"ejercicio", "--alumnos", "*Ana*,<script>x</script>,a_b [c](d)",
+                            "--titulo", "Práctico `3` | #1", "--carpeta", folder.path() + "/c"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const std::string sheet_1 = lab::read_file(folder.path() + "/c/hoja-1.md");
+  const std::string sheet_2 = lab::read_file(folder.path() + "/c/hoja-02.md");
+  const std::string sheet_3 = lab::read_file(folder.path() + "/c/hoja-03.md");
+  EXPECT_NE(lab::read_file(folder.path() + "/c/hoja-01.md").find("Nombre: \\*Ana\\*  "),
+            std::string::npos);
+  EXPECT_NE(sheet_2.find("Nombre: \\<script\\>x\\</script\\>  "), std::string::npos) << sheet_2;
+  EXPECT_EQ(sheet_2.find("<script>"), std::string::npos);
+  EXPECT_NE(sheet_3.find("Nombre: a\\_b \\[c\\](d)  "), std::string::npos) << sheet_3;
+  EXPECT_NE(sheet_3.find("# Práctico \\`3\\` \\| \\#1\n"), std::string::npos) << sheet_3;
+  EXPECT_NE(lab::read_file(folder.path() + "/c/profesor.md").find("## Hoja 02: "),
+            std::string::npos);
+}
+
+// The teacher's LaTeX key, compiled: its command copied from the PDF's text
+// (long names and all, broken over lines) writes the same sheets again.
+TEST(ExerciseCommand, TheKeysCommandCopiedFromThePdf) {
+  if (std::system("command -v pdflatex >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") !=
+      0) {
+    GTEST_SKIP() << "no pdflatex or pdftotext (Debian packages texlive-latex-base and "
+                    "poppler-utils): the PDF is not read";
+  }
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string names =
+      "Ana Pérez,Luis,Eva María Rodríguez Fernández,Juan O'Brien,María José Gómez Ruiz,Pedro,"
+      "Lucía de los Ángeles Martínez";
+  const auto made = lab::run_process(
+      "/bin/sh",
+      {"-c",
+       "mkdir -p \"$0/a\" \"$0/b\" && cd \"$0/a\" && \"$1\" ejercicio --alumnos \"$2\" --cantidad "
+       "3 "
+       "--titulo 'Práctico 3' --formato tex --carpeta clase && cd clase && pdflatex "
+       "-interaction=nonstopmode -halt-on-error profesor.tex >/dev/null && pdftotext -enc UTF-8 "
+       "profesor.pdf profesor.txt",
+       folder.path(), ORDVECT_LAB, names});
+  ASSERT_EQ(made.exit_status, 0) << made.out << made.err;
+  // A line too wide in the typewriter font would be the command's.
+  EXPECT_FALSE(std::regex_search(lab::read_file(folder.path() + "/a/clase/profesor.log"),
+                                 std::regex("Overfull \\\\hbox[^\\n]*\\n[^\\n]*/lmtt/")))
+      << "the command fits";
+  const std::string script =
+      remaking_script(lab::read_file(folder.path() + "/a/clase/profesor.txt"), "", "");
+  EXPECT_NE(script.find("\\\n"), std::string::npos) << "in several lines:\n" << script;
+  const auto remade = lab::run_process(
+      "/bin/sh", {"-c", "cd \"$1\" && " + script, ORDVECT_LAB, folder.path() + "/b"});
+  ASSERT_EQ(remade.exit_status, 0) << script << remade.err;
+  for (int sheet = 1; sheet <= 7; ++sheet) {
+    const std::string file = "/clase/hoja-0" + std::to_string(sheet) + ".tex";
+    EXPECT_EQ(lab::read_file(folder.path() + "/b" + file),
+              lab::read_file(folder.path() + "/a" + file))
+        << file;
+  }
 }
 
 TEST(ExerciseCommand, BadOptionsAreRefused) {
@@ -322,6 +453,11 @@ TEST(ExerciseCommand, BadOptionsAreRefused) {
            {{"ejercicio", "--alumnos", "Ana,,Eva"}, "mal formada"},
            {{"ejercicio", "--alumnos", "3", "--soluciones", "s.md"}, "--soluciones"},
            {{"ejercicio", "--carpeta", "hojas"}, "--alumnos"},
+           {{"ejercicio", "--clave-clase", "una frase de veinte letras o más"}, "--alumnos"},
+           {{"ejercicio", "--alumnos", "3", "--clave-clase", "una frase de veinte letras o más",
+             "--semilla", "4"},
+            "--clave-clase y --semilla no van juntas"},
+           {{"ejercicio", "--alumnos", "3", "--clave-clase", ""}, "valor vacío para --clave-clase"},
            {{"ejercicio", "--puntos", "1,2"}, "2 valores para 6 ejercicios"},
            {{"ejercicio", "--puntos", "0"}, "'0'"},
            {{"ejercicio", "--puntos", "1.25"}, "'1.25'"},

@@ -97,7 +97,7 @@ TEST(ManualPage, NamesWhatTheHelpNames) {
   const NamedIn in_manual = named_in_manual(roff);
   // Read off the help, so that the comparisons below compare something.
   EXPECT_EQ(in_help.commands,
-            (Names{"tabla", "barrido", "traza", "ejercicio", "pagina", "calificar"}));
+            (Names{"tabla", "barrido", "traza", "ejercicio", "pagina", "calificar", "clase"}));
   EXPECT_EQ(in_help.methods.size(), 12u);
   EXPECT_EQ(in_help.orders.size(), 8u);
   EXPECT_TRUE(in_help.options.count("--soluciones") && in_help.options.count("-k"));

@@ -2,9 +2,12 @@
 Python's standard library: its structure as Moodle's import documents it
 (a category question with a $course$/... path before the questions it
 holds, embedded-answers questions of type "cloze" with their text and
-general feedback in HTML), the Cloze syntax of every box, and every box's
-right answer against the worked solution of the same exercise on the
-sheet that the same seed, methods and count give.
+general feedback in HTML), the Cloze syntax of every box, every count box
+exact (a tolerance of 0), every box labelled by what it asks for (the slots
+numbered as the question numbers them), no wrong choice given any credit,
+and every box's right answers against the worked solution of the same
+exercise on the sheet that the same seed, methods and count give, on banks
+that hold ties of copies and sentinel slots.
 
 Usage: moodle_test.py PATH-TO-ORDVECT-LAB
 """
@@ -53,14 +56,19 @@ def unescaped(text):
 
 
 def right_answers(kind, body):
-    """The answers that give full marks, as a student would write them."""
+    """The answers that give full marks, as a student would write them; a
+    count must be exact, and no other answer may give any credit."""
     right = []
     for option in split_unescaped(body, "~"):
         answer = split_unescaped(option, "#")[0]
         full = answer.startswith("=") or answer.startswith("%100%")
+        credit = re.match(r"^%(\d+)%", answer)
+        assert full or not credit or credit.group(1) == "0", "partial credit: " + body
         answer = re.sub(r"^(=|%\d+%)", "", answer)
-        if kind == "NUMERICAL":
-            answer = answer.split(":")[0]
+        if kind == "NUMERICAL" and full:
+            value, colon, tolerance = answer.partition(":")
+            assert colon and tolerance == "0", "a count that is not exact: " + body
+            answer = value
         if full:
             right.append(unescaped(answer))
     return right
@@ -165,18 +173,40 @@ class QuestionBank(unittest.TestCase):
             self.assertIsNotNone(element, part)
             self.assertEqual(element.get("format"), "html", part)
             self.assertTrue(element.find("text").text.strip(), part)
-        boxes = boxes_of(question.find("questiontext/text").text)
+        text = question.find("questiontext/text").text
+        boxes = boxes_of(text)
         self.assertTrue(boxes)
         for label, kind, right in boxes:
             self.assertTrue(right, "a box without a right answer: " + label)
+        labels = [label for label, _, _ in boxes]
+        self.assertEqual(len(set(labels)), len(labels), "two boxes asking for the same")
+        self.check_slot_labels(text, labels)
         return boxes
 
+    def check_slot_labels(self, text, labels):
+        """The slots' boxes are the slots the question asks for, by their
+        numbers: those after a step, or after each cycle."""
+        asked = re.search(r"casillas (\d+) \.\. (\d+) al terminar", text)
+        if not asked or not labels[0].split(", ")[-1].startswith("casilla "):
+            return
+        slots = ["casilla %d" % s for s in range(int(asked.group(1)), int(asked.group(2)) + 1)]
+        if labels[0].startswith("ciclo "):
+            cycles = len([label for label in labels if label.endswith(", " + slots[0])])
+            slots = ["ciclo %d, %s" % (c, slot) for c in range(1, cycles + 1) for slot in slots]
+            labels = labels[:len(slots)]
+        self.assertEqual(labels, slots)
+
     def test_every_answer_is_the_sheets(self):
+        # Banks of every kind, of the methods with sentinel slots and a work
+        # area, and of ties: three of ten copies questions at seed 1 tie.
         for options in [["--semilla", "3", "--cantidad", "5"],
-                        ["--semilla", "8", "--cantidad", "3", "-m", "Burbuja,Encontrar,Rapido"]]:
+                        ["--semilla", "8", "--cantidad", "3", "-m", "Burbuja,Encontrar,Rapido"],
+                        ["--semilla", "2", "--cantidad", "4", "-m", "InsDirecta,Shell,MezclaDir"],
+                        ["--semilla", "1", "--cantidad", "10"]]:
             categories = self.categories(self.bank(*options))
             paths = [path for path, _ in categories]
-            self.assertEqual(paths, ["$course$/Ordenamiento interno/" + k for k in KINDS])
+            if "-m" not in options:
+                self.assertEqual(paths, ["$course$/Ordenamiento interno/" + k for k in KINDS])
             count = int(options[options.index("--cantidad") + 1])
             for path, questions in categories:
                 kind = path.rsplit("/", 1)[1]

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,94 @@ TEST(Regrade, AnEditedVerdictIsFound) {
   EXPECT_EQ(run.out.find("intento 2 ("), std::string::npos) << "only the edited one";
 }
 
+// The report names what the record says of itself, and exits 1 for a file
+// that does not hold together: here the right answer moved above the wrong
+// first try, both marked as the page marks them.
+TEST(Regrade, AReorderedFileIsReported) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string honest = attempts_file("incorrecta");
+  const std::size_t split = honest.find(",\n");
+  const std::string first = honest.substr(1, split - 1);
+  const std::string second = honest.substr(split + 2, honest.size() - split - 4);
+  const auto marked = [](std::string a, const char* mark) {
+    return a.insert(a.size() - 1, std::string(",\"primero\":") + mark);
+  };
+  const auto run = regrade({folder.write(
+      "intentos.json", "[" + marked(second, "false") + ",\n" + marked(first, "true") + "]\n")});
+  EXPECT_EQ(run.exit_status, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("Todos los veredictos guardados son los de la biblioteca.\n"
+                         "Intentos con una hora anterior a la del anterior: 1\n"
+                         "  intento 2 (semilla 5, cuentas, "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Primeros intentos repetidos: 1\n  intento 2 "), std::string::npos);
+  EXPECT_NE(run.out.find("Ejercicios sin su primer intento: 1\n  intento 1 "), std::string::npos);
+  EXPECT_NE(run.out.find("Correctos al primer intento: 0 de 1"), std::string::npos);
+}
+
+// One seed under two kinds is two exercises.
+TEST(Regrade, OneSeedUnderTwoKinds) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  std::string file = attempts_file("incorrecta");
+  const std::size_t second = file.find(",\n") + 2;
+  const teaching::Exercise slots =
+      teaching::practice_exercise(5, {teaching::Question::slots_after_step});
+  file = file.substr(0, second) + "{\"semilla\":5,\"tipo\":\"casillas\",\"metodo\":\"" +
+         slots.info->name +
+         "\",\"respuesta\":{\"casillas\":\"0\"},\"veredicto\":\"incorrecta\",\"hora\":"
+         "\"2025-03-04T10:00:30Z\"},\n " +
+         file.substr(second);
+  const auto run = regrade({folder.write("intentos.json", file)});
+  EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("Intentos: 3, en 2 ejercicios\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Correctos al primer intento: 0 de 2\n"), std::string::npos) << run.out;
+}
+
+// The predictions and the actions carried out get a line each.
+TEST(Regrade, EveryWayOfDoing) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string hora = "\"hora\":\"2025-03-04T10:02:00Z\",\"primero\":true}";
+  std::string file = attempts_file("incorrecta");
+  file = file.substr(0, file.size() - 2) +
+         ",\n {\"modo\":\"prediccion\",\"metodo\":\"Burbuja\",\"claves\":[2,1,2],"
+         "\"rango\":null,\"paso\":1,\"pregunta\":\"comparaciones\",\"respuesta\":\"2\","
+         "\"veredicto\":\"correcta\"," +
+         hora +
+         ",\n {\"modo\":\"hacer\",\"metodo\":\"Burbuja\",\"semilla\":9,\"suceso\":0,"
+         "\"respuesta\":{\"accion\":\"pista\"},\"veredicto\":\"incorrecta\"," +
+         hora + "]\n";
+  const auto run = regrade({folder.write("intentos.json", file)});
+  EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("Intentos: 4, en 3 ejercicios\nCorrectos al primer intento: 1 de 3\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\nPredicciones: 1 intento, en 1 paso; correctos al primer intento: 1 "
+                         "de 1\nHacer de método: 1 intento, en 1 acción; correctas al primer "
+                         "intento: 0 de 1\n"),
+            std::string::npos)
+      << run.out;
+}
+
+// A student's answer of any length is repeated only so far.
+TEST(Regrade, ALongAnswerIsCut) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const teaching::Exercise slots =
+      teaching::practice_exercise(5, {teaching::Question::slots_after_step});
+  const std::string keys = "7 " + std::string(100000, '9');
+  const auto run = regrade(
+      {folder.write("intentos.json",
+                    std::string("\xEF\xBB\xBF[{\"semilla\":5,\"tipo\":\"casillas\",\"metodo\":\"") +
+                        slots.info->name + "\",\"respuesta\":{\"casillas\":\"" + keys +
+                        "\"},\"veredicto\":\"correcta\",\"hora\":\"2025-03-04T10:00:00Z\"}]")});
+  EXPECT_EQ(run.exit_status, 1) << run.err;
+  EXPECT_LT(run.out.size(), 2000u) << run.out.substr(0, 3000);
+  EXPECT_NE(run.out.find(" caracteres más)\n"), std::string::npos) << run.out.substr(0, 3000);
+}
+
 TEST(Regrade, BadFilesAndArgumentsAreRefused) {
   TempFolder folder;
   ASSERT_FALSE(folder.path().empty());
@@ -104,6 +193,10 @@ TEST(Regrade, BadFilesAndArgumentsAreRefused) {
            {{folder.write("cortado.json", truncated)}, "cortado.json: no es JSON: "},
            {{folder.write("vacio.json", "")}, "vacio.json: no es JSON: falta un valor"},
            {{folder.write("otro.json", "[{\"semilla\": 5}]")}, "intento 1: falta \"tipo\""},
+           {{folder.write("ayer.json",
+                          std::regex_replace(attempts_file("incorrecta"),
+                                             std::regex("2025-03-04T10:01:00Z"), "ayer"))},
+            "intento 2: \"hora\" es un texto con la fecha y la hora"},
            {{folder.path() + "/no-existe.json"}, "no se pudo leer " + folder.path()},
            {{}, "calificar pide el archivo de intentos"},
            {{"a.json", "b.json"}, "argumento inesperado: 'b.json'"},

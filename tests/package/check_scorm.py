@@ -1,12 +1,13 @@
 """The SCORM 1.2 package of the lab page against the content-packaging rules
 it uses: imsmanifest.xml at the zip's root in the namespaces of the IMS
-content package 1.1.2 and of ADL's SCORM 1.2 extension, with their schema
-locations; its metadata naming ADL SCORM 1.2; one organization, the default,
-with one item that refers to the one resource; that resource a SCO whose
-launch file is in the zip, and every file it lists too; and the page in the
-zip, byte for byte the page that was built.
+content package 1.1.2 and of ADL's SCORM 1.2 extension, naming no schema
+file the zip lacks; its metadata naming ADL SCORM 1.2; one organization, the
+default, with one item that refers to the one resource and carries the
+score to pass; that resource a SCO whose launch file is in the zip, and every
+file it lists too; and the page in the zip, byte for byte the page that was
+built.
 
-Run as `python3 check_scorm.py PACKAGE.zip PAGE.html`."""
+Run as `python3 check_scorm.py PACKAGE.zip PAGE.html MASTERY_SCORE`."""
 
 import os
 import sys
@@ -18,7 +19,7 @@ IMSCP = "http://www.imsproject.org/xsd/imscp_rootv1p1p2"
 ADLCP = "http://www.adlnet.org/xsd/adlcp_rootv1p2"
 XSI = "http://www.w3.org/2001/XMLSchema-instance"
 
-PACKAGE, PAGE = sys.argv[1:3] if len(sys.argv) >= 3 else ("", "")
+PACKAGE, PAGE, MASTERY = sys.argv[1:4] if len(sys.argv) >= 4 else ("", "", "")
 
 
 def cp(tag):
@@ -37,10 +38,10 @@ class ScormPackage(unittest.TestCase):
         root = self.manifest
         self.assertEqual(root.tag, cp("manifest"))
         self.assertTrue(root.get("identifier"))
-        locations = root.get("{%s}schemaLocation" % XSI).split()
-        pairs = dict(zip(locations[::2], locations[1::2]))
-        self.assertEqual(pairs.get(IMSCP), "imscp_rootv1p1p2.xsd")
-        self.assertEqual(pairs.get(ADLCP), "adlcp_rootv1p2.xsd")
+        # Every schema a location names is a file of the package.
+        locations = (root.get("{%s}schemaLocation" % XSI) or "").split()
+        for schema_file in locations[1::2]:
+            self.assertIn(schema_file, self.names)
         self.assertEqual(root.findtext(cp("metadata") + "/" + cp("schema")), "ADL SCORM")
         self.assertEqual(root.findtext(cp("metadata") + "/" + cp("schemaversion")), "1.2")
 
@@ -52,6 +53,10 @@ class ScormPackage(unittest.TestCase):
         self.assertTrue(organization.findtext(cp("title")))
         [item] = organization.findall(cp("item"))
         self.assertTrue(item.findtext(cp("title")))
+        # What platforms hand the page as cmi.student_data.mastery_score.
+        mastery = item.findtext("{%s}masteryscore" % ADLCP)
+        self.assertRegex(mastery or "", r"^(\d|[1-9]\d|100)$")
+        self.assertEqual(int(mastery), int(MASTERY))
         [resource] = root.find(cp("resources")).findall(cp("resource"))
         self.assertEqual(item.get("identifierref"), resource.get("identifier"))
         self.assertEqual(resource.get("type"), "webcontent")

@@ -9,6 +9,7 @@ import itertools
 import json
 import os
 import re
+import subprocess
 
 import browser
 import lab_page
@@ -756,6 +757,51 @@ class BeTheMethod(DoingTest):
             self.assertLessEqual(self.script("return document.documentElement.scrollWidth"), 375)
         finally:
             self.browser.screen(browser.DESK)
+
+
+class ExportEveryWay(DoingTest):
+    """The attempts exported cover every way of doing that the progress
+    table counts, and `ordvect-lab calificar` grades them all again to the
+    page's first tries: predictions, one right and one wrong, and Burbuja
+    carried out with one wrong action."""
+
+    def test_predictions_and_actions_exported_and_graded_again(self):
+        folder = os.path.join(self.browser.folder, "descargas")
+        os.mkdir(folder)
+        self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        run = native("hacer", "Burbuja", 3)
+        actions = list(run_as_actions(run))
+        wrong_at = next(i for i, a in enumerate(actions) if a[0] == "intercambiar")
+        self.open("?hacer=Burbuja&hacer_semilla=3")
+        given = [list(BeTheMethod.wrong_of(a, b, len(run["inicial"])) if i == wrong_at else (a, b)) +
+                 [BeTheMethod.BUTTONS[action]] for i, (action, a, b, _, _) in enumerate(actions)]
+        self.script(BeTheMethod.CARRY_OUT, given)
+        self.assertTrue(self.text_of("#hacer-paso").startswith("Terminado"))
+
+        keys = [5, 3, 8, 1]
+        steps = [s for s in native("pasos", "Burbuja", listed(keys)) if s["hasta"] > s["desde"]]
+        self.open("?metodo=Burbuja&claves=%s" % listed(keys))
+        Select(self.field("predecir-que")).select_by_value("comparaciones")
+        self.field("predecir").click()
+        for step, typed in [(steps[0], str(steps[0]["comparaciones"])),
+                            (steps[1], str(steps[1]["comparaciones"] + 1))]:
+            self.type_into("prediccion-respuesta", typed + Keys.ENTER)
+            self.wait_for_position(step["hasta"], "the step played to its end")
+
+        self.assertFalse(self.script("return document.getElementById('progreso-exportar').disabled"))
+        self.script("document.getElementById('progreso-exportar').click()")
+        path = os.path.join(folder, "intentos-ordvect-lab.json")
+        self.wait_for(lambda: os.path.exists(path) and not any(
+            f.endswith(".crdownload") for f in os.listdir(folder)), "the file downloaded")
+        graded = subprocess.run([os.environ["ORDVECT_LAB"], "calificar", path],
+                                capture_output=True, text=True)
+        self.assertEqual(graded.returncode, 0, graded.stdout + graded.stderr)
+        self.assertIn("Predicciones: 2 intentos, en 2 pasos; correctos al primer intento: 1 de 2\n",
+                      graded.stdout)
+        self.assertIn("Hacer de método: %d intentos, en %d acciones; correctas al primer intento: "
+                      "%d de %d\n" % (len(actions), len(actions), len(actions) - 1, len(actions)),
+                      graded.stdout)
 
 
 if __name__ == "__main__":

@@ -119,7 +119,6 @@ class Standalone(PlatformTest):
         self.assertEqual(self.recorded("cmi.core.score.raw"), "67")
         self.assertEqual(self.recorded("cmi.core.lesson_status"), "completed")
         suspended = self.recorded("cmi.suspend_data")
-        self.assertEqual(json.loads(suspended)["c"], {"practica|Rapido|casillas": [8, 12]})
         # Another browser next time: nothing kept here.
         self.in_content("localStorage.clear()")
         self.leave()
@@ -182,8 +181,7 @@ class InThePage(PlatformTest):
         self.assertEqual(self.recorded("cmi.core.score.max"), "100")
         self.assertEqual(self.recorded("cmi.core.lesson_status"), "incomplete")
         suspended = self.recorded("cmi.suspend_data")
-        self.assertEqual(json.loads(suspended)["c"],
-                         {"practica|%s|cuentas" % exercise["metodo"]: [1, 1]})
+        self.assertLessEqual(len(suspended), 4096)
         # A second answer to the same exercise is no first try: nothing new.
         self.in_content("return 0")
         self.driver.find_element(By.ID, "practica-copias").send_keys("9")
@@ -197,6 +195,61 @@ class InThePage(PlatformTest):
         self.assertEqual(self.content_text("#practica-puntos"), "correctas a la primera: 1 de 1")
         self.assertEqual(self.recorded("cmi.core.score.raw"), "100")
         self.leave()
+
+    def answer_counts(self, exercise):
+        self.in_content("return 0")
+        self.driver.find_element(By.ID, "practica-comparaciones").send_keys(
+            str(exercise["comparaciones"]))
+        self.driver.find_element(By.ID, "practica-copias").send_keys(str(exercise["copias"]))
+        self.driver.find_element(By.ID, "comprobar").click()
+
+    def test_looked_at_then_left_is_no_first_try(self):
+        """The trace seen in one visit, the right answer given in the next
+        from another browser: not right at the first try."""
+        if not os.path.exists(PAGE):
+            self.skipTest("no lab page (it is built when em++ is found)")
+        exercise = browser.run_json(os.environ["ORDVECT_PAGE_EXPECTATIONS"], "practica", "5",
+                                    "cuentas")
+        self.open_page("?practica=5&tipo=cuentas")
+        self.in_content("localStorage.clear(); document.getElementById('ver-traza').click()")
+        self.wait_for(lambda: self.recorded("cmi.suspend_data") != "", "the seen mark kept")
+        suspended = self.recorded("cmi.suspend_data")
+        self.assertEqual(self.recorded("cmi.core.score.raw"), "0")
+        self.in_content("localStorage.clear()")
+        self.leave()
+
+        self.open_page("?practica=5&tipo=cuentas",
+                       {"suspend_data": suspended, "core": {"entry": "resume"}})
+        self.answer_counts(exercise)
+        self.wait_for(lambda: self.content_text("#practica-puntos") ==
+                      "correctas a la primera: 0 de 1", "the answer scored")
+        self.assertEqual(self.recorded("cmi.core.score.raw"), "0")
+        self.leave()
+
+    def test_unreadable_suspend_data_keeps_the_platforms_grade(self):
+        if not os.path.exists(PAGE):
+            self.skipTest("no lab page (it is built when em++ is found)")
+        exercise = browser.run_json(os.environ["ORDVECT_PAGE_EXPECTATIONS"], "practica", "5",
+                                    "cuentas")
+        damaged = "o2|cpRapido=cuentas:9:a|h"
+        self.open_page("?practica=5&tipo=cuentas",
+                       {"suspend_data": damaged,
+                        "core": {"entry": "resume", "lesson_status": "passed",
+                                 "score": {"raw": "90", "min": "0", "max": "100"}}})
+        self.assertIn("no sabe leer", self.content_text("#aviso-plataforma"))
+        self.assertTrue(self.in_content(
+            "return !document.getElementById('aviso-plataforma').hidden"))
+        self.answer_counts(exercise)
+        self.wait_for(lambda: self.content_text("#practica-puntos") ==
+                      "correctas a la primera: 1 de 1", "the answer checked")
+        self.leave()
+        for element, value in [("cmi.core.score.raw", "90"), ("cmi.core.lesson_status", "passed"),
+                               ("cmi.suspend_data", damaged)]:
+            self.assertEqual(self.recorded(element), value, element)
+        self.driver.switch_to.default_content()
+        written = self.script("return window.puestos")
+        self.assertNotIn("cmi.core.score.raw", written)
+        self.assertNotIn("cmi.suspend_data", written)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 // the attempt and the member named.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "support.h"
 #include "teaching/grading/attempts.h"
 #include "teaching/json/json_reader.h"
+#include "teaching/misconceptions/misconceptions.h"
 
 namespace {
 
@@ -68,10 +70,11 @@ TEST(JsonReader, RefusesWhatIsNotStrictJson) {
 
 std::string attempt(unsigned seed, const std::string& choice, const std::string& method,
                     const std::string& answer, const std::string& verdict,
-                    const std::string& extra = "") {
+                    const std::string& extra = "",
+                    const std::string& time = "2025-03-04T10:00:00Z") {
   return "{\"semilla\": " + std::to_string(seed) + ", \"tipo\": \"" + choice +
          "\", \"metodo\": \"" + method + "\", \"respuesta\": " + answer + ", \"veredicto\": \"" +
-         verdict + "\", \"hora\": \"2025-03-04T10:00:00Z\"" + extra + "}";
+         verdict + "\", \"hora\": \"" + time + "\"" + extra + "}";
 }
 
 std::string file_of(const std::vector<std::string>& attempts) {
@@ -198,6 +201,205 @@ TEST(Attempts, AnEditedFileIsCaught) {
   }
 }
 
+// One seed under two choices of kinds is two exercises, each with its own
+// first try: the practice keeps its seed when the kind changes.
+TEST(Attempts, OneSeedUnderTwoKindsIsTwoExercises) {
+  const teaching::Exercise& counts = counts_exercise();
+  const teaching::Exercise slots =
+      *teaching::practice_for(5, static_cast<int>(teaching::Question::slots_after_step));
+  std::string problem;
+  const auto r = regraded(
+      file_of({attempt(5, "cuentas", counts.info->name, counts_answer(0), "correcta"),
+               attempt(5, "casillas", slots.info->name, "{\"casillas\": \"0\"}", "incorrecta")}),
+      problem);
+  ASSERT_TRUE(r) << problem;
+  EXPECT_EQ(r->disagreements, 0);
+  EXPECT_EQ(r->exercises, 2);
+  EXPECT_EQ(r->right_first, 1);
+  ASSERT_EQ(r->kinds.size(), 2u);
+  EXPECT_EQ(r->kinds[0].question, teaching::Question::slots_after_step);
+  EXPECT_EQ(r->kinds[0].exercises, 1);
+  EXPECT_EQ(r->kinds[1].exercises, 1);
+}
+
+// What the file's record says of itself: each case a file, the attempts it
+// names under each finding, and the exercises right at the first try.
+TEST(Attempts, TheRecordIsCheckedAgainstItself) {
+  const std::string method = counts_exercise().info->name;
+  const std::string right = counts_answer(0), wrong = counts_answer(1);
+  const auto at = [&](const std::string& answer, const std::string& verdict,
+                      const std::string& extra, const std::string& time) {
+    return attempt(5, "cuentas", method, answer, verdict, extra, time);
+  };
+  const std::string first = ", \"primero\": true", later = ", \"primero\": false";
+  struct Case {
+    const char* what;
+    std::vector<std::string> attempts;
+    std::vector<std::size_t> out_of_order, repeated_first, missing_first, after_seen;
+    int right_first;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"honest, as the page writes it",
+            {at(wrong, "incorrecta", first, "2025-03-04T10:00:00.000Z"),
+             at(right, "correcta", later, "2025-03-04T10:01:00.250Z")},
+            {},
+            {},
+            {},
+            {},
+            0},
+           {"reordered, the right answer moved up",
+            {at(right, "correcta", later, "2025-03-04T10:01:00Z"),
+             at(wrong, "incorrecta", first, "2025-03-04T10:00:00Z")},
+            {1},
+            {1},
+            {0},
+            {},
+            0},
+           {"the wrong first try deleted",
+            {at(right, "correcta", later, "2025-03-04T10:01:00Z")},
+            {},
+            {},
+            {0},
+            {},
+            0},
+           {"two records joined: a second first try",
+            {at(wrong, "incorrecta", first, "2025-03-04T10:00:00Z"),
+             at(right, "correcta", first, "2025-03-04T11:00:00+01:00")},
+            {},
+            {1},
+            {},
+            {},
+            0},
+           {"the solution seen first",
+            {at(right, "correcta", first + ", \"visto\": true", "2025-03-04T10:00:00Z")},
+            {},
+            {},
+            {},
+            {0},
+            0},
+           {"a file of a page that marked no first tries",
+            {at(right, "correcta", "", "2025-03-04T10:00:00Z")},
+            {},
+            {},
+            {},
+            {},
+            1}}) {
+    std::string problem;
+    const auto r = regraded(file_of(c.attempts), problem);
+    ASSERT_TRUE(r) << c.what << ": " << problem;
+    EXPECT_EQ(r->record.out_of_order, c.out_of_order) << c.what;
+    EXPECT_EQ(r->record.repeated_first, c.repeated_first) << c.what;
+    EXPECT_EQ(r->record.missing_first, c.missing_first) << c.what;
+    EXPECT_EQ(r->record.after_seen, c.after_seen) << c.what;
+    EXPECT_EQ(r->right_first, c.right_first) << c.what;
+    EXPECT_EQ(r->consistent(),
+              c.out_of_order.empty() && c.repeated_first.empty() && c.missing_first.empty())
+        << c.what;
+  }
+}
+
+// A prediction and actions carried out, as the page exports them.
+std::string prediction(const std::string& typed, const std::string& verdict,
+                       const std::string& asked = "casillas") {
+  return "{\"modo\": \"prediccion\", \"metodo\": \"Burbuja\", \"claves\": [2, 1, 2], "
+         "\"rango\": null, \"paso\": 1, \"pregunta\": \"" +
+         asked + "\", \"respuesta\": \"" + typed + "\", \"veredicto\": \"" + verdict +
+         "\", \"hora\": \"2025-03-04T10:00:00Z\", \"primero\": true}";
+}
+
+std::string action(std::size_t event, const std::string& answer, const std::string& verdict,
+                   bool first = true) {
+  return "{\"modo\": \"hacer\", \"metodo\": \"Burbuja\", \"semilla\": 9, \"suceso\": " +
+         std::to_string(event) + ", \"respuesta\": " + answer + ", \"veredicto\": \"" + verdict +
+         "\", \"hora\": \"2025-03-04T10:00:00Z\", \"primero\": " + (first ? "true" : "false") + "}";
+}
+
+// Predictions and actions carried out are graded again too, each way of
+// doing counted apart.  Burbuja's first pass over 2, 1, 2 leaves 1 2a 2b;
+// carrying Burbuja out, its first action compares the last two slots, and
+// exchanges them next when the lower holds the larger key.
+TEST(Attempts, PredictionsAndActionsAreGradedAgain) {
+  const std::vector<Clave> keys = teaching::practice_keys_for(ordvect::Method::Burbuja, 9);
+  const std::string last = std::to_string(keys.size() - 1);
+  const std::string before_last = std::to_string(keys.size() - 2);
+  const bool exchanged = keys[keys.size() - 2] > keys[keys.size() - 1];
+  const std::string places = "[\"" + last + "\", \"" + before_last + "\"]";
+  const std::string compare = "{\"accion\": \"comparar\", \"lugares\": " + places + "}";
+  const std::string exchange = "{\"accion\": \"intercambiar\", \"lugares\": " + places + "}";
+  const std::string copy = "{\"accion\": \"copiar\", \"lugares\": " + places + "}";
+  std::string problem;
+  const auto r = regraded(
+      file_of({prediction("1 2a 2b", "correcta"), prediction("2", "correcta", "comparaciones"),
+               action(0, copy, "incorrecta"), action(0, compare, "correcta", false),
+               action(1, exchange, exchanged ? "correcta" : "incorrecta"),
+               action(exchanged ? 4 : 2, "{\"accion\": \"pista\"}", "incorrecta")}),
+      problem);
+  ASSERT_TRUE(r) << problem;
+  for (const auto& a : r->attempts)
+    EXPECT_EQ(a.disagreement, "") << a.attempt->event;
+  ASSERT_EQ(r->modes.size(), 2u);
+  EXPECT_EQ(r->modes[0].mode, teaching::Mode::prediction);
+  EXPECT_EQ(r->modes[0].exercises, 1) << "one step, two questions about it";
+  EXPECT_EQ(r->modes[0].right_first, 1);
+  EXPECT_EQ(r->modes[1].mode, teaching::Mode::carrying_out);
+  EXPECT_EQ(r->modes[1].exercises, 3);
+  EXPECT_EQ(r->modes[1].tries, 4);
+  EXPECT_EQ(r->modes[1].right_first, exchanged ? 1 : 0);
+  EXPECT_TRUE(r->kinds.empty()) << "no practice";
+  EXPECT_EQ(r->exercises, 4);
+
+  // Edited verdicts are found, with what the method does.
+  const auto edited =
+      regraded(file_of({prediction("1 2b 2a", "correcta"), action(0, copy, "correcta")}), problem);
+  ASSERT_TRUE(edited) << problem;
+  EXPECT_EQ(edited->disagreements, 2);
+  EXPECT_NE(edited->attempts[0].disagreement.find(
+                "el paso 1: las casillas 1 y 2 son 2a y 2b, no 2b y 2a"),
+            std::string::npos)
+      << edited->attempts[0].disagreement;
+  EXPECT_NE(edited->attempts[1].disagreement.find("el método compara la casilla " + before_last +
+                                                  " con la casilla " + last),
+            std::string::npos)
+      << edited->attempts[1].disagreement;
+}
+
+TEST(Attempts, BadPredictionsAndActionsAreRefused) {
+  for (const auto& [text, told] : std::vector<std::pair<std::string, std::string>>{
+           {file_of({"{\"modo\": \"repaso\"}"}), "\"modo\" es"},
+           {file_of({prediction("1 2 2", "vacia")}), "\"veredicto\" es \"correcta\" o"},
+           {file_of({prediction("0 x", "correcta", "cambian")}),
+            "intento 1: la respuesta no se lee como una predicción de cambian: «x» no es el número "
+            "de una casilla"},
+           {file_of({prediction(" ", "correcta", "comparaciones")}),
+            "intento 1: la respuesta no se lee como una predicción de comparaciones"},
+           {file_of({prediction("1", "correcta", "orden")}), "\"pregunta\" es"},
+           {file_of({std::regex_replace(prediction("1", "correcta"), std::regex("\"paso\": 1"),
+                                        "\"paso\": 9")}),
+            "Burbuja no tiene paso 9"},
+           {file_of({std::regex_replace(prediction("1", "correcta"), std::regex("null"), "1")}),
+            "\"rango\" es null"},
+           {file_of({action(0, "{\"accion\": \"mover\"}", "correcta")}), "\"respuesta\" es"},
+           {file_of({action(0, "{\"accion\": \"copiar\", \"lugares\": [\"1\"]}", "correcta")}),
+            "\"lugares\" son los dos lugares"},
+           {file_of({action(0, "{\"accion\": \"comparar\", \"lugares\": [\"1\", \"min\"]}",
+                            "correcta")}),
+            "\"lugares\" no son lugares de Burbuja"},
+           {file_of({action(100000, "{\"accion\": \"pista\"}", "incorrecta")}),
+            "el suceso 100000 no es el comienzo de una acción"}}) {
+    std::string problem;
+    EXPECT_FALSE(regraded(text, problem)) << text;
+    EXPECT_NE(problem.find(told), std::string::npos) << text << "\n" << problem;
+  }
+}
+
+// Some editors put a byte-order mark before the text.
+TEST(Attempts, AByteOrderMarkIsAllowed) {
+  std::string problem;
+  const auto r = regraded("\xEF\xBB\xBF" + file_of(honest_attempts()), problem);
+  ASSERT_TRUE(r) << problem;
+  EXPECT_EQ(r->exercises, 3);
+}
+
 TEST(Attempts, BadFilesAreRefused) {
   const std::string method = counts_exercise().info->name;
   const std::string right = counts_answer(0);
@@ -221,18 +423,57 @@ TEST(Attempts, BadFilesAreRefused) {
            {file_of({attempt(5, "cuentas", method, "{\"casillas\": \"1 2\"}", "correcta")}),
             "intento 1: la respuesta no es de una pregunta de cuentas"},
            {"[{\"semilla\": -1, \"tipo\": \"\", \"metodo\": \"Burbuja\", \"respuesta\": {}, "
-            "\"veredicto\": \"vacia\", \"hora\": \"h\"}]",
+            "\"veredicto\": \"vacia\", \"hora\": \"2025-03-04T10:00:00Z\"}]",
             "\"semilla\" es un número entero"},
            {"[{\"semilla\": 2.5, \"tipo\": \"\", \"metodo\": \"Burbuja\", \"respuesta\": {}, "
-            "\"veredicto\": \"vacia\", \"hora\": \"h\"}]",
+            "\"veredicto\": \"vacia\", \"hora\": \"2025-03-04T10:00:00Z\"}]",
             "\"semilla\" es un número entero"},
-           {"[{\"semilla\": 1, \"tipo\": \"\", \"metodo\": \"Burbuja\", \"respuesta\": {}, "
-            "\"veredicto\": \"vacia\", \"hora\": \"\"}]",
-            "\"hora\" es un texto"}}) {
+           {file_of({attempt(5, "cuentas", method, right, "correcta", ", \"primero\": \"si\"")}),
+            "\"primero\" es true o false"},
+           {"\xEF\xBB\xBF\xEF\xBB\xBF[]", "no es JSON"}}) {
     std::string problem;
     EXPECT_FALSE(regraded(text, problem)) << text;
     EXPECT_NE(problem.find(told), std::string::npos) << text << "\n" << problem;
   }
+}
+
+// A time the page's clock could not have written is refused.
+TEST(Attempts, TimesAreRead) {
+  const std::string method = counts_exercise().info->name;
+  for (const char* time : {"", "ayer", "2025-03-04", "2025-03-04 10:00:00Z", "2025-03-04T10:00:00",
+                           "2025-02-29T10:00:00Z", "2025-03-04T24:00:00Z", "2025-03-04T10:60:00Z",
+                           "2025-03-04T10:00:00.Z", "2025-03-04T10:00:00+1:00",
+                           "2025-03-04T10:00:00Zz", "2025-13-04T10:00:00Z"}) {
+    std::string problem;
+    EXPECT_FALSE(regraded(
+        file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "", time)}), problem))
+        << time;
+    EXPECT_NE(problem.find("intento 1: \"hora\" es un texto con la fecha y la hora"),
+              std::string::npos)
+        << time << ": " << problem;
+  }
+  for (const char* time :
+       {"2024-02-29T23:59:59.999Z", "2025-03-04T10:00:00-03:00", "2000-01-01T00:00:00.5Z"}) {
+    std::string problem;
+    EXPECT_TRUE(regraded(
+        file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "", time)}), problem))
+        << time << ": " << problem;
+  }
+}
+
+TEST(Attempts, TimesAreOrderedAcrossZones) {
+  const std::string method = counts_exercise().info->name;
+  std::string problem;
+  // 10:30 at -03:00 is 13:30Z, after 13:00Z; 12:00 at +01:00 is 11:00Z, before.
+  const auto r = regraded(file_of({attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
+                                           "2025-03-04T13:00:00Z"),
+                                   attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
+                                           "2025-03-04T10:30:00-03:00"),
+                                   attempt(5, "cuentas", method, counts_answer(0), "correcta", "",
+                                           "2025-03-04T12:00:00+01:00")}),
+                          problem);
+  ASSERT_TRUE(r) << problem;
+  EXPECT_EQ(r->record.out_of_order, std::vector<std::size_t>{2});
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ test("the attempts export as the file the workbench grades again; empty answers 
   const exported = JSON.parse(p.exportJson());
   assert.deepEqual(exported, [
     { semilla: 5, tipo: "cuentas", metodo: "Shell", respuesta: { comparaciones: "40", copias: "3" },
-      veredicto: "incorrecta", hora: "2025-03-04T10:00:00.000Z" },
+      veredicto: "incorrecta", hora: "2025-03-04T10:00:00.000Z", primero: true },
     { semilla: 5, tipo: "cuentas", metodo: "Shell", respuesta: { comparaciones: "41", copias: "30" },
-      veredicto: "correcta", hora: "2025-03-04T10:00:00.000Z" },
+      veredicto: "correcta", hora: "2025-03-04T10:00:00.000Z", primero: false },
   ]);
   assert.deepEqual(p.scores().practica.tipos.cuentas, { right: 0, asked: 1 });
   assert.equal(createProgress({ storage: memoryStorage() }).exportJson(), "[]\n");
@@ -126,14 +126,60 @@ test("suspend data fits SCORM 1.2's 4096 characters and restores the scores", ()
   const other = createProgress({ storage: memoryStorage(), now: clock });
   assert.equal(other.restore(data), true);
   assert.deepEqual(other.summary(), { right: 200, asked: 600 });
-  // The latest exercises are still known as answered.
-  assert.equal(other.markFirstTry("practica", "599/todas",
-                                  { metodo: "Rapido", tipo: "casillas", correcta: true }), false);
+  // Every exercise is still known as answered.
+  for (const i of [0, 350, 599]) {
+    assert.equal(other.markFirstTry("practica", i + "/todas",
+                                    { metodo: "Rapido", tipo: "casillas", correcta: true }), false);
+  }
   for (const bad of ["", "{}", "[1]", '{"v":1,"c":{"a":[3,1]},"h":[]}',
-                     '{"v":2,"c":{},"h":[]}', '{"v":1,"c":{},"h":[1]}']) {
+                     '{"v":2,"c":{},"h":[]}', '{"v":1,"c":{},"h":[1]}', "o2|c|h|",
+                     "o2|cpRapido=casillas:3:1|h|s", "o2|c|hp*todas=dx:!|s", "o2|c|hq*todas=d1|s",
+                     "o2|cp%E0=a:1:1|h|s", "o2|c|hp#12=d1|s"]) {
     assert.equal(other.restore(bad), false, bad);
   }
   assert.deepEqual(other.summary(), { right: 200, asked: 600 });
+});
+
+// A whole course: the practice's exercises one after the other from a seed,
+// every step of twelve predicted runs on keys of twelve, and every action of
+// twelve methods carried out, some seen before their answer.
+test("a whole course's marks fit, every one kept, the seen ones too", () => {
+  const p = createProgress({ storage: memoryStorage(), now: clock });
+  const methods = ["Burbuja", "Sacudida", "Peinado", "InsDirecta", "InsDirecta2", "InsBinaria",
+                   "Shell", "SelDirecta", "Monticulo", "Rapido", "Encontrar", "MezclaDir"];
+  const kinds = ["casillas", "cuentas", "estabilidad", "ciclos", "metodo", "claves", "ordenes",
+                 "copias", "concepcion"];
+  const exercises = [];
+  for (let i = 0; i < 300; ++i) exercises.push(["practica", (4711 + i) + "/" + kinds[i % 9], kinds[i % 9]]);
+  methods.forEach((m, k) => {
+    const keys = Array.from({ length: 12 }, (_, j) => (j * 7 + k) % 13 - 6).join(",");
+    for (let step = 1; step <= 40; ++step) exercises.push(["prediccion", m + "/" + keys + "/" + step, ""]);
+    for (let at = 0; at < 400; at += 1 + (at % 3)) exercises.push(["hacer", m + "/" + (900 + k) + "/" + at, ""]);
+  });
+  exercises.forEach(([mode, name, tipo], i) => {
+    if (i % 7 === 0) p.markSeen(mode, name);
+    p.markFirstTry(mode, name, { metodo: methods[i % 12], tipo, correcta: i % 2 === 0 });
+  });
+  // And some looked at, not answered yet.
+  for (let i = 0; i < 40; ++i) p.markSeen("practica", (9000 + i) + "/todas");
+  const data = p.suspendData();
+  assert.ok(data.length <= 4096, String(data.length));
+  const other = createProgress({ storage: memoryStorage(), now: clock });
+  assert.equal(other.restore(data), true);
+  assert.deepEqual(other.summary(), p.summary());
+  assert.deepEqual(other.scores(), p.scores());
+  for (const [mode, name] of exercises) assert.equal(other.answered(mode, name), true, name);
+  // Seen and left: its first answer scores as not right.
+  other.markFirstTry("practica", "9003/todas", { metodo: "Rapido", tipo: "casillas", correcta: true });
+  assert.deepEqual(other.scores().practica.tipos.casillas.right, p.scores().practica.tipos.casillas.right);
+});
+
+test("the suspend data of the pages before the compact form is still read", () => {
+  const p = createProgress({ storage: memoryStorage(), now: clock });
+  assert.equal(p.restore('{"v":1,"c":{"practica|Rapido|cuentas":[1,2]},"h":["practica|4/todas"]}'),
+               true);
+  assert.deepEqual(p.summary(), { right: 1, asked: 2 });
+  assert.equal(p.answered("practica", "4/todas"), true);
 });
 
 test("the progress table: methods in the library's order, then kinds, then the total", () => {

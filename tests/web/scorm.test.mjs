@@ -144,7 +144,9 @@ test("the page's progress in a platform: the platform's scores, each new one rep
   const commits = () => first.api.calls.filter(c => c[0] === "LMSCommit").length;
   const before = commits();
   first.progress.markSeen("practica", "3/todas");
-  assert.equal(commits(), before, "nothing new to report");
+  assert.equal(commits(), before + 1, "the seen mark is kept at once");
+  first.progress.markSeen("practica", "3/todas");
+  assert.equal(commits(), before + 1, "nothing new to report");
   first.progress.markFirstTry("practica", "3/todas", { metodo: "Rapido", tipo: "cuentas",
                                                         correcta: true });
   assert.equal(first.api.data["cmi.core.score.raw"], "0", "seen before the answer");
@@ -156,6 +158,16 @@ test("the page's progress in a platform: the platform's scores, each new one rep
   const next = visit({ "cmi.suspend_data": first.api.data["cmi.suspend_data"] });
   assert.deepEqual(next.progress.summary(), { right: 1, asked: 2 });
   assert.equal(next.progress.answered("practica", "4/todas"), true);
+  assert.equal(next.session.kept, false);
+  // Data this page cannot read: the platform's score, status and data stay.
+  const stored = { "cmi.suspend_data": "{roto", "cmi.core.score.raw": "90",
+                   "cmi.core.lesson_status": "passed" };
+  const broken = visit(stored);
+  assert.equal(broken.session.kept, true);
+  broken.progress.markFirstTry("practica", "5/todas", { metodo: "Rapido", tipo: "cuentas",
+                                                         correcta: false });
+  broken.session.finish();
+  for (const [element, value] of Object.entries(stored)) assert.equal(broken.api.data[element], value);
   const alone = { addEventListener() {} };
   alone.parent = alone;
   assert.equal(joinPlatform(alone, createProgress({ storage: null })), null);

@@ -1,15 +1,19 @@
 // The student's progress, kept between visits: first-try scores per method
 // and per kind of question in each of the page's three ways of doing
-// (practice, predictions, carrying the method out), and the practice's
-// attempts, which the student exports for the teacher to grade again
+// (practice, predictions, carrying the method out), and the attempts of all
+// three, which the student exports for the teacher to grade again
 // (`ordvect-lab calificar`).  Kept in the browser's local storage; where
 // storage is refused (a private window, a page opened from disk that may not
 // use it) kept in memory, with `persistent` false for the page to say so.
+
+import { canonicalName, decode, encode } from "./suspend_data.js";
 
 export const MODES = ["practica", "prediccion", "hacer"];
 
 const STORAGE_KEY = "ordvect-lab.progreso";
 const VERSION = 1;
+// What the suspend data of the pages before the compact form held.
+const OLD_SUSPEND_VERSION = 1;
 // The most attempts kept; the oldest go first.
 const MAX_ATTEMPTS = 2000;
 // SCORM 1.2 keeps at most 4096 characters of suspend data.
@@ -61,7 +65,31 @@ function emptyScore() {
 }
 
 // The scores of a course platform's first visit: none yet.
-export const NO_SCORES = JSON.stringify({ v: VERSION, c: {}, h: [] });
+export const NO_SCORES = encode({ cuentas: {}, hechos: [], vistos: [] });
+
+// The suspend data of the pages before the compact form: {v: 1, c: counts,
+// h: the exercises answered}; null for another text.
+function oldSuspendData(text) {
+  let data;
+  try {
+    data = JSON.parse(text);
+  } catch {
+    return null;
+  }
+  const counts = data?.c;
+  if (data?.v !== OLD_SUSPEND_VERSION || counts === null || typeof counts !== "object" ||
+      !Array.isArray(data.h) || !data.h.every(k => typeof k === "string") ||
+      !Object.values(counts).every(c => Array.isArray(c) && c.length === 2 &&
+                                        c.every(Number.isInteger) && c[0] <= c[1])) {
+    return null;
+  }
+  return { cuentas: counts, hechos: data.h, vistos: [] };
+}
+
+const canonicalKey = key => {
+  const bar = key.indexOf("|");
+  return key.slice(0, bar + 1) + canonicalName(key.slice(bar + 1));
+};
 
 // storage: an object with getItem, setItem and removeItem (the browser's
 // local storage by default); now: the clock, for the attempts' times.
@@ -73,7 +101,11 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
   if (persistent) {
     try {
       const saved = JSON.parse(storage.getItem(STORAGE_KEY) ?? "null");
-      if (validState(saved)) state = saved;
+      if (validState(saved)) {
+        state = saved;
+        state.hechos = state.hechos.map(canonicalKey);
+        state.vistos = state.vistos.map(canonicalKey);
+      }
     } catch {
       // A broken record is started afresh.
     }
@@ -91,7 +123,7 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     for (const listener of listeners) listener();
   }
 
-  const exerciseKey = (mode, exercise) => mode + "|" + exercise;
+  const exerciseKey = (mode, exercise) => mode + "|" + canonicalName(String(exercise));
 
   function checkMode(mode) {
     if (!MODES.includes(mode)) throw new RangeError("modo desconocido: " + mode);
@@ -130,12 +162,29 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     const visto = state.vistos.includes(exerciseKey("practica", exercise));
     const attempt = { semilla, tipo, metodo, respuesta, veredicto, hora: now().toISOString() };
     if (visto) attempt.visto = true;
+    // Whether this try is the one that scores, for the teacher's re-grading
+    // to tell a deleted first try from one that is there.
+    attempt.primero = !answered("practica", exercise);
     state.intentos.push(attempt);
     if (state.intentos.length > MAX_ATTEMPTS) state.intentos.shift();
     if (!markFirstTry("practica", exercise,
                       { metodo, tipo: tipoDePregunta, correcta: veredicto === "correcta" })) {
       save();
     }
+    return attempt;
+  }
+
+  // An answer of the predictions or of carrying a method out, with the
+  // page's verdict: kept in the attempts, with `fields` (what names the
+  // exercise and the answer, as `ordvect-lab calificar` reads them), and
+  // scored if it is the exercise's first.  Returns the attempt kept.
+  function recordTry(mode, exercise, fields, { metodo, correcta }) {
+    checkMode(mode);
+    const attempt = { modo: mode, metodo, ...fields, veredicto: correcta ? "correcta" : "incorrecta",
+                      hora: now().toISOString(), primero: !answered(mode, exercise) };
+    state.intentos.push(attempt);
+    if (state.intentos.length > MAX_ATTEMPTS) state.intentos.shift();
+    if (!markFirstTry(mode, exercise, { metodo, correcta })) save();
     return attempt;
   }
 
@@ -170,39 +219,31 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     return total;
   }
 
-  // The scores for a course platform to keep between visits, in at most
-  // 4096 characters: the oldest exercises' marks drop out first (their
-  // scores stay; only a second first try of one of them could count again).
+  // The scores for a course platform to keep between visits, with the marks
+  // of what was answered and of what was seen before an answer, in at most
+  // 4096 characters.  A whole course fits; past that, the oldest marks of
+  // what was seen drop out first, then those of what was answered (the
+  // scores stay; only a first try at one of those could count again).
   function suspendData() {
-    const data = { v: VERSION, c: state.cuentas, h: state.hechos.slice() };
-    let text = JSON.stringify(data);
-    while (text.length > MAX_SUSPEND && data.h.length > 0) {
-      data.h.splice(0, Math.max(1, Math.ceil(data.h.length / 10)));
-      text = JSON.stringify(data);
+    const data = { cuentas: state.cuentas, hechos: state.hechos.slice(), vistos: state.vistos.slice() };
+    let text = encode(data);
+    while (text.length > MAX_SUSPEND && (data.vistos.length > 0 || data.hechos.length > 0)) {
+      const list = data.vistos.length > 0 ? data.vistos : data.hechos;
+      list.splice(0, Math.max(1, Math.ceil(list.length / 10)));
+      text = encode(data);
     }
     return text.length <= MAX_SUSPEND ? text : "";
   }
 
-  // The scores a course platform kept: they replace those of this browser,
-  // the attempts stay.  False, and nothing changed, for a text that is not
-  // suspend data of this page.
+  // The scores a course platform kept, with their marks: they replace those
+  // of this browser, the attempts stay.  False, and nothing changed, for a
+  // text that is not suspend data of this page.
   function restore(text) {
-    let data;
-    try {
-      data = JSON.parse(text);
-    } catch {
-      return false;
-    }
-    const counts = data?.c;
-    if (data?.v !== VERSION || counts === null || typeof counts !== "object" ||
-        !Array.isArray(data.h) || !data.h.every(k => typeof k === "string") ||
-        !Object.values(counts).every(c => Array.isArray(c) && c.length === 2 &&
-                                          c.every(Number.isInteger) && c[0] <= c[1])) {
-      return false;
-    }
-    state.cuentas = counts;
-    state.hechos = data.h;
-    state.vistos = [];
+    const data = decode(text) ?? oldSuspendData(text);
+    if (!data) return false;
+    state.cuentas = data.cuentas;
+    state.hechos = data.hechos.map(canonicalKey);
+    state.vistos = data.vistos.map(canonicalKey).filter(k => !state.hechos.includes(k));
     save();
     return true;
   }
@@ -218,6 +259,7 @@ export function createProgress({ storage = browserStorage(), now = () => new Dat
     markSeen,
     answered,
     recordAttempt,
+    recordTry,
     scores,
     summary,
     attempts: () => state.intentos.map(a => ({ ...a })),

@@ -1,7 +1,7 @@
 // The progress as the practice section shows it: a small table of the
 // first-try scores per method and per kind in each way of doing, the note
-// when the browser keeps nothing between visits, the attempts exported as
-// the file a teacher grades again, and a reset.
+// when the browser keeps nothing between visits, the attempts of all three
+// exported as the file a teacher grades again, and a reset.
 import { MODES } from "./progress.js";
 
 export const MODE_NAMES = { practica: "práctica", prediccion: "predicciones",
@@ -78,7 +78,9 @@ export class ProgressPanel {
     }
     $("progreso-tabla").hidden = body.rows.length === 0;
     $("progreso-vacio").hidden = body.rows.length > 0;
-    $("progreso-exportar").disabled = this.progress.attempts().length === 0;
+    // Whatever the table counts can be exported: the attempts of the three
+    // ways of doing.
+    $("progreso-exportar").disabled = body.rows.length === 0 && this.progress.attempts().length === 0;
   }
 
   // The attempts as a file, downloaded from a link to their text.

@@ -133,22 +133,35 @@ export function finishOnUnload(win, session) {
 // The page's progress joined to the platform around win: what the platform
 // kept replaces this browser's scores (none on a first visit, so that a
 // course counts only what was done in it), each new score is reported with
-// the progress to keep, and the session closes with the page.  Returns the
-// session, or null, and nothing done, without a platform.
+// the progress to keep, and the session closes with the page.  Suspend data
+// that this page cannot read (another package's, or damaged) is never
+// overwritten: the platform keeps its score, status and data, nothing of
+// this visit is reported, and the session's `kept` is true for the page to
+// say so.  Returns the session, or null, and nothing done, without a
+// platform.
 export function joinPlatform(win, progress, options) {
   const session = startScorm(win, options);
   if (!session) return null;
-  if (!progress.restore(session.suspendData())) progress.restore(NO_SCORES);
-  let reported = null;
-  // A change of the attempts or of what was seen alone is not reported.
-  const report = () => {
-    const suspendData = progress.suspendData();
-    if (suspendData === reported) return;
-    reported = suspendData;
-    session.report({ ...progress.summary(), suspendData });
-  };
-  report();
-  progress.onChange(report);
+  const kept = session.suspendData();
+  session.kept = kept !== "" && !progress.restore(kept);
+  if (kept === "") progress.restore(NO_SCORES);
+  if (!session.kept) {
+    let reported = null;
+    // A change of the attempts alone is not reported.
+    const report = () => {
+      const suspendData = progress.suspendData();
+      if (suspendData === reported) return;
+      reported = suspendData;
+      session.report({ ...progress.summary(), suspendData });
+    };
+    report();
+    progress.onChange(report);
+  }
   finishOnUnload(win, session);
   return session;
 }
+
+// What the page says when the platform's data could not be read.
+export const KEPT_NOTICE = "La plataforma guardó un progreso que esta página no sabe leer: se " +
+    "conservan la nota, el estado y el progreso que la plataforma tiene, y lo que haga en esta " +
+    "visita no se le informa. Avise a su docente.";

@@ -13,7 +13,7 @@ import { Practice } from "../modes/practice.js";
 import { Predict } from "../modes/predict.js";
 import { BeTheMethod } from "../modes/be_the_method.js";
 import { pageProgress } from "../course/progress.js";
-import { joinPlatform } from "../course/scorm.js";
+import { KEPT_NOTICE, joinPlatform } from "../course/scorm.js";
 import { modesRow } from "./modes_nav.js";
 
 const DEFAULT_INPUT = { metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" };
@@ -29,7 +29,12 @@ openLibrary().then(library => {
   const growth = new Growth(library, state);
   const practice = new Practice(library, state, runs);
   // Inside a course platform (SCORM 1.2), the progress is the platform's.
-  joinPlatform(window, pageProgress());
+  const session = joinPlatform(window, pageProgress());
+  if (session?.kept) {
+    const notice = document.getElementById("aviso-plataforma");
+    notice.textContent = KEPT_NOTICE;
+    notice.hidden = false;
+  }
   new Predict(state, runs);
   const doing = new BeTheMethod(library, state);
   const modes = modesRow();

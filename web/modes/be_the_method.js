@@ -16,7 +16,7 @@
 // forgets the choice, D undoes, P asks for a hint; the focus stays where
 // the student acts.
 import { InputError, seedOf } from "../lab/input.js";
-import { LINE, countsAfter, labelOf, packed } from "../player/events.js";
+import { LINE, countsAfter, labelOf, localName, packed } from "../player/events.js";
 import { Replay } from "../player/replay.js";
 import { at as stepAt } from "../player/steps.js";
 import { CodeView } from "../player/code_view.js";
@@ -27,6 +27,15 @@ import { FirstTries, actionForModule, matched, methodVariables, misconceptionTex
 import { firstTry } from "./first_try.js";
 
 const $ = id => document.getElementById(id);
+
+// An action as the exported attempts name it: the run's seed, the event
+// where it begins and the action, its places as the trace writes them (a
+// copy from the first into the second); a hint has none.
+function actionFields(doing, at, action, chosen) {
+  const text = code => (code >= 0 ? String(code) : localName(doing.trace, code) || "?");
+  const respuesta = action === "pista" ? { accion: action } : { accion: action, lugares: chosen.map(text) };
+  return { semilla: Number(doing.seed), suceso: at, respuesta };
+}
 const ACTIONS = { c: "comparar", i: "intercambiar", m: "copiar" };
 
 export class BeTheMethod {
@@ -105,7 +114,8 @@ export class BeTheMethod {
     // A wrong action is corrected in place: the method's own is made.
     replay.go(at + (count || method.events));
     if (doing.tries.note(at, count > 0)) {
-      firstTry("hacer", doing.method + "/" + doing.seed + "/" + at, doing.method, count > 0);
+      firstTry("hacer", doing.method + "/" + doing.seed + "/" + at, doing.method, count > 0,
+               actionFields(doing, at, action, chosen));
     }
     this.state.change({ doing: { ...doing, chosen: [], history: [...doing.history, at],
       marked: count ? { right: chosen, wrong: [], hint: [] }
@@ -143,7 +153,8 @@ export class BeTheMethod {
     if (!doing || this.finished) return;
     const at = doing.replay.done, method = nextAction(doing.trace, at);
     if (doing.tries.note(at, false)) {
-      firstTry("hacer", doing.method + "/" + doing.seed + "/" + at, doing.method, false);
+      firstTry("hacer", doing.method + "/" + doing.seed + "/" + at, doing.method, false,
+               actionFields(doing, at, "pista", []));
     }
     this.state.change({ doing: { ...doing, marked: { right: [], wrong: [], hint: method.places } } });
     this.say("Pista: el método " + method.text + ". Esta acción ya no cuenta como acertada a la primera.",

@@ -11,9 +11,17 @@
 import { slotUnder } from "../player/bars.js";
 import { askedOf, questionText, stepAsked, tapped } from "./prediction.js";
 import { showChips } from "./chips.js";
-import { firstTry } from "./first_try.js";
+import { firstTry, keepTry } from "./first_try.js";
 
 const $ = id => document.getElementById(id);
+
+// A prediction as the exported attempts name it: the run (its method's
+// keys and rank), the step, what was asked and the answer as typed, which
+// the workbench's re-grading reads as the module read it here.
+function predictionFields(trace, step, what, typed) {
+  const keys = trace.inicial.slice(trace.centinelas, trace.centinelas + trace.registros);
+  return { claves: keys, rango: trace.rango, paso: step.numero, pregunta: what, respuesta: typed };
+}
 
 export class Predict {
   constructor(state, runs) {
@@ -173,7 +181,7 @@ export class Predict {
 
   mark() {
     const trace = this.runs.traces[0];
-    const { step, verdict } = this.state.predict;
+    const { step, what, typed, verdict } = this.state.predict;
     const wrong = verdict.veredicto !== "correcta";
     const box = $("prediccion-marcas");
     box.textContent = "";
@@ -183,9 +191,9 @@ export class Predict {
       this.scored.add(step.numero);
       const score = this.state.predictScore;
       this.state.change({ predictScore: { right: score.right + (wrong ? 0 : 1), asked: score.asked + 1 } });
-      firstTry("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero, trace.nombre,
-               !wrong);
     }
+    (first ? firstTry : keepTry)("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero,
+                                 trace.nombre, !wrong, predictionFields(trace, step, what, typed));
     this.say("Paso " + step.numero + ": " + verdict.texto +
              (first ? "" : " (ya predicho: no cuenta otra vez)"), wrong ? "mal" : "bien");
     $("prediccion-puntos").textContent = "predicciones correctas: " +

@@ -28,6 +28,8 @@ import { listenToKeys } from "./keys.js";
 import { perSecond, rateText, rateWords, speedToReach } from "./speed.js";
 import { element } from "./dom.js";
 import { panelTabs } from "./panel_tabs.js";
+import { addRecording } from "./recording.js";
+import { addProjector } from "./projector.js";
 
 // How long the moves rest before the player says where it stands: a burst
 // of key presses is said once.
@@ -63,6 +65,8 @@ export class Player extends EventTarget {
     panelTabs(row, this.panels, () => this.panels.forEach(p => p.draw(!this.playing)));
     this.stepEnds = this.traces.map(ends);
     this.listen();
+    addRecording(this);
+    addProjector(this);
     this.showRate();
     this.drawTicks();
     this.move(0);

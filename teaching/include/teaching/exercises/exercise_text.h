@@ -32,9 +32,11 @@ const char* counting_rules_text();
 std::string short_answer(const Exercise& x);
 
 struct Paragraph {
-  enum Kind { prose, slots, fields, answer_space };
+  enum Kind { prose, slots, fields, answer_space, command };
   std::string text;   // answer_space: none; fields: none
-  Kind kind = prose;  // slots: a line of keys, set in a fixed-width font
+  Kind kind = prose;  // slots: a line of keys, set in a fixed-width font;
+                      // command: a command to type, its lines as given,
+                      // fixed-width and never broken elsewhere
   int lines = 0;      // answer_space: how many lines of room
 };
 

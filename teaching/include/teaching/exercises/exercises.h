@@ -139,14 +139,20 @@ struct SheetRequest {
   std::vector<int> tenths_of_points;
 };
 
-// The codes and seeds of a class's sheets, made from the teacher's seed by a
-// keyed hash whose key takes about a million steps to make from the seed:
-// a sheet's code gives away neither its seed nor the teacher's, and only the
-// teacher's seed gives a sheet's seed.  Student 0 is the one sheet of a
-// seed asked for without students; its seed is the teacher's.
+// The codes and seeds of a class's sheets, made from the class key (or from
+// a teacher's seed, as the sheets of earlier versions were) by a keyed hash
+// whose key takes about a million steps to make: a sheet's code gives away
+// neither its seed nor the class key, and only the class key gives a sheet's
+// seed.  A seed has 31 bits, few enough to be found by trying them against
+// one sheet; a class key drawn at random has 100.  Student 0 is the one
+// sheet of a seed asked for without students; its seed is the teacher's
+// (0 with a class key).
 class SheetKeys {
  public:
   explicit SheetKeys(unsigned teacher_seed);
+  // From a text: a key drawn at random or a teacher's own phrase, every byte
+  // of it counting.
+  explicit SheetKeys(const std::string& class_key);
   unsigned seed_of(int student) const;
   // Eight letters and digits in two groups, "K7QF-2MXA", none of them
   // one that reads like another (no I, L, O or U).

@@ -115,6 +115,12 @@ bool same_action(const Action& a, const Action& b);
 // one of the method's local records or of its variants'; none for another
 // text.
 std::optional<ordvect::Place> place_from_text(ordvect::Method method, std::string_view text);
+// The action that begins at an event: three copies local <- p, p <- q,
+// q <- local are the exchange of slots p and q, any other event is one
+// comparison or copy.  How many events it takes goes to event_count.
+std::optional<Action> action_at(const std::vector<ordvect::RecordedEvent>& events,
+                                std::size_t event, std::size_t* event_count = nullptr);
+
 struct Recognition {
   const MisconceptionInfo* misconception;
   std::size_t event;  // where the student's action parts from the method

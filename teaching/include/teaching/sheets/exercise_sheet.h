@@ -33,6 +33,11 @@ struct StudentSheet {
 // sheet's worked solutions, each sheet from a new page.
 std::string teacher_file(const std::vector<StudentSheet>& sheets, unsigned teacher_seed,
                          const std::string& command, SheetFormat format);
+// The same for sheets drawn from a class key, which it gives in place of the
+// seed.  The command's lines are kept as they are: a line that ends in a
+// backslash goes on in the next, as the shell reads it.
+std::string teacher_file(const std::vector<StudentSheet>& sheets, const std::string& class_key,
+                         const std::string& command, SheetFormat format);
 
 // A question bank in Moodle's XML format: a category for each kind of
 // question that applies, holding request.count variants of it (the
