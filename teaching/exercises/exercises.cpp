@@ -229,17 +229,35 @@ Methods all_methods_listed() {
   return methods;
 }
 
-// What a sheet asks: each kind as often as the others, give or take one
-// (the extra turns go to the kinds that most methods can take), in turns;
-// then, the kinds that fewest methods take first, each exercise to the
-// method least asked so far, and least asked that kind.
+// What a sheet asks: each kind as often as the others, give or take one,
+// in turns; then, the kinds that fewest methods take first, each exercise to
+// the method least asked so far, and least asked that kind.  The extra turns
+// of a count that the kinds do not divide go round the kinds from one sheet
+// to the next (by the sheet's number in its class, or by its seed alone), so
+// that a class, or a run of seeds, asks each kind as often as the others too.
 struct Turn {
   Question kind;
   const ordvect::MethodInfo* info;
 };
 
+// How many turns each kind gets; `kinds` in their fixed order.
+std::map<Question, int> turns_per_kind(int count, const std::vector<Question>& kinds,
+                                       unsigned sheet) {
+  const int n = static_cast<int>(kinds.size());
+  const int extra = count % n;
+  const auto first_extra =
+      static_cast<int>(sheet * static_cast<unsigned>(extra) % static_cast<unsigned>(n));
+  std::map<Question, int> left;
+  for (int k = 0; k < n; ++k) {
+    const bool gets_extra = (k - first_extra + n) % n < extra;
+    left[kinds[static_cast<std::size_t>(k)]] = count / n + (gets_extra ? 1 : 0);
+  }
+  return left;
+}
+
 std::vector<Turn> sheet_turns(int count, std::vector<Question> kinds, Methods methods,
-                              const Methods& chosen, Draw& draw) {
+                              const Methods& chosen, unsigned sheet, Draw& draw) {
+  std::map<Question, int> left = turns_per_kind(count, kinds, sheet);
   shuffle(kinds, draw);
   shuffle(methods, draw);
   const auto takers = [&](Question kind) {
@@ -247,13 +265,6 @@ std::vector<Turn> sheet_turns(int count, std::vector<Question> kinds, Methods me
       return applies(kind, *info, chosen);
     });
   };
-  std::vector<Question> by_takers = kinds;
-  std::stable_sort(by_takers.begin(), by_takers.end(),
-                   [&](Question a, Question b) { return takers(a) > takers(b); });
-  const int n = static_cast<int>(kinds.size());
-  std::map<Question, int> left;
-  for (int k = 0; k < n; ++k)
-    left[by_takers[static_cast<std::size_t>(k)]] = count / n + (k < count % n ? 1 : 0);
   std::vector<Turn> turns;
   while (static_cast<int>(turns.size()) < count) {
     for (Question kind : kinds) {
@@ -301,7 +312,8 @@ std::vector<Exercise> make_exercises(const SheetRequest& request) {
   if (methods.empty()) return {};
   std::sort(kinds.begin(), kinds.end());
   std::vector<Exercise> exercises;
-  for (const Turn& turn : sheet_turns(request.count, kinds, methods, chosen, draw)) {
+  const unsigned sheet = request.sheet > 0 ? static_cast<unsigned>(request.sheet) : request.seed;
+  for (const Turn& turn : sheet_turns(request.count, kinds, methods, chosen, sheet, draw)) {
     const int number = static_cast<int>(exercises.size()) + 1;
     exercises.push_back(make_one(number, turn.kind, *turn.info, chosen, draw));
   }

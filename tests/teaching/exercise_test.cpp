@@ -457,6 +457,49 @@ TEST(Exercises, SheetsKeepToTheChosenMethodsAndTakeTurns) {
   }
 }
 
+// Every kind comes up on every sheet as often as the others, give or take
+// one, and the kinds that get one more change from sheet to sheet, so that
+// over a run of seeds, or over a class's sheets, every kind is asked as
+// often as the others too (at the default count 6 no kind may be left out
+// for ever).
+TEST(Exercises, EveryKindTakesItsTurnOverSheetsAndClasses) {
+  const std::size_t kinds = teaching::all_questions().size();
+  const teaching::SheetKeys class_keys(4);
+  for (int count : {6, 12}) {
+    for (bool in_a_class : {false, true}) {
+      SCOPED_TRACE(std::to_string(count) + (in_a_class ? " in a class" : " by seed"));
+      std::map<Question, int> over_all;
+      std::set<std::set<Question>> extras_seen;
+      for (int sheet = 1; sheet <= 200; ++sheet) {
+        teaching::SheetRequest request;
+        request.count = count;
+        request.seed = in_a_class ? class_keys.seed_of(sheet) : static_cast<unsigned>(sheet);
+        request.sheet = in_a_class ? sheet : 0;
+        std::map<Question, int> on_sheet;
+        for (const Exercise& x : teaching::make_exercises(request))
+          ++on_sheet[x.question];
+        std::set<Question> extras;
+        for (Question kind : teaching::all_questions()) {
+          const int times = on_sheet[kind];
+          EXPECT_GE(times, count / static_cast<int>(kinds)) << teaching::question_name(kind);
+          EXPECT_LE(times, (count + static_cast<int>(kinds) - 1) / static_cast<int>(kinds))
+              << teaching::question_name(kind);
+          if (times > count / static_cast<int>(kinds)) extras.insert(kind);
+          over_all[kind] += times;
+        }
+        extras_seen.insert(extras);
+      }
+      const auto [least, most] =
+          std::minmax_element(over_all.begin(), over_all.end(),
+                              [](const auto& a, const auto& b) { return a.second < b.second; });
+      EXPECT_LE(most->second - least->second, 1)
+          << teaching::question_name(least->first) << " " << least->second << ", "
+          << teaching::question_name(most->first) << " " << most->second;
+      EXPECT_GT(extras_seen.size(), 1u) << "the same kinds get the extra turns on every sheet";
+    }
+  }
+}
+
 TEST(Exercises, CountsAgreeWithTheirNouns) {
   for (const auto& [count, text] :
        std::vector<std::pair<int, std::string>>{{0, "0 comparaciones"},

@@ -135,6 +135,9 @@ struct SheetRequest {
   // a field to fill in).
   std::string code;
   std::string student;
+  // The sheet's number in its class, from 1 (0: a sheet of its own), which
+  // decides with the count which kinds get one question more than others.
+  int sheet = 0;
   // Each exercise's points, in tenths (15 is 1,5 puntos); empty: none.
   std::vector<int> tenths_of_points;
 };
@@ -160,7 +163,9 @@ class SheetKeys {
 
 // The same request gives the same exercises on every machine.  Each kind
 // that applies comes up as often as the others, give or take one, and each
-// method too (a kind that only one method takes may give it more turns).
+// method too (a kind that only one method takes may give it more turns);
+// the kinds that get one more take turns over the sheets of a class, or
+// over consecutive seeds.
 // Empty when no chosen kind applies to any chosen method.
 std::vector<Exercise> make_exercises(const SheetRequest& request);
 
