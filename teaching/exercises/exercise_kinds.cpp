@@ -65,6 +65,8 @@ void answer_which_method(Exercise& x, const Trace& trace, const Methods& methods
     const Trace run = record_trace(*info, x.keys, x.rank);
     Producer producer{info, 0, "", {}, {}};
     for (const TraceStep& step : run.steps) {
+      // Encontrar's copy of the record it returns is no stage of it.
+      if (step.kind() == ordvect::StepKind::result) continue;
       if (records_after_step(run, step) != x.state) continue;
       producer.steps.push_back(step.number);
       producer.step_names.push_back(step_name(run, step));
@@ -216,6 +218,19 @@ bool another_leaves(const MisconceptionInfo& shown, const std::vector<Clave>& ke
   return false;
 }
 
+// Whether a misconception of the method leaves the method's own slots after
+// the step: then «ninguno» would not be the one answer to them.
+bool one_leaves_the_methods(ordvect::Method method, const std::vector<Clave>& keys, int step) {
+  const std::vector<int> asked =
+      answer_slots(ordvect::method_info(method), static_cast<int>(keys.size()));
+  const std::vector<Item> own = answer_after_step(run_method(method, keys), step, asked);
+  for (const MisconceptionInfo* m : misconceptions_of(method)) {
+    if (same_records(answer_after_step(run_variant(m->misconception, keys), step, asked), own))
+      return true;
+  }
+  return false;
+}
+
 // The latest step asked about, so that the question can be worked by hand.
 constexpr int kLatestStep = 5;
 // Draws of keys before a late step is taken too; in thousands of questions
@@ -227,7 +242,8 @@ constexpr int kDrawsForAnEarlyStep = 50, kMostDraws = 1000;
 // The keys are a method's practice keys, on which each of its misconceptions
 // parts from it in the first steps; they are drawn again until the drawn
 // misconception shows in the slots after an early step, in slots that hold
-// the records, and no other misconception leaves the same slots there.
+// the records, and no other misconception leaves the same slots there (nor,
+// where the student wrote the method's own slots, any misconception those).
 void draw_misconception(Exercise& x, Draw& draw) {
   std::vector<const MisconceptionInfo*> shown;
   for (const MisconceptionInfo* m : misconceptions_of(x.info->method)) {
@@ -247,6 +263,7 @@ void draw_misconception(Exercise& x, Draw& draw) {
     if (!telling || (telling->step > kLatestStep && attempt < kDrawsForAnEarlyStep)) continue;
     if (!holds_the_records(telling->variant_slots, x.keys.size())) continue;
     if (another_leaves(drawn, x.keys, telling->step, telling->variant_slots)) continue;
+    if (none && one_leaves_the_methods(x.info->method, x.keys, telling->step)) continue;
     x.step = telling->step;
     return;
   }

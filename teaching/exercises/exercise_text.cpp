@@ -229,12 +229,20 @@ std::string misconception_asked(const Exercise& x) {
          ".";
 }
 
+// What MezclaDir's state is, wherever it is asked about: the records are in
+// the half its pass wrote.
+std::string merge_state_note(const Exercise& x) {
+  const bool merge = std::find(x.candidates.begin(), x.candidates.end(),
+                               &ordvect::method_info(Method::MezclaDir)) != x.candidates.end();
+  return merge ? " MezclaDir, tras una pasada, deja los registros en la mitad que escribió." : "";
+}
+
 std::string which_method_asked(const Exercise& x) {
   const std::string state = spaced(x.state, "  ");
   if (x.candidates.size() == 1) {
     return "Al terminar una de sus etapas, " + method_named(x, *x.info) +
            " dejó los registros en este orden: " + state +
-           ". ¿Al terminar qué etapas los deja así?";
+           ". ¿Al terminar qué etapas los deja así?" + merge_state_note(x);
   }
   std::vector<std::string> names;
   for (const ordvect::MethodInfo* info : x.candidates)
@@ -242,10 +250,7 @@ std::string which_method_asked(const Exercise& x) {
   return "Al terminar una de sus etapas, uno de estos métodos, " + listed(names, " o ") +
          ", dejó los registros en este orden: " + state +
          ". ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?" +
-         (std::find(x.candidates.begin(), x.candidates.end(),
-                    &ordvect::method_info(Method::MezclaDir)) != x.candidates.end()
-              ? " MezclaDir, tras una pasada, deja los registros en la mitad que escribió."
-              : "");
+         merge_state_note(x);
 }
 
 std::string question_itself(const Exercise& x) {
@@ -277,7 +282,8 @@ std::string question_itself(const Exercise& x) {
              ", cada una con su nombre en el banco de trabajo: " + spaced(inputs, "; ") +
              ". ¿Cuántas comparaciones de claves hace " + method_named(x, *x.info) +
              " sobre cada una? ¿Cuál es su mejor caso y cuál su peor caso entre ellas? Si el "
-             "número no depende del orden de la entrada, dígalo.";
+             "número no depende del orden de la entrada, dígalo; si empatan dos, nómbrelas a "
+             "las dos.";
     }
     case Question::fewer_copies:
       return std::string("Sobre estas claves, ¿cuál hace menos copias de registros, ") +
@@ -394,6 +400,13 @@ void add_order_counts(Block& block, const Exercise& x) {
         {"No depende del orden: " + std::string(x.info->name) + " hace siempre " + form.text +
          " = " + counted(form.value(x.order_size, 0), "comparación", "comparaciones") + " sobre " +
          counted(x.order_size, "registro", "registros") + ", cualquiera sea la entrada."});
+    return;
+  }
+  if (orders_tie(x)) {
+    block.paragraphs.push_back(
+        {"No depende del orden entre estas entradas: " + std::string(x.info->name) +
+         " hace el mismo número de comparaciones sobre las tres, así que cada una es a la vez "
+         "el mejor y el peor caso."});
     return;
   }
   block.paragraphs.push_back({"Mejor caso: " + listed(x.best_orders, " y ") +
@@ -529,7 +542,7 @@ std::string short_answer(const Exercise& x) {
       for (const OrderCount& count : x.order_counts)
         rows.push_back(count.order + " " + std::to_string(count.comparisons));
       const std::string counts = spaced(rows, ", ");
-      if (x.same_for_every_order) return counts + ": no depende del orden";
+      if (x.same_for_every_order || orders_tie(x)) return counts + ": no depende del orden";
       return counts + "; mejor " + listed(x.best_orders, " y ") + ", peor " +
              listed(x.worst_orders, " y ");
     }

@@ -65,6 +65,10 @@ bool applies(Question question, const ordvect::MethodInfo& info,
   });
 }
 
+bool orders_tie(const Exercise& x) {
+  return !x.order_counts.empty() && x.best_orders.size() == x.order_counts.size();
+}
+
 std::vector<std::string> labels_after(const Trace& trace, std::size_t events) {
   const std::vector<Clave>& keys = events == 0 ? trace.initial : trace.events[events - 1].slots;
   const std::vector<int> records = records_after(trace, events);

@@ -124,6 +124,11 @@ struct Exercise {
   std::vector<int> differing_slots;
 };
 
+// best_and_worst: whether every order shown gives the same count, so that
+// among them the count does not depend on the order (as it never does for a
+// method whose closed form holds for every order).
+bool orders_tie(const Exercise& x);
+
 struct SheetRequest {
   unsigned seed = 1;
   int count = 6;
