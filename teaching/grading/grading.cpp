@@ -111,6 +111,17 @@ class Members {
     return found;
   }
 
+  // A list of texts, or one text as a list of one ("" as none), as the
+  // answers once written a single choice.
+  std::vector<std::string> choices(const char* name) {
+    const JsonValue* value = answer_.is(Type::object) ? answer_.member(name) : nullptr;
+    if (value != nullptr && value->is(Type::string)) {
+      const std::string one = trimmed(text(name));
+      return one.empty() ? std::vector<std::string>{} : std::vector<std::string>{one};
+    }
+    return texts(name);
+  }
+
   void refuse(const std::string& problem) {
     if (problem_.empty()) problem_ = problem;
   }
@@ -354,18 +365,56 @@ void grade_keys_for_count(const Exercise& x, Members& answer, Verdict& v) {
     v.wrong.push_back(expected + ", no " + told);
 }
 
+// "3, 5 y 7".
+std::string steps_listed(const std::vector<int>& steps) {
+  std::vector<std::string> numbers;
+  for (int step : steps)
+    numbers.push_back(std::to_string(step));
+  return listed(numbers, " y ");
+}
+
+// The stages typed for a method that leaves the state, against its own.
+void grade_stages(const Producer& producer, const std::string& typed, Members& answer, Verdict& v) {
+  std::vector<int> stages;
+  for (const std::string& word : words(typed)) {
+    const std::optional<std::int64_t> number = typed_number(word);
+    if (!number) {
+      answer.refuse("las etapas de " + std::string(producer.info->name) + " son números, no " +
+                    quoted(word));
+      return;
+    }
+    stages.push_back(static_cast<int>(*number));
+  }
+  std::sort(stages.begin(), stages.end());
+  stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
+  if (stages == producer.steps) return;
+  const std::string right = std::string(producer.info->name) +
+                            (producer.steps.size() == 1 ? " los deja así al terminar la etapa "
+                                                        : " los deja así al terminar las etapas ") +
+                            steps_listed(producer.steps);
+  v.wrong.push_back(stages.empty() ? "faltan las etapas: " + right
+                                   : right + ", no " + steps_listed(stages));
+}
+
+// The methods ticked, among those the question names, and for each one
+// that leaves the state the stages after which it does.
 void grade_which_method(const Exercise& x, Members& answer, Verdict& v) {
   const std::vector<std::string> ticked = answer.texts("metodos");
+  const std::vector<std::string> stages = answer.texts("etapas");
   if (ticked.empty()) return;
+  std::vector<std::string> named;
+  for (const ordvect::MethodInfo* info : x.candidates)
+    named.emplace_back(info->name);
   for (std::size_t i = 0; i < ticked.size(); ++i) {
-    const bool known =
-        std::any_of(ordvect::all_methods().begin(), ordvect::all_methods().end(),
-                    [&](const ordvect::MethodInfo& m) { return ticked[i] == m.name; });
-    if (!known) answer.refuse("método desconocido: " + quoted(ticked[i]));
+    if (std::find(named.begin(), named.end(), ticked[i]) == named.end())
+      answer.refuse(quoted(ticked[i]) + " no es uno de los métodos de la pregunta, " +
+                    listed(named, " o "));
     if (std::find(ticked.begin(), ticked.begin() + static_cast<std::ptrdiff_t>(i), ticked[i]) !=
         ticked.begin() + static_cast<std::ptrdiff_t>(i))
       answer.refuse("método repetido: " + quoted(ticked[i]));
   }
+  if (stages.size() > ticked.size())
+    answer.refuse(quoted("etapas") + " lleva una línea por método marcado");
   v.outcome = Outcome::wrong;
   std::vector<std::string> right;
   for (const teaching::Producer& p : x.producers)
@@ -378,32 +427,82 @@ void grade_which_method(const Exercise& x, Members& answer, Verdict& v) {
   }
   if (!v.missing.empty())
     v.wrong.push_back((v.missing.size() == 1 ? "falta " : "faltan ") + listed(v.missing) +
-                      ": un paso suyo deja los registros así");
+                      ": una etapa suya deja los registros así");
   if (!v.extra.empty())
     v.wrong.push_back((v.extra.size() == 1 ? "sobra " : "sobran ") + listed(v.extra) +
-                      ": ningún paso suyo deja los registros así");
+                      ": ninguna etapa suya deja los registros así");
+  for (std::size_t i = 0; i < ticked.size(); ++i) {
+    for (const teaching::Producer& p : x.producers) {
+      if (ticked[i] == p.info->name) grade_stages(p, i < stages.size() ? stages[i] : "", answer, v);
+    }
+  }
 }
 
 bool is_order_name(const std::string& name) {
   return teaching::find_order(name) != nullptr;
 }
 
-// "el mejor caso es ordenado o casi, no inverso".
-void grade_one_case(const std::string& chosen, const std::vector<std::string>& right,
+// The orders chosen as one case, against every order that ties for it:
+// "el mejor caso es ordenado y casi, no ordenado".
+void grade_one_case(std::vector<std::string> chosen, std::vector<std::string> right,
                     const char* which, Verdict& v) {
-  if (std::find(right.begin(), right.end(), chosen) != right.end()) return;
-  const std::string cases = "es " + listed(right, " o ");
-  v.wrong.push_back(chosen.empty() ? "falta " + std::string(which) + ": " + cases
-                                   : std::string(which) + " " + cases + ", no " + chosen);
+  std::sort(chosen.begin(), chosen.end());
+  std::vector<std::string> sorted = right;
+  std::sort(sorted.begin(), sorted.end());
+  if (chosen == sorted) return;
+  const std::string cases = (right.size() == 1 ? "es " : "son ") + listed(right, " y ");
+  v.wrong.push_back(chosen.empty()
+                        ? "falta " + std::string(which) + ": " + cases
+                        : std::string(which) + " " + cases + ", no " + listed(chosen, " y "));
 }
 
-void grade_best_and_worst(const Exercise& x, Members& answer, Verdict& v) {
-  const std::string best = trimmed(answer.text("mejor")), worst = trimmed(answer.text("peor"));
-  if (best.empty() && worst.empty()) return;
-  for (const std::string& name : {best, worst}) {
-    if (!name.empty() && !is_order_name(name)) answer.refuse("orden desconocido: " + quoted(name));
+// The count typed for each order shown, in the question's order.
+void grade_order_counts(const Exercise& x, const std::vector<std::string>& typed, Verdict& v) {
+  for (std::size_t o = 0; o < x.order_counts.size(); ++o) {
+    const OrderCount& order = x.order_counts[o];
+    grade_count(o < typed.size() ? trimmed(typed[o]) : "", order.comparisons,
+                "comparaciones sobre " + order.order, v);
   }
+}
+
+// Where the three orders tie, «no depende del orden» is the answer, and so
+// is every order named as both the best and the worst case.
+void grade_best_and_worst(const Exercise& x, Members& answer, Verdict& v) {
+  const std::vector<std::string> counts = answer.texts("comparaciones");
+  const std::vector<std::string> best = answer.choices("mejor"), worst = answer.choices("peor");
+  const std::optional<bool> same = answer.yes_or_no("no_depende");
+  const bool counts_typed = std::any_of(counts.begin(), counts.end(),
+                                        [](const std::string& c) { return !trimmed(c).empty(); });
+  if (!counts_typed && best.empty() && worst.empty() && !same.value_or(false)) return;
+  for (const std::vector<std::string>& names : {best, worst}) {
+    for (const std::string& name : names) {
+      if (!is_order_name(name)) answer.refuse("orden desconocido: " + quoted(name));
+    }
+  }
+  if (counts.size() > x.order_counts.size())
+    answer.refuse(quoted("comparaciones") + " lleva un número por entrada");
   v.outcome = Outcome::wrong;
+  grade_order_counts(x, counts, v);
+  std::vector<std::string> every;
+  for (const OrderCount& order : x.order_counts)
+    every.push_back(order.order);
+  const auto all_of_them = [&](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> sorted = every;
+    std::sort(sorted.begin(), sorted.end());
+    return names == sorted;
+  };
+  if (orders_tie(x)) {
+    if (same.value_or(false) || (all_of_them(best) && all_of_them(worst))) return;
+    v.wrong.push_back("no depende del orden: las tres entradas dan " +
+                      counted(x.order_counts.front().comparisons, "comparación", "comparaciones"));
+    return;
+  }
+  if (same.value_or(false)) {
+    v.wrong.push_back("depende del orden: el mejor caso es " + listed(x.best_orders, " y ") +
+                      " y el peor, " + listed(x.worst_orders, " y "));
+    return;
+  }
   grade_one_case(best, x.best_orders, "el mejor caso", v);
   grade_one_case(worst, x.worst_orders, "el peor caso", v);
 }

@@ -105,8 +105,18 @@ void print_exercise_of_kind(unsigned seed, const std::string& kind) {
   std::string cycles = "[", producers = "[", best = "[", worst = "[";
   for (const auto& cycle : x.cycles)
     cycles += (cycles.size() > 1 ? "," : "") + json_strings(cycle);
-  for (const teaching::Producer& producer : x.producers)
+  std::string stages = "{", candidates = "[", orders = "[", order_counts = "[";
+  for (const teaching::Producer& producer : x.producers) {
     producers += (producers.size() > 1 ? "," : "") + teaching::json_string(producer.info->name);
+    stages += (stages.size() > 1 ? "," : "") + teaching::json_string(producer.info->name) + ":" +
+              teaching::json_numbers(producer.steps);
+  }
+  for (const ordvect::MethodInfo* info : x.candidates)
+    candidates += (candidates.size() > 1 ? "," : "") + teaching::json_string(info->name);
+  for (const teaching::OrderCount& order : x.order_counts) {
+    orders += (orders.size() > 1 ? "," : "") + teaching::json_string(order.order);
+    order_counts += (order_counts.size() > 1 ? "," : "") + std::to_string(order.comparisons);
+  }
   std::cout << "{\"pregunta\":" << static_cast<int>(x.question)
             << ",\"metodo\":" << teaching::json_string(x.info->name)
             << ",\"claves\":" << teaching::json_numbers(x.keys) << ",\"rango\":" << x.rank
@@ -116,7 +126,10 @@ void print_exercise_of_kind(unsigned seed, const std::string& kind) {
             << ",\"copias\":" << x.counts.copies
             << ",\"mantiene_orden\":" << (x.kept_order ? "true" : "false")
             << ",\"ciclos\":" << cycles << "],\"devuelto\":" << teaching::json_string(x.returned)
-            << ",\"productores\":" << producers << "],\"objetivo\":" << static_cast<int>(x.target)
+            << ",\"productores\":" << producers << "],\"etapas\":" << stages
+            << "},\"candidatos\":" << candidates << "],\"ordenes\":" << orders
+            << "],\"cuentas_ordenes\":" << order_counts
+            << "],\"objetivo\":" << static_cast<int>(x.target)
             << ",\"objetivo_comparaciones\":" << x.target_comparisons
             << ",\"ejemplo\":" << teaching::json_numbers(x.example) << ",\"menos\":" << x.fewest
             << ",\"mas\":" << x.most << ",\"mejores\":" << json_strings(x.best_orders)

@@ -147,24 +147,26 @@ std::int64_t copies_of(const ordvect::MethodInfo& info, const Exercise& x) {
   return counted(info.method, x.keys).counts.copies;
 }
 
-// Every method asked about whose step leaves the records of the state, by
-// the stepper.
-std::vector<std::string> methods_leaving(const Exercise& x) {
-  std::vector<std::string> found;
+// Every method asked about whose stage leaves the records of the state, by
+// the stepper, with those stages (Encontrar's return is no stage).
+std::vector<std::pair<std::string, std::vector<int>>> methods_leaving(const Exercise& x) {
+  std::vector<std::pair<std::string, std::vector<int>>> found;
   const int n = static_cast<int>(x.keys.size());
   for (const ordvect::MethodInfo* asked : x.candidates) {
     const ordvect::MethodInfo& info = *asked;
+    std::vector<int> stages;
+    int number = 0;
     for (const test::ExpectedStep& step : test::steps_on(info, x.keys, x.rank)) {
+      ++number;
+      if (step.mark.kind == ordvect::StepKind::result) continue;
       const bool upper = step.mark.kind == ordvect::StepKind::merge_pass && step.mark.iz == 0;
       const int first = upper ? n : info.layout.sentinels;
       std::vector<std::string> state;
       for (int s = first; s < first + n; ++s)
         state.push_back(label_of(x.keys, step.after[static_cast<std::size_t>(s)]));
-      if (state == x.state) {
-        found.emplace_back(info.name);
-        break;
-      }
+      if (state == x.state) stages.push_back(number);
     }
+    if (!stages.empty()) found.emplace_back(info.name, stages);
   }
   return found;
 }
@@ -441,52 +443,87 @@ TEST(Grading, RankCycles) {
   EXPECT_EQ(teaching::grade_text(x, answer(lines_of(cycles), returned)).first_wrong_cycle, 0);
 }
 
-std::string ticked(const std::vector<std::string>& names) {
-  std::string json = "{\"metodos\":[";
-  for (std::size_t i = 0; i < names.size(); ++i)
-    json += (i > 0 ? "," : "") + text(names[i]);
-  return json + "]}";
+// The methods ticked, each with the stages typed for it.
+std::string ticked(const std::vector<std::pair<std::string, std::string>>& methods) {
+  std::string names, stages;
+  for (const auto& [name, typed] : methods) {
+    names += (names.empty() ? "" : ",") + text(name);
+    stages += (stages.empty() ? "" : ",") + text(typed);
+  }
+  return "{\"metodos\":[" + names + "],\"etapas\":[" + stages + "]}";
 }
 
-// Every method that leaves the state, and no other.
+std::string numbers_typed(const std::vector<int>& numbers) {
+  std::string typed;
+  for (int number : numbers)
+    typed += (typed.empty() ? "" : " ") + std::to_string(number);
+  return typed;
+}
+
+// Every method named that leaves the state, each with every stage that
+// does, and nothing else: ticks without their stages are not an answer.
 TEST(Grading, WhichMethod) {
   const Exercise x = exercise_where(
-      Question::which_method, [](const Exercise& e) { return e.producers.size() >= 2; },
-      "two methods that leave the state");
-  const std::vector<std::string> right = methods_leaving(x);
-  ASSERT_GE(right.size(), 2u);
-  std::string outsider;
-  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
-    if (std::find(right.begin(), right.end(), info.name) == right.end()) outsider = info.name;
+      Question::which_method,
+      [](const Exercise& e) {
+        return e.producers.size() >= 2 && e.candidates.size() > e.producers.size();
+      },
+      "two methods that leave the state and one that does not");
+  const auto leaving = methods_leaving(x);
+  ASSERT_GE(leaving.size(), 2u);
+  std::vector<std::pair<std::string, std::string>> right;
+  for (const auto& [name, stages] : leaving)
+    right.emplace_back(name, numbers_typed(stages));
+  std::string outsider, unnamed;
+  for (const ordvect::MethodInfo* info : x.candidates) {
+    if (std::none_of(leaving.begin(), leaving.end(),
+                     [&](const auto& l) { return l.first == info->name; }))
+      outsider = info->name;
   }
-  std::vector<std::string> reversed(right.rbegin(), right.rend());
-  std::vector<std::string> extra = right;
-  extra.push_back(outsider);
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    if (std::find(x.candidates.begin(), x.candidates.end(), &info) == x.candidates.end())
+      unnamed = info.name;
+  }
+  const std::vector<std::pair<std::string, std::string>> reversed(right.rbegin(), right.rend());
+  auto extra = right;
+  extra.emplace_back(outsider, "1");
+  auto no_stages = right;
+  for (auto& [name, stages] : no_stages)
+    stages.clear();
+  auto one_stage_more = right;
+  one_stage_more[0].second += " 99";
   expect_verdicts(
       x, {{"right", ticked(right), Outcome::right},
           {"right, in another order", ticked(reversed), Outcome::right},
+          {"the right methods without their stages",
+           ticked(no_stages),
+           Outcome::wrong,
+           {"faltan las etapas: " + right[0].first + " los deja así al terminar"}},
+          {"a stage too many",
+           ticked(one_stage_more),
+           Outcome::wrong,
+           {right[0].first + " los deja así al terminar", ", no "}},
           {"one left out",
            ticked({right.begin() + 1, right.end()}),
            Outcome::wrong,
-           {"falta " + right[0]}},
+           {"falta " + right[0].first}},
           {"one too many", ticked(extra), Outcome::wrong, {"sobra " + outsider}},
-          {"only one too many, the rest right",
-           ticked({outsider}),
-           Outcome::wrong,
-           {"sobra " + outsider, right[0]}},
           {"none ticked", ticked({}), Outcome::empty},
-          {"a method that does not exist", ticked({right[0], "Burbujas"}), Outcome::refused},
+          {"a method the question does not name", ticked({right[0], {unnamed, "1"}}),
+           Outcome::refused},
+          {"a method that does not exist", ticked({right[0], {"Burbujas", ""}}), Outcome::refused},
+          {"a stage that is no number", ticked({{right[0].first, "tres"}}), Outcome::refused},
           {"one ticked twice", ticked({right[0], right[0]}), Outcome::refused}});
   const teaching::Verdict missing =
       teaching::grade_text(x, ticked({right.begin() + 1, right.end()}));
-  EXPECT_EQ(missing.missing, std::vector<std::string>{right[0]});
+  EXPECT_EQ(missing.missing, std::vector<std::string>{right[0].first});
   EXPECT_EQ(teaching::grade_text(x, ticked(extra)).extra, std::vector<std::string>{outsider});
   // A name the page could never send is quoted as every message quotes what
   // was typed: cut short, its control bytes shown, on one line.
   const std::string long_answer = "{\"metodos\":[\"" + std::string(300, 'B') + "\\u0007\\n\"]}";
   const std::string problem = teaching::grade_text(x, long_answer).problem;
   EXPECT_NE(problem.find("…»"), std::string::npos) << problem;
-  EXPECT_LT(problem.size(), 120u) << problem;
+  EXPECT_LT(problem.size(), 200u) << problem;  // the name cut, the named methods listed
   EXPECT_EQ(problem.find_first_of("\a\n"), std::string::npos) << problem;
 }
 
@@ -551,33 +588,105 @@ TEST(Grading, KeysForACount) {
   }
 }
 
-std::string cases_answer(const std::string& best, const std::string& worst) {
-  return "{\"mejor\":" + text(best) + ",\"peor\":" + text(worst) + "}";
+// An answer to the best and worst orders: the counts typed for the three
+// inputs, the best and worst cases, and whether «no depende del orden».
+std::string cases_answer(const std::vector<std::string>& counts,
+                         const std::vector<std::string>& best,
+                         const std::vector<std::string>& worst, bool same = false) {
+  const auto list = [](const std::vector<std::string>& items) {
+    std::string json;
+    for (const std::string& item : items)
+      json += (json.empty() ? "" : ",") + text(item);
+    return "[" + json + "]";
+  };
+  return "{\"comparaciones\":" + list(counts) + ",\"mejor\":" + list(best) +
+         ",\"peor\":" + list(worst) + ",\"no_depende\":" + (same ? "true" : "false") + "}";
 }
 
-// Any of the orders tied for the best or the worst case is right.
+std::vector<std::string> counts_typed(const Exercise& x) {
+  std::vector<std::string> counts;
+  for (const auto& [name, count] : orders_counted(x))
+    counts.push_back(std::to_string(count));
+  return counts;
+}
+
+// Every order tied for the best case, and every one tied for the worst, with
+// the count on each input.
 TEST(Grading, BestAndWorstOrders) {
   const Exercise x = exercise_where(
       Question::best_and_worst,
       [](const Exercise& e) {
-        return e.best_orders.size() >= 2 && e.best_orders != e.worst_orders;
+        return e.best_orders.size() == 2 && e.best_orders != e.worst_orders;
       },
       "two orders tied for the best case, and a worse one");
   const std::vector<std::string> best = extreme_orders(x, true), worst = extreme_orders(x, false);
-  ASSERT_GE(best.size(), 2u);
-  expect_verdicts(
-      x, {{"right", cases_answer(best[0], worst[0]), Outcome::right},
-          {"right, the other tied order", cases_answer(best[1], worst.back()), Outcome::right},
-          {"best and worst swapped",
-           cases_answer(worst[0], best[0]),
-           Outcome::wrong,
-           {"el mejor caso es", best[0], "el peor caso es", worst[0]}},
-          {"the worst left out",
-           cases_answer(best[0], ""),
-           Outcome::wrong,
-           {"falta el peor caso: es", worst[0]}},
-          {"nothing", cases_answer("", ""), Outcome::empty},
-          {"an order that does not exist", cases_answer("alreves", worst[0]), Outcome::refused}});
+  ASSERT_EQ(best.size(), 2u);
+  const std::vector<std::string> counts = counts_typed(x);
+  std::vector<std::string> one_off = counts;
+  one_off[0] = std::to_string(std::stoll(counts[0]) + 1);
+  expect_verdicts(x, {{"right", cases_answer(counts, best, worst), Outcome::right},
+                      {"right, the tied orders the other way round",
+                       cases_answer(counts, {best[1], best[0]}, worst), Outcome::right},
+                      {"one of the tied orders only",
+                       cases_answer(counts, {best[0]}, worst),
+                       Outcome::wrong,
+                       {"el mejor caso son " + best[0] + " y " + best[1]}},
+                      {"best and worst swapped",
+                       cases_answer(counts, worst, best),
+                       Outcome::wrong,
+                       {"el mejor caso son", "el peor caso es", worst[0]}},
+                      {"a count wrong",
+                       cases_answer(one_off, best, worst),
+                       Outcome::wrong,
+                       {"son " + counts[0] + " comparaciones sobre " + x.order_counts[0].order}},
+                      {"the cases without the counts",
+                       cases_answer({}, best, worst),
+                       Outcome::wrong,
+                       {"faltan las comparaciones sobre"}},
+                      {"«no depende» where it does",
+                       cases_answer(counts, {}, {}, true),
+                       Outcome::wrong,
+                       {"depende del orden"}},
+                      {"the worst left out",
+                       cases_answer(counts, best, {}),
+                       Outcome::wrong,
+                       {"falta el peor caso: es", worst[0]}},
+                      {"nothing", cases_answer({}, {}, {}), Outcome::empty},
+                      {"an order that does not exist", cases_answer(counts, {"alreves"}, worst),
+                       Outcome::refused}});
+  // A single order, as the answers once named the case, is a list of one.
+  const std::string one_name = "{\"comparaciones\":[\"" + counts[0] + "\",\"" + counts[1] +
+                               "\",\"" + counts[2] + "\"],\"mejor\":" + text(best[0]) +
+                               ",\"peor\":" + text(worst[0]) + "}";
+  EXPECT_EQ(teaching::grade_text(x, one_name).outcome, Outcome::wrong) << "one of two tied";
+}
+
+// Where the three inputs tie, «no depende del orden» is the answer (and so
+// is naming all three as the best and the worst); the classic «ordenado is
+// the best, inverso the worst» is not, on a method whose count never
+// depends on the order nor on one whose count ties on these three.
+TEST(Grading, OrdersThatTie) {
+  for (bool always : {true, false}) {
+    SCOPED_TRACE(always ? "a method whose count never depends on the order"
+                        : "three inputs that happen to tie");
+    const Exercise x = exercise_where(
+        Question::best_and_worst,
+        [&](const Exercise& e) {
+          return e.same_for_every_order == always && extreme_orders(e, true).size() == 3;
+        },
+        "three orders that tie");
+    const std::vector<std::string> counts = counts_typed(x);
+    std::vector<std::string> every;
+    for (const teaching::OrderCount& order : x.order_counts)
+      every.push_back(order.order);
+    expect_verdicts(x, {{"no depende", cases_answer(counts, {}, {}, true), Outcome::right},
+                        {"every order the best and the worst", cases_answer(counts, every, every),
+                         Outcome::right},
+                        {"one order the best, another the worst",
+                         cases_answer(counts, {every[0]}, {every[2]}),
+                         Outcome::wrong,
+                         {"no depende del orden: las tres entradas dan " + counts[0]}}});
+  }
 }
 
 // The exercise's own answer decides, a tie included.

@@ -14,8 +14,9 @@ test("the kinds the list and the address name", () => {
 // One form filled in everywhere: each kind takes its own fields, as typed.
 const form = {
   casillas: " 1 2a 2B ", comparaciones: "12", copias: "", estable: false, ciclos: "3 1\n\n2",
-  devuelto: "2a", metodos: ["Shell", "Burbuja"], orden: "3 1 2", cuantas: "5", mejor: "directo",
-  peor: "", menos: "ninguno",
+  devuelto: "2a", metodos: ["Shell", "Burbuja"], etapas: ["3 5", ""], orden: "3 1 2", cuantas: "5",
+  cuentas_ordenes: ["10", "", "4"], mejor: ["directo", "inverso"], peor: [], no_depende: false,
+  menos: "ninguno",
 };
 
 test("each kind's answer holds the members the library reads, as typed", () => {
@@ -24,12 +25,13 @@ test("each kind's answer holds the members the library reads, as typed", () => {
     [{ tipo: "cuentas" }, { comparaciones: "12", copias: "" }],
     [{ tipo: "estabilidad" }, { mantiene_orden: false }],
     [{ tipo: "ciclos" }, { ciclos: "3 1\n\n2", devuelto: "2a" }],
-    [{ tipo: "metodo" }, { metodos: ["Shell", "Burbuja"] }],
+    [{ tipo: "metodo" }, { metodos: ["Shell", "Burbuja"], etapas: ["3 5", ""] }],
     // The count is asked for the most and the fewest, not for an exact one.
     [{ tipo: "claves", objetivo: "exactamente" }, { orden: "3 1 2" }],
     [{ tipo: "claves", objetivo: "mas" }, { orden: "3 1 2", comparaciones: "5" }],
     [{ tipo: "claves", objetivo: "menos" }, { orden: "3 1 2", comparaciones: "5" }],
-    [{ tipo: "ordenes" }, { mejor: "directo", peor: "" }],
+    [{ tipo: "ordenes" },
+     { comparaciones: ["10", "", "4"], mejor: ["directo", "inverso"], peor: [], no_depende: false }],
     [{ tipo: "copias" }, { menos: "ninguno" }],
   ];
   for (const [x, answer] of cases) assert.deepEqual(answerOf(x, form), answer, JSON.stringify(x));

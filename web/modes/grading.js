@@ -23,19 +23,24 @@ export const kindOf = x => x.tipo;
 
 // The answer to exercise x, as teaching/grading/grading.h reads it, from the form:
 // {casillas, comparaciones, copias, estable (true, false or null), ciclos,
-// devuelto, metodos (the names ticked), orden, cuantas (the order's count),
-// mejor, peor, menos (a method's name, "ninguno" or "")}, each as typed.
+// devuelto, metodos (the names ticked), etapas (the stages typed for each
+// ticked), orden, cuantas (the order's count), cuentas_ordenes (the count
+// typed for each input shown), mejor, peor (the orders ticked for each
+// case), no_depende (ticked or not), menos (a method's name, "ninguno" or
+// "")}, each as typed.
 export function answerOf(x, form) {
   switch (kindOf(x)) {
     case "casillas": return { casillas: form.casillas };
     case "cuentas": return { comparaciones: form.comparaciones, copias: form.copias };
     case "estabilidad": return { mantiene_orden: form.estable };
     case "ciclos": return { ciclos: form.ciclos, devuelto: form.devuelto };
-    case "metodo": return { metodos: form.metodos };
+    case "metodo": return { metodos: form.metodos, etapas: form.etapas };
     // The count is asked for the most and the fewest only.
     case "claves": return x.objetivo === "exactamente" ? { orden: form.orden }
                                                         : { orden: form.orden, comparaciones: form.cuantas };
-    case "ordenes": return { mejor: form.mejor, peor: form.peor };
+    case "ordenes":
+      return { comparaciones: form.cuentas_ordenes, mejor: form.mejor, peor: form.peor,
+               no_depende: form.no_depende };
     default: return { menos: form.menos };
   }
 }
@@ -50,11 +55,14 @@ export function missingOf(x) {
     case "estabilidad": return "Elija «sí» o «no».";
     case "ciclos":
       return "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que devuelve.";
-    case "metodo": return "Marque los métodos que pueden haber dejado los registros así.";
+    case "metodo":
+      return "Marque los métodos que pueden haber dejado los registros así, con sus etapas.";
     case "claves":
       return "Escriba un orden de las claves 1 .. " + x.claves.length +
           (x.objetivo === "exactamente" ? "." : " y cuántas comparaciones hace.");
-    case "ordenes": return "Elija el mejor caso y el peor.";
+    case "ordenes":
+      return "Escriba las comparaciones sobre cada entrada y marque sus mejores y peores casos, " +
+          "o «no depende del orden».";
     default: return "Elija " + x.metodo + ", " + x.otro + " o «ninguno».";
   }
 }

@@ -23,6 +23,27 @@ const ROWS = {
   ordenes: "practica-ordenes-fila", copias: "practica-copias-fila",
 };
 
+// A form's row, a label around its parts, an input with its properties.
+const row = (...parts) => {
+  const div = document.createElement("div");
+  div.className = "fila";
+  div.append(...parts);
+  return div;
+};
+const labelled = (...parts) => {
+  const label = document.createElement("label");
+  label.append(...parts);
+  return label;
+};
+const input = (type, properties) => {
+  const field = document.createElement("input");
+  field.type = type;
+  const { dataset = {}, ...rest } = properties;
+  Object.assign(field, rest);
+  Object.assign(field.dataset, dataset);
+  return field;
+};
+
 // The exercise as the progress and the attempts name it.
 const exerciseId = practice => practice.seed + "/" + practice.kind;
 
@@ -34,7 +55,6 @@ export class Practice {
     this.runs = runs;
     this.progress = pageProgress();
     this.shown = null;  // the input that the practice last put in the player
-    this.fillChoices();
     this.panel = new ProgressPanel(this.progress, library.methods.map(m => m.nombre),
                                    kind => this.kindLabel(kind));
     this.progress.onChange(() => this.showScore());
@@ -80,27 +100,18 @@ export class Practice {
     this.practise(seedFrom(this.library, asked.seed), asked.kind);
   }
 
-  fillChoices() {
-    for (const m of this.library.methods) {
-      const label = document.createElement("label");
-      const box = document.createElement("input");
-      box.type = "checkbox";
-      box.value = m.nombre;
-      label.append(box, " " + m.nombre);
-      $("practica-metodos").append(label);
-    }
-    // No order chosen at first: an answer left so is no try.
-    for (const select of [$("practica-mejor"), $("practica-peor")]) {
-      const none = document.createElement("option");
-      none.value = "";
-      none.textContent = "(elija)";
-      select.append(none);
-      for (const o of this.library.orders) {
-        const option = document.createElement("option");
-        option.value = option.textContent = o.nombre;
-        select.append(option);
-      }
-    }
+  // The methods the question names, each with a field for its stages; the
+  // orders it shows, each with a field for its count and its two cases.
+  fillChoices(x) {
+    $("practica-metodos").replaceChildren(...x.candidatos.map(name => row(
+        labelled(input("checkbox", { value: name, className: "practica-metodo" }), " " + name),
+        labelled("etapas ", input("text", { size: 8, placeholder: "3 5", dataset: { metodo: name },
+                                             className: "practica-etapas" })))));
+    $("practica-ordenes").replaceChildren(...x.ordenes_claves.map(({ orden }) => row(
+        labelled(orden + ": comparaciones ", input("text", { size: 5, dataset: { orden },
+                                                           className: "practica-cuenta" })),
+        labelled(input("checkbox", { value: orden, className: "practica-mejor" }), " mejor caso"),
+        labelled(input("checkbox", { value: orden, className: "practica-peor" }), " peor caso"))));
   }
 
   // A kind's name as the practice's list of kinds words it, or else the
@@ -132,6 +143,7 @@ export class Practice {
     $("practica-claves").textContent = shown ? x.entrada.join("  ") : "";
     for (const [kindOfRow, id] of Object.entries(ROWS)) $(id).hidden = kindOf(x) !== kindOfRow;
     $("practica-orden-cuenta").hidden = x.objetivo === "exactamente";
+    this.fillChoices(x);
     $("practica-menos-0-nombre").textContent = x.metodo;
     $("practica-menos-1-nombre").textContent = x.otro;
     $("practica-forma").reset();
@@ -146,6 +158,12 @@ export class Practice {
   // What the student gave, from the form, as grading.js's answerOf takes it.
   form() {
     const fewer = document.querySelector("input[name=practica-menos]:checked");
+    const ticked = [...document.querySelectorAll("#practica-metodos .practica-metodo:checked")]
+        .map(box => box.value);
+    const stagesOf = name => [...document.querySelectorAll("#practica-metodos .practica-etapas")]
+        .find(field => field.dataset.metodo === name).value;
+    const chosen = kind => [...document.querySelectorAll("#practica-ordenes .practica-" + kind)]
+        .filter(box => box.checked).map(box => box.value);
     return {
       casillas: $("practica-casillas").value,
       comparaciones: $("practica-comparaciones").value,
@@ -153,11 +171,15 @@ export class Practice {
       estable: $("practica-si").checked ? true : $("practica-no").checked ? false : null,
       ciclos: $("practica-ciclos").value,
       devuelto: $("practica-devuelto").value,
-      metodos: [...document.querySelectorAll("#practica-metodos input:checked")].map(b => b.value),
+      metodos: ticked,
+      etapas: ticked.map(stagesOf),
       orden: $("practica-orden").value,
       cuantas: $("practica-orden-comparaciones").value,
-      mejor: $("practica-mejor").value,
-      peor: $("practica-peor").value,
+      cuentas_ordenes: [...document.querySelectorAll("#practica-ordenes .practica-cuenta")]
+          .map(field => field.value),
+      mejor: chosen("mejor"),
+      peor: chosen("peor"),
+      no_depende: $("practica-no-depende").checked,
       menos: fewer ? fewer.value : "",
     };
   }

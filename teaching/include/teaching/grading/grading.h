@@ -9,10 +9,16 @@
 //   cuentas      "comparaciones", "copias"
 //   estabilidad  "mantiene_orden": true or false (null: not answered)
 //   ciclos       "ciclos": one line per cycle; "devuelto": the record returned
-//   metodo       "metodos": a list of the methods' names ticked
+//   metodo       "metodos": a list of the methods' names ticked, among those
+//                the question names; "etapas": a list as long, each the
+//                stages (numbers) after which that method leaves the records
 //   claves       "orden": an order of the keys 1 .. n; "comparaciones": their
 //                count, asked for the most and the fewest only
-//   ordenes      "mejor", "peor": the input orders' names
+//   ordenes      "comparaciones": a list, the count typed for each input
+//                shown, in its order; "mejor", "peor": lists of the input
+//                orders' names (every one that ties; a single name is read as
+//                a list of one); "no_depende": true when the count does not
+//                depend on the order
 //   copias       "menos": one of the two methods' names, or "ninguno"
 //   concepcion   "concepcion": the name of one of the method's misconceptions
 //                ("criba-un-paso" ...), or "ninguno"
