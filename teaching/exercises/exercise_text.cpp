@@ -237,19 +237,25 @@ std::string merge_state_note(const Exercise& x) {
   return merge ? " MezclaDir, tras una pasada, deja los registros en la mitad que escribió." : "";
 }
 
-std::string which_method_asked(const Exercise& x) {
+// Which methods left the state, without what is asked of it.
+std::string which_method_state(const Exercise& x) {
   const std::string state = spaced(x.state, "  ");
   if (x.candidates.size() == 1) {
     return "Al terminar una de sus etapas, " + method_named(x, *x.info) +
-           " dejó los registros en este orden: " + state +
-           ". ¿Al terminar qué etapas los deja así?" + merge_state_note(x);
+           " dejó los registros en este orden: " + state + ".";
   }
   std::vector<std::string> names;
   for (const ordvect::MethodInfo* info : x.candidates)
     names.push_back(method_named(x, *info));
   return "Al terminar una de sus etapas, uno de estos métodos, " + listed(names, " o ") +
-         ", dejó los registros en este orden: " + state +
-         ". ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?" +
+         ", dejó los registros en este orden: " + state + ".";
+}
+
+std::string which_method_asked(const Exercise& x) {
+  return which_method_state(x) +
+         (x.candidates.size() == 1
+              ? " ¿Al terminar qué etapas los deja así?"
+              : " ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?") +
          merge_state_note(x);
 }
 
@@ -296,6 +302,12 @@ std::string question_itself(const Exercise& x) {
 }
 
 }  // namespace
+
+std::string which_method_first_stages(const Exercise& x) {
+  return which_method_state(x) + merge_state_note(x) +
+         " Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
+         "ninguna los deja así.";
+}
 
 std::string misconception_choice(const MisconceptionInfo& misconception) {
   const std::string sentence = misconception.sentence;

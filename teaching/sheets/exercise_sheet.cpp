@@ -2,12 +2,15 @@
 // LaTeX.  Each exercise is first written as paragraphs of plain text and
 // lines of slots; each format only renders those, escaping what it must.
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <sstream>
 #include <string>
 
 #include "teaching/exercises/exercise_text.h"
+#include "teaching/grading/grading.h"
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/wording.h"
 
 namespace teaching {
 namespace {
@@ -391,25 +394,44 @@ struct Box {
   std::string box;
 };
 
+// A slot's box takes its label; where equal keys cannot change order, the
+// bare key too, as the question's rule on letters says.
+std::string slot_box(const Exercise& x, const std::string& label) {
+  std::string key = label;
+  while (!key.empty() && std::isalpha(static_cast<unsigned char>(key.back())) != 0)
+    key.pop_back();
+  if (letters_required(x) || key == label) return short_answer_box(label);
+  return "{1:SHORTANSWER:=" + cloze_escaped(label) + "~=" + cloze_escaped(key) + "}";
+}
+
 std::vector<Box> slot_boxes(const Exercise& x, const std::vector<std::string>& slots,
                             const std::string& before) {
   std::vector<Box> boxes;
   const int first = x.info->layout.sentinels;
   for (std::size_t s = 0; s < slots.size(); ++s)
-    boxes.push_back({before + "casilla " + std::to_string(first + static_cast<int>(s)),
-                     short_answer_box(slots[s])});
+    boxes.push_back(
+        {before + "casilla " + std::to_string(first + static_cast<int>(s)), slot_box(x, slots[s])});
   return boxes;
 }
 
+// Every set of orders that can be a case, one choice each: one order, two
+// of them ("ordenado y casi"), or all three, which is «no depende del
+// orden»; the one right is the set that ties for the case.
 std::vector<std::pair<std::string, bool>> order_choices(const Exercise& x,
                                                         const std::vector<std::string>& right) {
+  const std::size_t n = x.order_counts.size();
   std::vector<std::pair<std::string, bool>> options;
-  for (const OrderCount& count : x.order_counts) {
-    options.push_back(
-        {count.order, !x.same_for_every_order &&
-                          std::find(right.begin(), right.end(), count.order) != right.end()});
+  for (std::size_t size = 1; size < n; ++size) {
+    for (std::size_t mask = 1; mask < (std::size_t{1} << n); ++mask) {
+      std::vector<std::string> set;
+      for (std::size_t o = 0; o < n; ++o) {
+        if ((mask & (std::size_t{1} << o)) != 0) set.push_back(x.order_counts[o].order);
+      }
+      if (set.size() == size)
+        options.push_back({listed(set, " y "), !orders_tie(x) && set == right});
+    }
   }
-  options.push_back({"no depende del orden", x.same_for_every_order});
+  options.push_back({"no depende del orden", orders_tie(x)});
   return options;
 }
 
@@ -474,9 +496,8 @@ std::vector<Box> boxes_of(const Exercise& x) {
 // can check: an order with a count (any of many), every step.
 std::string boxes_asked(const Exercise& x) {
   switch (x.question) {
-    case Question::which_method:
-      return "Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
-             "ninguna los deja así.";
+    case Question::slots_after_step:
+    case Question::rank_cycles: return answer_rule(x);
     case Question::keys_for_count:
       return "Sobre los órdenes de las claves 1 .. " + std::to_string(x.keys.size()) +
              ", ¿cuántas comparaciones de claves hace " + x.info->name +
@@ -498,8 +519,10 @@ std::string cloze_question(const Exercise& x, const std::string& name) {
   for (const Paragraph& p : question_of(x).paragraphs) {
     if (p.kind != Paragraph::answer_space) asked.push_back(p);
   }
-  // The sheet's order with a given count is one answer of many.
+  // The sheet's order with a given count is one answer of many, and its
+  // every stage of a method more than a box takes.
   if (x.question == Question::keys_for_count) asked.pop_back();
+  if (x.question == Question::which_method) asked.back() = {which_method_first_stages(x)};
   if (!boxes_asked(x).empty()) asked.push_back({boxes_asked(x)});
   for (const ordvect::MethodInfo* info : methods_asked_about(x))
     asked.push_back({method_rules_text(*info)});

@@ -172,6 +172,8 @@ std::vector<std::pair<std::string, std::vector<int>>> methods_leaving(
     const auto steps = test::steps_on(*info, keys, rank);
     std::vector<int> leaving;
     for (std::size_t s = 0; s < steps.size(); ++s) {
+      // A stage of Encontrar is a partition: its return is none.
+      if (steps[s].mark.kind == ordvect::StepKind::result) continue;
       const bool upper =
           steps[s].mark.kind == ordvect::StepKind::merge_pass && steps[s].mark.iz == 0;
       const int first = upper ? n : info->layout.sentinels;
