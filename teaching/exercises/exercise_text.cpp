@@ -373,7 +373,9 @@ namespace {
 // The slots after each step, up to the answer.
 void add_worked_steps(Block& block, const Exercise& x, bool with_counts) {
   for (const Exercise::WorkedStep& step : x.worked) {
-    block.paragraphs.push_back({"Etapa " + std::to_string(step.number) + ", " + step.name +
+    // What is no stage is not numbered as one.
+    const std::string heading = step.stage ? "Etapa " + std::to_string(step.number) : "Al final";
+    block.paragraphs.push_back({heading + ", " + step.name +
                                 (with_counts ? "; hasta aquí, " + counts_text(step.counts) : "") +
                                 ":"});
     block.paragraphs.push_back({spaced(step.slots, "  "), Paragraph::slots});

@@ -135,8 +135,8 @@ std::vector<Exercise::WorkedStep> worked_steps(const Trace& trace, int last = 1 
     if (step.number > last) break;
     const ordvect::Counts counts =
         step.end_event == 0 ? ordvect::Counts{} : trace.events[step.end_event - 1].counts;
-    worked.push_back(
-        {step.number, step_name(trace, step), labels_after(trace, step.end_event), counts});
+    worked.push_back({step.number, step_name(trace, step), labels_after(trace, step.end_event),
+                      counts, step.kind() != ordvect::StepKind::result});
   }
   return worked;
 }

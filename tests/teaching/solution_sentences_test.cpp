@@ -556,15 +556,16 @@ struct Worked {
 };
 
 Worked read_worked_steps(Reader& reader, const Reference& ref, bool with_counts) {
-  static const std::regex plain("Etapa (\\d+), (.*):");
+  // Encontrar's return, which the sheet does not call a stage, «Al final».
+  static const std::regex plain("(?:Etapa (\\d+)|Al final), (.*):");
   static const std::regex counted(
-      "Etapa (\\d+), (.*); hasta aquí, (\\d+) (comparación|comparaciones) y (\\d+) "
-      "(copia|copias):");
+      "(?:Etapa (\\d+)|Al final), (.*); hasta aquí, (\\d+) (comparación|comparaciones) y "
+      "(\\d+) (copia|copias):");
   Worked worked;
   std::vector<int>& numbers = worked.numbers;
   std::smatch m;
   while (reader.at_prose(with_counts ? counted : plain, m)) {
-    const int s = std::stoi(m[1]);
+    const int s = m[1].matched ? std::stoi(m[1]) : static_cast<int>(numbers.size()) + 1;
     const std::vector<std::string> slots = reader.slots();
     SCOPED_TRACE("etapa " + std::to_string(s));
     EXPECT_EQ(s, static_cast<int>(numbers.size()) + 1) << "steps numbered 1, 2 ...";
@@ -574,6 +575,9 @@ Worked read_worked_steps(Reader& reader, const Reference& ref, bool with_counts)
       ADD_FAILURE() << "no step " << s << " in " << ref.steps.size();
       continue;
     }
+    EXPECT_EQ(m[1].matched,
+              ref.steps[static_cast<std::size_t>(s - 1)].mark.kind != StepKind::result)
+        << "a stage numbered, and only a stage";
     EXPECT_EQ(m[2].str(), ref.step_name(s));
     EXPECT_EQ(slots, ref.after(s));
     if (with_counts) {

@@ -90,6 +90,7 @@ struct Exercise {
     std::string name;
     std::vector<std::string> slots;
     ordvect::Counts counts;
+    bool stage = true;  // false for Encontrar's copy of the record it returns
   };
   std::vector<WorkedStep> worked;
   // which_method: the records in the order a step left them, the methods
