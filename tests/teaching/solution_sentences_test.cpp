@@ -922,6 +922,14 @@ void read_keys_solution(Reader& reader, const Asked& asked, const Key& key) {
       << "short key";
 }
 
+// The cases of the orders' solutions read so far, so that a test can tell
+// that its sheets held each: a method whose count never depends on the
+// order, three inputs that tie, and orders that tie for one case.
+struct OrdersSeen {
+  int never_depends = 0, three_tie = 0, case_tie = 0;
+};
+OrdersSeen orders_seen;
+
 void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
   ASSERT_NE(asked.info, nullptr);
   ASSERT_EQ(asked.orders.size(), 3u) << "three inputs";
@@ -970,12 +978,14 @@ void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
     EXPECT_EQ(count_with_noun(m[3], m[4], "comparación"), most);
     EXPECT_EQ(count_with_noun(m[5], m[6], "registro"), asked.order_n);
     short_key += ": no depende del orden";
+    ++orders_seen.never_depends;
   } else if (reader.at_prose(tie, m)) {
     // The one answer: «no depende del orden» among these three.
     EXPECT_LT(fewest, most) << "«entre estas entradas» only where other orders differ";
     EXPECT_EQ(m[1].str(), asked.info->name);
     EXPECT_EQ(std::set(counts.begin(), counts.end()).size(), 1u) << "the three tie";
     short_key += ": no depende del orden";
+    ++orders_seen.three_tie;
   } else if (reader.at_prose(cases, m)) {
     EXPECT_LT(fewest, most) << "the count depends on the order";
     const auto least = *std::min_element(counts.begin(), counts.end());
@@ -988,6 +998,7 @@ void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
     EXPECT_EQ(items_of(m[1], " y "), best) << "every order that ties for the best";
     EXPECT_EQ(items_of(m[2], " y "), worst) << "every order that ties for the worst";
     EXPECT_LT(best.size(), counts.size()) << "three that tie are «no depende del orden»";
+    if (best.size() > 1 || worst.size() > 1) ++orders_seen.case_tie;
     short_key += "; mejor " + m[1].str() + ", peor " + m[2].str();
   } else {
     ADD_FAILURE() << "the best and worst cases";
@@ -1380,8 +1391,14 @@ TEST(SolutionsReadBack, EachKindAlone) {
     teaching::SheetRequest request;
     request.count = 4;
     request.kinds = {kind};
+    orders_seen = {};
     read_back_seeds(request, teaching::question_name(kind));
     if (HasFailure()) return;
+    if (kind != teaching::Question::best_and_worst) continue;
+    // The cases where a second answer could have crept in were read.
+    EXPECT_GT(orders_seen.never_depends, 0) << "an order-independent method";
+    EXPECT_GT(orders_seen.three_tie, 0) << "three inputs that tie";
+    EXPECT_GT(orders_seen.case_tie, 0) << "orders that tie for the best or the worst";
   }
 }
 
