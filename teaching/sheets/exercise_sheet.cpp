@@ -2,15 +2,13 @@
 // LaTeX.  Each exercise is first written as paragraphs of plain text and
 // lines of slots; each format only renders those, escaping what it must.
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 #include <sstream>
 #include <string>
 
+#include "exercises/kinds/kind.h"
 #include "teaching/exercises/exercise_text.h"
-#include "teaching/grading/grading.h"
 #include "teaching/sheets/exercise_sheet.h"
-#include "teaching/text/wording.h"
 
 namespace teaching {
 namespace {
@@ -292,9 +290,7 @@ std::string sheet_named(const StudentSheet& sheet) {
 
 Block short_key(const StudentSheet& sheet) {
   Block block{sheet_named(sheet), {}, false};
-  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) +
-                              "; es la hoja " + std::to_string(sheet.number) +
-                              " de la clase, que decide qué tipos llevan una pregunta más."});
+  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) + "."});
   for (const Exercise& x : sheet.exercises) {
     const auto index = static_cast<std::size_t>(x.number - 1);
     const std::vector<int>& points = sheet.request.tenths_of_points;
@@ -373,140 +369,6 @@ std::string xml_escaped(const std::string& text) {
   return out;
 }
 
-// The boxes, each one mark: a word to type, a number, or a choice among
-// options (those marked right give full marks).
-std::string short_answer_box(const std::string& answer) {
-  return "{1:SHORTANSWER:=" + cloze_escaped(answer) + "}";
-}
-std::string number_box(std::int64_t answer) {
-  return "{1:NUMERICAL:=" + std::to_string(answer) + ":0}";
-}
-std::string choice_box(const std::vector<std::pair<std::string, bool>>& options) {
-  std::string box = "{1:MULTICHOICE:";
-  for (std::size_t o = 0; o < options.size(); ++o)
-    box += (o == 0 ? "" : "~") + std::string(options[o].second ? "%100%" : "") +
-           cloze_escaped(options[o].first);
-  return box + "}";
-}
-
-struct Box {
-  std::string label;  // what it asks for, before it
-  std::string box;
-};
-
-// A slot's box takes its label; where equal keys cannot change order, the
-// bare key too, as the question's rule on letters says.
-std::string slot_box(const Exercise& x, const std::string& label) {
-  std::string key = label;
-  while (!key.empty() && std::isalpha(static_cast<unsigned char>(key.back())) != 0)
-    key.pop_back();
-  if (letters_required(x) || key == label) return short_answer_box(label);
-  return "{1:SHORTANSWER:=" + cloze_escaped(label) + "~=" + cloze_escaped(key) + "}";
-}
-
-std::vector<Box> slot_boxes(const Exercise& x, const std::vector<std::string>& slots,
-                            const std::string& before) {
-  std::vector<Box> boxes;
-  const int first = x.info->layout.sentinels;
-  for (std::size_t s = 0; s < slots.size(); ++s)
-    boxes.push_back(
-        {before + "casilla " + std::to_string(first + static_cast<int>(s)), slot_box(x, slots[s])});
-  return boxes;
-}
-
-// Every set of orders that can be a case, one choice each: one order, two
-// of them ("ordenado y casi"), or all three, which is «no depende del
-// orden»; the one right is the set that ties for the case.
-std::vector<std::pair<std::string, bool>> order_choices(const Exercise& x,
-                                                        const std::vector<std::string>& right) {
-  const std::size_t n = x.order_counts.size();
-  std::vector<std::pair<std::string, bool>> options;
-  for (std::size_t size = 1; size < n; ++size) {
-    for (std::size_t mask = 1; mask < (std::size_t{1} << n); ++mask) {
-      std::vector<std::string> set;
-      for (std::size_t o = 0; o < n; ++o) {
-        if ((mask & (std::size_t{1} << o)) != 0) set.push_back(x.order_counts[o].order);
-      }
-      if (set.size() == size)
-        options.push_back({listed(set, " y "), !orders_tie(x) && set == right});
-    }
-  }
-  options.push_back({"no depende del orden", orders_tie(x)});
-  return options;
-}
-
-std::vector<Box> boxes_of(const Exercise& x) {
-  switch (x.question) {
-    case Question::slots_after_step: return slot_boxes(x, x.slots, "");
-    case Question::counts:
-      return {{"comparaciones", number_box(x.counts.comparisons)},
-              {"copias", number_box(x.counts.copies)}};
-    case Question::stability:
-      return {{"¿en el orden en que entraron?",
-               choice_box({{"Sí", x.kept_order}, {"No", !x.kept_order}})}};
-    case Question::rank_cycles: {
-      std::vector<Box> boxes;
-      for (std::size_t c = 0; c < x.cycles.size(); ++c) {
-        for (Box& box : slot_boxes(x, x.cycles[c], "ciclo " + std::to_string(c + 1) + ", "))
-          boxes.push_back(std::move(box));
-      }
-      boxes.push_back({"el registro que devuelve", short_answer_box(x.returned)});
-      return boxes;
-    }
-    case Question::which_method: {
-      std::vector<Box> boxes;
-      for (const ordvect::MethodInfo* info : x.candidates) {
-        int first = 0;
-        for (const Producer& producer : x.producers) {
-          if (producer.info == info) first = producer.step;
-        }
-        boxes.push_back({info->name, number_box(first)});
-      }
-      return boxes;
-    }
-    case Question::keys_for_count:
-      return {{"como mínimo", number_box(x.fewest)}, {"como máximo", number_box(x.most)}};
-    case Question::best_and_worst: {
-      std::vector<Box> boxes;
-      for (const OrderCount& count : x.order_counts)
-        boxes.push_back({"comparaciones sobre " + count.order, number_box(count.comparisons)});
-      boxes.push_back({"mejor caso", choice_box(order_choices(x, x.best_orders))});
-      boxes.push_back({"peor caso", choice_box(order_choices(x, x.worst_orders))});
-      return boxes;
-    }
-    case Question::fewer_copies:
-      return {
-          {std::string("copias de ") + x.info->name, number_box(x.copies)},
-          {std::string("copias de ") + x.other->name, number_box(x.other_copies)},
-          {"hace menos copias", choice_box({{x.info->name, x.copies < x.other_copies},
-                                            {x.other->name, x.other_copies < x.copies},
-                                            {"hacen las mismas", x.copies == x.other_copies}})}};
-    case Question::misconception: {
-      std::vector<std::pair<std::string, bool>> options;
-      for (const MisconceptionInfo* m : x.misconceptions)
-        options.emplace_back(misconception_choice(*m), m == x.misconception);
-      options.emplace_back("ninguno", x.misconception == nullptr);
-      return {{"el error", choice_box(options)}};
-    }
-  }
-  return {};
-}
-
-// What the boxes ask, where the sheet's question asks for more than boxes
-// can check: an order with a count (any of many), every step.
-std::string boxes_asked(const Exercise& x) {
-  switch (x.question) {
-    case Question::slots_after_step:
-    case Question::rank_cycles: return answer_rule(x);
-    case Question::keys_for_count:
-      return "Sobre los órdenes de las claves 1 .. " + std::to_string(x.keys.size()) +
-             ", ¿cuántas comparaciones de claves hace " + x.info->name +
-             (x.info->selects() ? "(k = " + std::to_string(x.rank) + ")" : "") +
-             " como mínimo y como máximo?";
-    default: return "";
-  }
-}
-
 std::string html_of(const std::vector<Paragraph>& paragraphs) {
   std::ostringstream out;
   for (const Paragraph& p : paragraphs)
@@ -515,20 +377,13 @@ std::string html_of(const std::vector<Paragraph>& paragraphs) {
 }
 
 std::string cloze_question(const Exercise& x, const std::string& name) {
-  std::vector<Paragraph> asked;
-  for (const Paragraph& p : question_of(x).paragraphs) {
-    if (p.kind != Paragraph::answer_space) asked.push_back(p);
-  }
-  // The sheet's order with a given count is one answer of many, and its
-  // every stage of a method more than a box takes.
-  if (x.question == Question::keys_for_count) asked.pop_back();
-  if (x.question == Question::which_method) asked.back() = {which_method_first_stages(x)};
-  if (!boxes_asked(x).empty()) asked.push_back({boxes_asked(x)});
+  const Kind& kind = kind_of(x.question);
+  std::vector<Paragraph> asked = kind.cloze_paragraphs(x);
   for (const ordvect::MethodInfo* info : methods_asked_about(x))
     asked.push_back({method_rules_text(*info)});
   if (speaks_of_counts(x)) asked.push_back({counting_rules_text()});
   std::string text = html_of(asked) + "<ul>\n";
-  for (const Box& box : boxes_of(x))
+  for (const ClozeBox& box : kind.cloze_boxes(x))
     text += "<li>" + html_escaped(box.label) + ": " + box.box + "</li>\n";
   text += "</ul>\n";
   return "<question type=\"cloze\">\n<name><text>" + xml_escaped(name) +
@@ -549,15 +404,6 @@ std::string category_name(const std::string& name) {
 }
 
 }  // namespace
-
-std::string cloze_escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '}' || c == '#' || c == '~' || c == '/' || c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
 
 std::string moodle_questions(const SheetRequest& request) {
   const std::string bank =

@@ -25,6 +25,17 @@ using teaching::Exercise;
 using teaching::Outcome;
 using teaching::Question;
 
+template <class Data>
+const Data& of(const Exercise& x) {
+  return teaching::data_of<Data>(x);
+}
+
+// The step asked about, of the kinds that ask about one.
+const teaching::StepAsked& asked(const Exercise& x) {
+  if (const auto* d = std::get_if<teaching::kinds::MisconceptionShown>(&x.data)) return *d;
+  return teaching::data_of<teaching::kinds::SlotsAfterStep>(x);
+}
+
 // --- the exercises, picked for their case -------------------------------------
 
 // The first practice exercise of the kind, as the page asks it, that has
@@ -71,7 +82,7 @@ std::vector<test::ExpectedStep> steps_of(const Exercise& x) {
 }
 
 std::vector<std::string> slots_after_step(const Exercise& x) {
-  return labels_in(x, steps_of(x)[static_cast<std::size_t>(x.step - 1)].after);
+  return labels_in(x, steps_of(x)[static_cast<std::size_t>(asked(x).step - 1)].after);
 }
 
 std::vector<std::vector<std::string>> cycles_of(const Exercise& x) {
@@ -121,11 +132,13 @@ std::pair<std::int64_t, std::int64_t> fewest_and_most(const Exercise& x) {
 // seed 1, with their comparisons (Encontrar's with the question's k).
 std::vector<std::pair<std::string, std::int64_t>> orders_counted(const Exercise& x) {
   std::vector<std::pair<std::string, std::int64_t>> counts;
-  for (const teaching::OrderCount& asked : x.order_counts) {
+  for (const teaching::OrderCount& asked : of<teaching::kinds::BestAndWorst>(x).order_counts) {
     const teaching::OrderInfo& order = *teaching::find_order(asked.order);
     counts.emplace_back(
         order.name,
-        counted(x.info->method, ordvect::make_keys(order.order, x.order_size, 1), x.rank)
+        counted(x.info->method,
+                ordvect::make_keys(order.order, of<teaching::kinds::BestAndWorst>(x).order_size, 1),
+                x.rank)
             .counts.comparisons);
   }
   return counts;
@@ -152,7 +165,7 @@ std::int64_t copies_of(const ordvect::MethodInfo& info, const Exercise& x) {
 std::vector<std::pair<std::string, std::vector<int>>> methods_leaving(const Exercise& x) {
   std::vector<std::pair<std::string, std::vector<int>>> found;
   const int n = static_cast<int>(x.keys.size());
-  for (const ordvect::MethodInfo* asked : x.candidates) {
+  for (const ordvect::MethodInfo* asked : of<teaching::kinds::WhichMethod>(x).candidates) {
     const ordvect::MethodInfo& info = *asked;
     std::vector<int> stages;
     int number = 0;
@@ -164,7 +177,7 @@ std::vector<std::pair<std::string, std::vector<int>>> methods_leaving(const Exer
       std::vector<std::string> state;
       for (int s = first; s < first + n; ++s)
         state.push_back(label_of(x.keys, step.after[static_cast<std::size_t>(s)]));
-      if (state == x.state) stages.push_back(number);
+      if (state == of<teaching::kinds::WhichMethod>(x).state) stages.push_back(number);
     }
     if (!stages.empty()) found.emplace_back(info.name, stages);
   }
@@ -239,7 +252,7 @@ TEST(Grading, SlotsAfterAStep) {
   const Exercise unstable = exercise_where(
       Question::slots_after_step,
       [](const Exercise& x) {
-        return !x.info->is_stable() && !x.info->layout.work_area && any_letter(x.slots);
+        return !x.info->is_stable() && !x.info->layout.work_area && any_letter(asked(x).slots);
       },
       "an unstable method and a repeated key");
   const std::vector<std::string> right = slots_after_step(unstable);
@@ -284,7 +297,7 @@ TEST(Grading, SlotsAfterAStep) {
 
   const Exercise stable = exercise_where(
       Question::slots_after_step,
-      [](const Exercise& x) { return x.info->is_stable() && any_letter(x.slots); },
+      [](const Exercise& x) { return x.info->is_stable() && any_letter(asked(x).slots); },
       "a stable method and a repeated key");
   const std::vector<std::string> in_order = slots_after_step(stable);
   // Bare keys are fair only if the letters follow from the keys: equal keys
@@ -363,7 +376,8 @@ TEST(Grading, Stability) {
         Question::stability,
         [&](const Exercise& e) {
           const std::vector<int> last = steps_of(e).back().after;
-          const Clave key = static_cast<Clave>(std::stoi(e.first_equal));
+          const Clave key =
+              static_cast<Clave>(std::stoi(of<teaching::kinds::Stability>(e).first_equal));
           std::vector<int> records;  // the key's first two records, by input order
           for (int r = 1; r <= static_cast<int>(e.keys.size()); ++r) {
             if (e.keys[static_cast<std::size_t>(r - 1)] == key) records.push_back(r);
@@ -374,7 +388,8 @@ TEST(Grading, Stability) {
           return (where(records[0]) < where(records[1])) == kept;
         },
         kept ? "equal keys kept in order" : "equal keys out of order");
-    const std::string first = x.first_equal, second = x.second_equal;
+    const std::string first = of<teaching::kinds::Stability>(x).first_equal,
+                      second = of<teaching::kinds::Stability>(x).second_equal;
     ASSERT_EQ(first.back(), 'a');
     ASSERT_EQ(second.back(), 'b');
     const std::string yes = kept ? "true" : "false", no = kept ? "false" : "true";
@@ -402,7 +417,9 @@ TEST(Grading, RankCycles) {
   const Exercise x = exercise_where(
       Question::rank_cycles,
       [](const Exercise& e) {
-        return e.cycles.size() >= 2 && any_letter(e.cycles[1]) && any_letter({e.returned});
+        return of<teaching::kinds::RankCycles>(e).cycles.size() >= 2 &&
+               any_letter(of<teaching::kinds::RankCycles>(e).cycles[1]) &&
+               any_letter({of<teaching::kinds::RankCycles>(e).returned});
       },
       "two cycles, a repeated key in the second and a repeated key returned");
   const auto cycles = cycles_of(x);
@@ -466,7 +483,9 @@ TEST(Grading, WhichMethod) {
   const Exercise x = exercise_where(
       Question::which_method,
       [](const Exercise& e) {
-        return e.producers.size() >= 2 && e.candidates.size() > e.producers.size();
+        return of<teaching::kinds::WhichMethod>(e).producers.size() >= 2 &&
+               of<teaching::kinds::WhichMethod>(e).candidates.size() >
+                   of<teaching::kinds::WhichMethod>(e).producers.size();
       },
       "two methods that leave the state and one that does not");
   const auto leaving = methods_leaving(x);
@@ -475,13 +494,15 @@ TEST(Grading, WhichMethod) {
   for (const auto& [name, stages] : leaving)
     right.emplace_back(name, numbers_typed(stages));
   std::string outsider, unnamed;
-  for (const ordvect::MethodInfo* info : x.candidates) {
+  for (const ordvect::MethodInfo* info : of<teaching::kinds::WhichMethod>(x).candidates) {
     if (std::none_of(leaving.begin(), leaving.end(),
                      [&](const auto& l) { return l.first == info->name; }))
       outsider = info->name;
   }
   for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
-    if (std::find(x.candidates.begin(), x.candidates.end(), &info) == x.candidates.end())
+    if (std::find(of<teaching::kinds::WhichMethod>(x).candidates.begin(),
+                  of<teaching::kinds::WhichMethod>(x).candidates.end(),
+                  &info) == of<teaching::kinds::WhichMethod>(x).candidates.end())
       unnamed = info.name;
   }
   const std::vector<std::pair<std::string, std::string>> reversed(right.rbegin(), right.rend());
@@ -533,16 +554,23 @@ TEST(Grading, KeysForACount) {
   for (const CountTarget target : {CountTarget::exactly, CountTarget::most, CountTarget::fewest}) {
     const Exercise x = exercise_where(
         Question::keys_for_count,
-        [&](const Exercise& e) { return e.target == target && e.fewest != e.most; },
+        [&](const Exercise& e) {
+          return of<teaching::kinds::KeysForCount>(e).target == target &&
+                 of<teaching::kinds::KeysForCount>(e).fewest !=
+                     of<teaching::kinds::KeysForCount>(e).most;
+        },
         "each target, on a method whose count depends on the order");
     const auto [fewest, most] = fewest_and_most(x);
-    const std::int64_t wanted = target == CountTarget::most     ? most
-                                : target == CountTarget::fewest ? fewest
-                                                                : x.target_comparisons;
+    const std::int64_t wanted = target == CountTarget::most ? most
+                                : target == CountTarget::fewest
+                                    ? fewest
+                                    : of<teaching::kinds::KeysForCount>(x).target_comparisons;
     const std::int64_t opposite = target == CountTarget::most ? fewest : most;
     std::vector<Clave> right_order, other_order, opposite_order;
     for (const auto& [order, count] : all_orders_counted(x)) {
-      if (count == wanted && (right_order.empty() || order != x.example)) right_order = order;
+      if (count == wanted &&
+          (right_order.empty() || order != of<teaching::kinds::KeysForCount>(x).example))
+        right_order = order;
       if (count != wanted && other_order.empty()) other_order = order;
       if (count == opposite && opposite_order.empty()) opposite_order = order;
     }
@@ -616,7 +644,9 @@ TEST(Grading, BestAndWorstOrders) {
   const Exercise x = exercise_where(
       Question::best_and_worst,
       [](const Exercise& e) {
-        return e.best_orders.size() == 2 && e.best_orders != e.worst_orders;
+        return of<teaching::kinds::BestAndWorst>(e).best_orders.size() == 2 &&
+               of<teaching::kinds::BestAndWorst>(e).best_orders !=
+                   of<teaching::kinds::BestAndWorst>(e).worst_orders;
       },
       "two orders tied for the best case, and a worse one");
   const std::vector<std::string> best = extreme_orders(x, true), worst = extreme_orders(x, false);
@@ -638,7 +668,8 @@ TEST(Grading, BestAndWorstOrders) {
                       {"a count wrong",
                        cases_answer(one_off, best, worst),
                        Outcome::wrong,
-                       {"son " + counts[0] + " comparaciones sobre " + x.order_counts[0].order}},
+                       {"son " + counts[0] + " comparaciones sobre " +
+                        of<teaching::kinds::BestAndWorst>(x).order_counts[0].order}},
                       {"the cases without the counts",
                        cases_answer({}, best, worst),
                        Outcome::wrong,
@@ -672,12 +703,13 @@ TEST(Grading, OrdersThatTie) {
     const Exercise x = exercise_where(
         Question::best_and_worst,
         [&](const Exercise& e) {
-          return e.same_for_every_order == always && extreme_orders(e, true).size() == 3;
+          return of<teaching::kinds::BestAndWorst>(e).same_for_every_order == always &&
+                 extreme_orders(e, true).size() == 3;
         },
         "three orders that tie");
     const std::vector<std::string> counts = counts_typed(x);
     std::vector<std::string> every;
-    for (const teaching::OrderCount& order : x.order_counts)
+    for (const teaching::OrderCount& order : of<teaching::kinds::BestAndWorst>(x).order_counts)
       every.push_back(order.order);
     expect_verdicts(x, {{"no depende", cases_answer(counts, {}, {}, true), Outcome::right},
                         {"every order the best and the worst", cases_answer(counts, every, every),
@@ -700,15 +732,18 @@ TEST(Grading, FewerCopies) {
     const Exercise x = exercise_where(
         Question::fewer_copies,
         [&](const Exercise& e) {
-          const std::int64_t d = copies_of(*e.info, e) - copies_of(*e.other, e);
+          const std::int64_t d =
+              copies_of(*e.info, e) - copies_of(*of<teaching::kinds::FewerCopies>(e).other, e);
           return (d > 0) - (d < 0) == side.sign;
         },
         side.what);
-    const std::string first = x.info->name, second = x.other->name;
+    const std::string first = x.info->name,
+                      second = of<teaching::kinds::FewerCopies>(x).other->name;
     const std::string right = side.sign < 0 ? first : side.sign > 0 ? second : "ninguno";
     const std::string wrong = side.sign < 0 ? second : first;
     const std::string copies = std::to_string(copies_of(*x.info, x));
-    const std::string other_copies = std::to_string(copies_of(*x.other, x));
+    const std::string other_copies =
+        std::to_string(copies_of(*of<teaching::kinds::FewerCopies>(x).other, x));
     std::string outsider = "Burbuja";
     if (first == outsider || second == outsider) outsider = "Sacudida";
     if (first == outsider || second == outsider) outsider = "Peinado";
@@ -735,7 +770,9 @@ TEST(Grading, FewerCopies) {
 // sentences where the sheets are read back), or "ninguno" where the slots
 // are the stepper's.
 TEST(Grading, Misconception) {
-  const auto methods_own = [](const Exercise& e) { return e.written == slots_after_step(e); };
+  const auto methods_own = [](const Exercise& e) {
+    return of<teaching::kinds::MisconceptionShown>(e).written == slots_after_step(e);
+  };
   const auto chose = [](const std::string& id) { return "{\"concepcion\":" + text(id) + "}"; };
   for (const bool shows_one : {true, false}) {
     const Exercise x = exercise_where(
@@ -744,14 +781,20 @@ TEST(Grading, Misconception) {
           return methods_own(e) != shows_one && e.info->method == ordvect::Method::Monticulo;
         },
         shows_one ? "a misconception of Monticulo" : "Monticulo's own slots");
-    ASSERT_EQ(x.misconceptions.size(), 2u);
-    const std::string right = shows_one ? x.misconception->name : "ninguno";
-    const std::string other = shows_one && x.misconceptions[0] == x.misconception
-                                  ? x.misconceptions[1]->name
-                                  : x.misconceptions[0]->name;
+    ASSERT_EQ(of<teaching::kinds::MisconceptionShown>(x).misconceptions.size(), 2u);
+    const std::string right =
+        shows_one ? of<teaching::kinds::MisconceptionShown>(x).misconception->name : "ninguno";
+    const std::string other =
+        shows_one && of<teaching::kinds::MisconceptionShown>(x).misconceptions[0] ==
+                         of<teaching::kinds::MisconceptionShown>(x).misconception
+            ? of<teaching::kinds::MisconceptionShown>(x).misconceptions[1]->name
+            : of<teaching::kinds::MisconceptionShown>(x).misconceptions[0]->name;
     const std::string said =
-        shows_one ? "el error es «" + std::string(x.misconception->sentence).substr(0, 20)
-                  : "no hay error: son las casillas que deja Monticulo";
+        shows_one
+            ? "el error es «" +
+                  std::string(of<teaching::kinds::MisconceptionShown>(x).misconception->sentence)
+                      .substr(0, 20)
+            : "no hay error: son las casillas que deja Monticulo";
     expect_verdicts(x, {{"right", chose(right), Outcome::right},
                         {"another misconception", chose(other), Outcome::wrong, {said}},
                         {"nothing", chose(" "), Outcome::empty},
@@ -792,7 +835,8 @@ TEST(Grading, PracticeChoices) {
   EXPECT_FALSE(teaching::practice_kind_code("pasos"));
   EXPECT_FALSE(teaching::practice_for(1, 10));
   EXPECT_FALSE(teaching::practice_for(1, -2));
-  EXPECT_EQ(teaching::practice_for(94, -1)->slots, teaching::practice_exercise(94).slots);
+  EXPECT_EQ(asked(*teaching::practice_for(94, -1)).slots,
+            asked(teaching::practice_exercise(94)).slots);
   // A link of «todas» keeps its exercise: no kind added since comes up.
   for (unsigned seed = 1; seed <= 300; ++seed)
     EXPECT_NE(teaching::practice_for(seed, 0)->question, Question::misconception) << seed;

@@ -169,18 +169,18 @@ void expect_solution_is_the_steppers(const teaching::Exercise& x) {
   Stepper v(x.keys, slots);
   test::run_stepper(x.info->method, v, n, x.rank);
   const std::vector<ExpectedStep> steps = test::expected_steps(v);
-  if (x.question == teaching::Question::slots_after_step) {
-    ASSERT_GE(x.step, 1);
-    ASSERT_LE(x.step, static_cast<int>(steps.size()));
-    EXPECT_EQ(x.slots, listed(x, steps[static_cast<std::size_t>(x.step - 1)].after));
+  if (const auto* d = std::get_if<teaching::kinds::SlotsAfterStep>(&x.data)) {
+    ASSERT_GE(d->step, 1);
+    ASSERT_LE(d->step, static_cast<int>(steps.size()));
+    EXPECT_EQ(d->slots, listed(x, steps[static_cast<std::size_t>(d->step - 1)].after));
   }
-  if (x.question == teaching::Question::rank_cycles) {
+  if (const auto* d = std::get_if<teaching::kinds::RankCycles>(&x.data)) {
     std::vector<std::vector<std::string>> cycles;
     for (const ExpectedStep& step : steps) {
       if (step.mark.kind == StepKind::rank_cycle) cycles.push_back(listed(x, step.after));
     }
-    EXPECT_EQ(x.cycles, cycles);
-    EXPECT_EQ(x.returned, labels(x.keys, v.slots(), x.rank, 1)[0]);
+    EXPECT_EQ(d->cycles, cycles);
+    EXPECT_EQ(d->returned, labels(x.keys, v.slots(), x.rank, 1)[0]);
   }
 }
 
@@ -237,8 +237,9 @@ TEST(Steps, RunsWhoseStepsReadAlike) {
                                       "8a"}));
   const teaching::Exercise practice = teaching::practice_exercise(1666);
   EXPECT_EQ(practice.keys, quick_keys);
-  EXPECT_EQ(practice.step, 5);
-  EXPECT_EQ(practice.slots, teaching::labels_after(quick, quick.steps[4].end_event));
+  const auto& asked = teaching::data_of<teaching::kinds::SlotsAfterStep>(practice);
+  EXPECT_EQ(asked.step, 5);
+  EXPECT_EQ(asked.slots, teaching::labels_after(quick, quick.steps[4].end_event));
 }
 
 }  // namespace

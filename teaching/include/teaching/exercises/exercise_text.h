@@ -21,9 +21,6 @@ std::string misconception_choice(const MisconceptionInfo& misconception);
 // it, with the rules of the methods it asks about (a sheet gives those once,
 // before its exercises).
 std::string question_asked(const Exercise& x);
-// A question on which method left a state as a set of boxes asks it: the
-// state, and for each method named the first stage that leaves it (0: none).
-std::string which_method_first_stages(const Exercise& x);
 // The methods a question is about, and how each works: what its step is and
 // every rule its slots and counts depend on.
 std::vector<const ordvect::MethodInfo*> methods_asked_about(const Exercise& x);
