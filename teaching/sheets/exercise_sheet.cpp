@@ -290,7 +290,9 @@ std::string sheet_named(const StudentSheet& sheet) {
 
 Block short_key(const StudentSheet& sheet) {
   Block block{sheet_named(sheet), {}, false};
-  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) + "."});
+  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) +
+                              "; es la hoja " + std::to_string(sheet.number) +
+                              " de la clase, que decide qué tipos llevan una pregunta más."});
   for (const Exercise& x : sheet.exercises) {
     const auto index = static_cast<std::size_t>(x.number - 1);
     const std::vector<int>& points = sheet.request.tenths_of_points;

@@ -102,11 +102,22 @@ export class Practice {
 
   // The methods the question names, each with a field for its stages; the
   // orders it shows, each with a field for its count and its two cases.
+  // Each exercise carries its own kind's fields alone.
   fillChoices(x) {
+    $("practica-metodos").replaceChildren();
+    $("practica-ordenes").replaceChildren();
+    if (kindOf(x) === "metodo") this.fillMethods(x);
+    if (kindOf(x) === "ordenes") this.fillOrders(x);
+  }
+
+  fillMethods(x) {
     $("practica-metodos").replaceChildren(...x.candidatos.map(name => row(
         labelled(input("checkbox", { value: name, className: "practica-metodo" }), " " + name),
         labelled("etapas ", input("text", { size: 8, placeholder: "3 5", dataset: { metodo: name },
                                              className: "practica-etapas" })))));
+  }
+
+  fillOrders(x) {
     $("practica-ordenes").replaceChildren(...x.ordenes_claves.map(({ orden }) => row(
         labelled(orden + ": comparaciones ", input("text", { size: 5, dataset: { orden },
                                                            className: "practica-cuenta" })),
