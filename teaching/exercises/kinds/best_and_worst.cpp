@@ -171,6 +171,7 @@ class BestAndWorstKind final : public Kind {
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
+  std::string left_out(const Exercise&) const override { return "Elija el mejor caso y el peor."; }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
     const std::string best = trimmed(answer.text("mejor")), worst = trimmed(answer.text("peor"));
@@ -185,18 +186,11 @@ class BestAndWorstKind final : public Kind {
   }
   std::string verdict_fields(const Verdict&) const override { return ""; }
 
+  std::string page_opening(const Exercise&) const override { return ""; }
   // The orders' records and keys, as the question prints them.
+  // The worst orders: «ver la traza» plays the first.
   std::string page_fields(const Exercise& x) const override {
-    const Data& d = data_of<Data>(x);
-    std::string json = ",\"mejores\":" + json_strings(d.best_orders) +
-                       ",\"peores\":" + json_strings(d.worst_orders) +
-                       ",\"ordenes_n\":" + std::to_string(d.order_size) + ",\"ordenes_claves\":[";
-    for (std::size_t o = 0; o < d.order_counts.size(); ++o) {
-      json += (o > 0 ? "," : "") + std::string("{\"orden\":") +
-              json_string(d.order_counts[o].order) +
-              ",\"claves\":" + json_numbers(d.order_counts[o].keys) + "}";
-    }
-    return json + "]";
+    return ",\"peores\":" + json_strings(data_of<Data>(x).worst_orders);
   }
 };
 

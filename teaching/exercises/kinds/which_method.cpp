@@ -174,6 +174,9 @@ class WhichMethodKind final : public Kind {
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
+  std::string left_out(const Exercise&) const override {
+    return "Marque los métodos que pueden haber dejado los registros así.";
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::vector<std::string> ticked = answer.texts("metodos");
     if (ticked.empty()) return;
@@ -207,17 +210,17 @@ class WhichMethodKind final : public Kind {
     return ",\"faltan\":" + json_strings(v.missing) + ",\"sobran\":" + json_strings(v.extra);
   }
 
+  std::string page_opening(const Exercise&) const override { return keys_opening(); }
+  // Each method that leaves the state and its first step that does, for
+  // «ver la traza» to play.
   std::string page_fields(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    std::string json = ",\"estado\":" + json_strings(d.state) + ",\"productores\":[";
+    std::string json = ",\"productores\":[";
     for (std::size_t p = 0; p < d.producers.size(); ++p) {
       json += (p > 0 ? "," : "") + std::string("{\"metodo\":") +
               json_string(d.producers[p].info->name) +
               ",\"paso\":" + std::to_string(d.producers[p].step) + "}";
     }
-    json += "],\"candidatos\":[";
-    for (std::size_t c = 0; c < d.candidates.size(); ++c)
-      json += (c > 0 ? "," : "") + json_string(d.candidates[c]->name);
     return json + "]";
   }
 };
