@@ -260,7 +260,9 @@ Verdict grade(const Exercise& x, const JsonValue& answer) {
   v.question = x.question;
   v.method = x.info->name;
   AnswerMembers members(answer, x.question);
-  kind_of(x.question).grade(x, members, v);
+  const Kind& kind = kind_of(x.question);
+  kind.grade(x, members, v);
+  if (v.outcome == Outcome::empty) v.left_out = kind.left_out(x);
   if (!members.problem().empty()) {
     Verdict refused;
     refused.outcome = Outcome::refused;
@@ -312,11 +314,12 @@ std::string marks_json(const std::vector<SlotMark>& marks) {
 }
 
 std::string verdict_json(const Verdict& v) {
-  std::string json = "{\"veredicto\":\"" + std::string(outcome_name(v.outcome)) + "\",\"tipo\":\"" +
-                     teaching::question_name(v.question) +
-                     "\",\"metodo\":" + teaching::json_string(v.method) +
-                     ",\"texto\":" + teaching::json_string(verdict_text(v)) +
-                     ",\"mal\":" + json_strings(v.wrong) + kind_of(v.question).verdict_fields(v);
+  std::string json =
+      "{\"veredicto\":\"" + std::string(outcome_name(v.outcome)) + "\",\"tipo\":\"" +
+      teaching::question_name(v.question) + "\",\"metodo\":" + teaching::json_string(v.method) +
+      ",\"texto\":" + teaching::json_string(verdict_text(v)) + ",\"mal\":" + json_strings(v.wrong) +
+      (v.outcome == Outcome::empty ? ",\"falta\":" + json_string(v.left_out) : "") +
+      kind_of(v.question).verdict_fields(v);
   return json + "}";
 }
 

@@ -118,12 +118,11 @@ std::string growth_json(const ordvect::MethodInfo& info, Order order, unsigned s
 std::string exercise_json(const Exercise& x) {
   std::ostringstream json;
   json << "{\"metodo\":" << json_string(x.info->name)
-       << ",\"pregunta\":" << static_cast<int>(x.question)
        << ",\"tipo\":" << json_string(question_name(x.question))
        << ",\"claves\":" << json_numbers(x.keys) << ",\"entrada\":" << json_strings(x.input)
-       << ",\"rango\":" << x.rank << ",\"primera_casilla\":" << x.info->layout.sentinels
-       << kind_of(x.question).page_fields(x);
-  json << ",\"enunciado\":" << json_string(question_asked(x))
+       << ",\"rango\":" << x.rank << kind_of(x.question).page_fields(x);
+  json << ",\"presentacion\":" << json_string(kind_of(x.question).page_opening(x))
+       << ",\"enunciado\":" << json_string(question_asked(x))
        << ",\"reglas\":" << json_string(counting_rules_text())
        << ",\"como_responder\":" << json_string(answer_rule(x))
        << ",\"habla_de_cuentas\":" << (speaks_of_counts(x) ? "true" : "false") << ",\"solucion\":[";

@@ -5,7 +5,8 @@
 //   claves ORDEN N SEMILLA   the keys of a workbench order
 //   traza METODO CLAVES      the final counts and the narration of each event
 //   practica SEMILLA [TIPO]  the practice exercise of that seed (of that kind, or of
-//                            any with TIPO todas), with its answer
+//                            any with TIPO todas), with its answer: the fields of its
+//                            kind that the tests read
 //   contar METODO CLAVES     the counts of one run (Encontrar at the median rank)
 //   pasos METODO CLAVES      each step's bounds in the trace, the slots after it, its
 //                            comparisons and, for a partition, where its pivot ends; and
@@ -107,16 +108,27 @@ std::string kind_fields(const teaching::Exercise& x) {
   }
   if (const auto* d = std::get_if<kinds::WhichMethod>(&x.data)) {
     std::vector<std::string> producers, candidates;
+    std::vector<int> first_steps;
     std::string stages = "{";
     for (const teaching::Producer& producer : d->producers) {
       producers.emplace_back(producer.info->name);
+      first_steps.push_back(producer.step);
       stages += (stages.size() > 1 ? "," : "") + teaching::json_string(producer.info->name) + ":" +
                 teaching::json_numbers(producer.steps);
     }
     for (const ordvect::MethodInfo* info : d->candidates)
       candidates.emplace_back(info->name);
-    out << ",\"productores\":" << json_strings(producers) << ",\"etapas\":" << stages
+    out << ",\"productores\":" << json_strings(producers)
+        << ",\"primeros_pasos\":" << teaching::json_numbers(first_steps) << ",\"etapas\":" << stages
         << "},\"candidatos\":" << json_strings(candidates);
+  }
+  if (const auto* d = std::get_if<kinds::MisconceptionShown>(&x.data)) {
+    std::vector<std::string> choices;
+    for (const teaching::MisconceptionInfo* m : d->misconceptions)
+      choices.emplace_back(m->name);
+    out << ",\"concepcion\":"
+        << teaching::json_string(d->misconception ? d->misconception->name : "ninguno")
+        << ",\"opciones\":" << json_strings(choices) << ",\"paso\":" << d->step;
   }
   if (const auto* d = std::get_if<kinds::KeysForCount>(&x.data)) {
     out << ",\"objetivo\":" << static_cast<int>(d->target)

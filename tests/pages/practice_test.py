@@ -26,7 +26,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 LAB = os.environ.get("ORDVECT_LAB", "")
-KINDS = ["casillas", "cuentas", "estabilidad", "ciclos", "metodo", "claves", "ordenes", "copias"]
+KINDS = ["casillas", "cuentas", "estabilidad", "ciclos", "metodo", "claves", "ordenes", "copias",
+         "concepcion"]
 # The methods that keep equal keys in their input order, as the methods'
 # descriptions say: elsewhere a repeated key is written with its letter.
 METHODS = ["Burbuja", "Sacudida", "Peinado", "InsDirecta", "InsDirecta2", "InsBinaria", "Shell",
@@ -139,6 +140,9 @@ def outcome(kind, x, answer):
         else:
             right = right and not same and best == set(x["mejores"]) and worst == set(x["peores"])
         return RIGHT if right else WRONG
+    if kind == "concepcion":
+        chosen = answer["concepcion"]
+        return EMPTY if chosen == "" else RIGHT if chosen == x["concepcion"] else WRONG
     a, b = x["copias_metodo"], x["copias_otro"]
     fewer = x["metodo"] if a < b else x["otro"] if a > b else "ninguno"
     return EMPTY if answer["menos"] == "" else RIGHT if answer["menos"] == fewer else WRONG
@@ -199,6 +203,10 @@ class PracticeTest(lab_page.LabPageTest):
                         row.find_element(By.CSS_SELECTOR, ".practica-" + case).click()
             if answer["no_depende"]:
                 self.field("practica-no-depende").click()
+        elif kind == "concepcion":
+            if answer["concepcion"]:
+                self.driver.find_element(By.CSS_SELECTOR, "#practica-concepciones input[value='%s']"
+                                         % answer["concepcion"]).click()
         elif answer["menos"]:
             shown = "ninguno: las mismas" if answer["menos"] == "ninguno" else answer["menos"]
             self.driver.find_element(By.XPATH, "//div[@id='practica-copias-fila']//label"
@@ -395,6 +403,37 @@ class GradingChosen(PracticeTest):
         self.check_answers("copias", cases)
 
 
+class GradingMisconceptions(PracticeTest):
+    """The misconception a student's slots show, chosen by its words among
+    the method's and «ninguno», graded by the library; the address names
+    the kind."""
+
+    def test_chosen_by_its_words(self):
+        self.open("?practica=1&tipo=concepcion")
+        self.kind = "concepcion"
+        shown = seed_where("concepcion", lambda x: x["concepcion"] != "ninguno")
+        none = seed_where("concepcion", lambda x: x["concepcion"] == "ninguno")
+        cases = []
+        for seed in [shown, none]:
+            x = exercise(seed, "concepcion")
+            for choice in x["opciones"] + ["ninguno"]:
+                cases.append((seed, {"concepcion": choice},
+                              outcome("concepcion", x, {"concepcion": choice})))
+        cases.append((shown, {"concepcion": ""}, EMPTY))
+        self.check_answers("concepcion", cases)
+        # The choices as the question words them, "ninguno" last.
+        self.go_to(shown, "concepcion")
+        choices = [label.text.strip() for label in self.driver.find_elements(
+            By.CSS_SELECTOR, "#practica-concepciones label")]
+        question = self.text_of("#practica-pregunta")
+        self.assertEqual(len(choices), len(exercise(shown, "concepcion")["opciones"]) + 1)
+        self.assertEqual(choices[-1], "ninguno")
+        for choice in choices:
+            self.assertIn("«%s»" % choice, question)
+        for other in ["practica-copias-fila", "practica-casillas-fila"]:
+            self.assertFalse(self.field(other).is_displayed(), other)
+
+
 class Moments(PracticeTest):
     """«ver la traza» plays to the end of exactly the step asked, and marks
     the exercise seen; a run of the student's own that the exercise takes
@@ -406,6 +445,44 @@ class Moments(PracticeTest):
 
     def position(self):
         return int(re.match(r"suceso (\d+) de", self.text_of("#posicion")).group(1))
+
+    def position_and_total(self):
+        return tuple(map(int, re.match(r"suceso (\d+) de (\d+)", self.text_of("#posicion")).groups()))
+
+    def test_every_kind(self):
+        """Each kind's moment before any answer: the end of the step asked
+        (the first step of the first method that leaves the records so, for
+        «qué método fue»), or the end of the run."""
+        # The steps' bounds are the native build's at the median rank, which
+        # only Encontrar's steps depend on.
+        cases = {
+            "casillas": (lambda x: True, lambda x: (x["metodo"], x["paso"])),
+            "concepcion": (lambda x: True, lambda x: (x["metodo"], x["paso"])),
+            "metodo": (lambda x: x["productores"][0] != "Encontrar",
+                       lambda x: (x["productores"][0], x["primeros_pasos"][0])),
+        }
+        self.open("?practica=1&tipo=cuentas")
+        self.kind = "cuentas"
+        for kind in KINDS:
+            with self.subTest(kind=kind):
+                case, step_of = cases.get(kind, (lambda x: True, None))
+                seed = seed_where(kind, case)
+                x = exercise(seed, kind)
+                self.go_to(seed, kind)
+                self.field("ver-traza").click()
+                if step_of is None:
+                    played = lambda: self.position_and_total()[0] == self.position_and_total()[1]
+                    wanted = "the end of the run"
+                else:
+                    method, step = step_of(x)
+                    end = native("pasos", method, listed(x["claves"]))[step - 1]["hasta"]
+                    played = lambda: (self.text_of("#reproductor h2"), self.position()) == (
+                        method, end)
+                    wanted = "%s to the end of step %d, event %d" % (method, step, end)
+                try:
+                    self.wait_for(played, "", seconds=20)
+                except TimeoutException:
+                    self.fail("not played to %s: %s" % (wanted, self.text_of("#posicion")))
 
     def test_the_end_of_the_step_asked(self):
         # A step whose slots differ from the step before's, so that the bars

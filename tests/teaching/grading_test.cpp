@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ordvect/orders.h"
@@ -808,6 +809,65 @@ TEST(Grading, Misconception) {
 }
 
 // An answer the page could not have sent is refused, never graded.
+// An empty answer is no try, and says what it leaves out in the
+// question's terms: the slots asked for (MezclaDir's work area too), the
+// keys of an order and whether their count is asked, the two methods.
+TEST(Grading, AnEmptyAnswerSaysWhatItLeavesOut) {
+  using Said = std::function<std::string(const Exercise&)>;
+  const std::vector<std::tuple<Question, std::function<bool(const Exercise&)>, Said>> cases = {
+      {Question::slots_after_step, [](const Exercise& e) { return e.info->layout.work_area; },
+       [](const Exercise& e) {
+         return "Escriba las claves de las casillas 0 .. " + std::to_string(2 * e.keys.size() - 1) +
+                ".";
+       }},
+      {Question::slots_after_step,
+       [](const Exercise& e) { return e.info->method == ordvect::Method::Shell; },
+       [](const Exercise& e) {
+         return "Escriba las claves de las casillas 9 .. " + std::to_string(8 + e.keys.size()) +
+                ".";
+       }},
+      {Question::counts, [](const Exercise&) { return true; },
+       [](const Exercise&) { return std::string("Escriba las comparaciones y las copias."); }},
+      {Question::keys_for_count,
+       [](const Exercise& e) {
+         return of<teaching::kinds::KeysForCount>(e).target == CountTarget::most;
+       },
+       [](const Exercise& e) {
+         return "Escriba un orden de las claves 1 .. " + std::to_string(e.keys.size()) +
+                " y cuántas comparaciones hace.";
+       }},
+      {Question::keys_for_count,
+       [](const Exercise& e) {
+         return of<teaching::kinds::KeysForCount>(e).target == CountTarget::exactly;
+       },
+       [](const Exercise& e) {
+         return "Escriba un orden de las claves 1 .. " + std::to_string(e.keys.size()) + ".";
+       }},
+      {Question::fewer_copies, [](const Exercise&) { return true; },
+       [](const Exercise& e) {
+         return "Elija " + std::string(e.info->name) + ", " +
+                of<teaching::kinds::FewerCopies>(e).other->name + " o «ninguno».";
+       }},
+  };
+  for (const auto& [kind, wanted, said] : cases) {
+    const Exercise x = exercise_where(kind, wanted, teaching::question_name(kind));
+    SCOPED_TRACE(std::string(teaching::question_name(kind)) + ", " + x.info->name);
+    const teaching::Verdict v = teaching::grade_text(x, "{}");
+    EXPECT_EQ(v.outcome, Outcome::empty);
+    EXPECT_EQ(v.left_out, said(x));
+    EXPECT_NE(teaching::verdict_json(v).find(",\"falta\":\"" + said(x) + "\""), std::string::npos);
+  }
+  // Every kind says something, and only of an empty answer.
+  for (Question kind : teaching::all_questions()) {
+    const Exercise x = *teaching::practice_for(1, static_cast<int>(kind));
+    EXPECT_FALSE(teaching::grade_text(x, "{}").left_out.empty()) << teaching::question_name(kind);
+  }
+  const Exercise counts = *teaching::practice_for(1, static_cast<int>(Question::counts));
+  const teaching::Verdict tried =
+      teaching::grade_text(counts, "{\"comparaciones\":\"1\",\"copias\":\"\"}");
+  EXPECT_EQ(teaching::verdict_json(tried).find("\"falta\""), std::string::npos);
+}
+
 TEST(Grading, AnswersThatCannotBeRead) {
   const Exercise x = *teaching::practice_for(1, static_cast<int>(Question::counts));
   for (const char* answer : {"", "[1, 2]", "{\"comparaciones\": 45}", "{\"casillas\":\"1 2\"}",

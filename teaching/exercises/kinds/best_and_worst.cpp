@@ -211,6 +211,10 @@ class BestAndWorstKind final : public Kind {
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
+  std::string left_out(const Exercise&) const override {
+    return "Escriba las comparaciones sobre cada entrada y marque sus mejores y peores casos, o "
+           "«no depende del orden».";
+  }
   // Where the three orders tie, «no depende del orden» is the answer, and so
   // is every order named as both the best and the worst case.
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
@@ -247,17 +251,14 @@ class BestAndWorstKind final : public Kind {
   }
   std::string verdict_fields(const Verdict&) const override { return ""; }
 
-  // The orders' records and keys, as the question prints them.
+  std::string page_opening(const Exercise&) const override { return ""; }
+  // The worst orders, whose first «ver la traza» plays, and the orders
+  // shown, each a row of the page's form.
   std::string page_fields(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    std::string json = ",\"mejores\":" + json_strings(d.best_orders) +
-                       ",\"peores\":" + json_strings(d.worst_orders) +
-                       ",\"ordenes_n\":" + std::to_string(d.order_size) + ",\"ordenes_claves\":[";
-    for (std::size_t o = 0; o < d.order_counts.size(); ++o) {
-      json += (o > 0 ? "," : "") + std::string("{\"orden\":") +
-              json_string(d.order_counts[o].order) +
-              ",\"claves\":" + json_numbers(d.order_counts[o].keys) + "}";
-    }
+    std::string json = ",\"peores\":" + json_strings(d.worst_orders) + ",\"ordenes\":[";
+    for (std::size_t o = 0; o < d.order_counts.size(); ++o)
+      json += (o > 0 ? "," : "") + json_string(d.order_counts[o].order);
     return json + "]";
   }
 };

@@ -61,6 +61,9 @@ class CountsKind final : public Kind {
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
+  std::string left_out(const Exercise&) const override {
+    return "Escriba las comparaciones y las copias.";
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::string comparisons = trimmed(answer.text("comparaciones"));
     const std::string copies = trimmed(answer.text("copias"));
@@ -72,11 +75,8 @@ class CountsKind final : public Kind {
   }
   std::string verdict_fields(const Verdict&) const override { return ""; }
 
-  std::string page_fields(const Exercise& x) const override {
-    const Data& d = data_of<Data>(x);
-    return ",\"comparaciones\":" + std::to_string(d.counts.comparisons) +
-           ",\"copias\":" + std::to_string(d.counts.copies);
-  }
+  std::string page_opening(const Exercise& x) const override { return method_opening(x); }
+  std::string page_fields(const Exercise&) const override { return ""; }
 };
 
 }  // namespace

@@ -85,6 +85,10 @@ class FewerCopiesKind final : public Kind {
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
   // The exercise's own answer decides: on equal copies neither copies less.
+  std::string left_out(const Exercise& x) const override {
+    return "Elija " + std::string(x.info->name) + ", " + data_of<Data>(x).other->name +
+           " o «ninguno».";
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
     const std::string chosen = trimmed(answer.text("menos"));
@@ -104,11 +108,10 @@ class FewerCopiesKind final : public Kind {
   }
   std::string verdict_fields(const Verdict&) const override { return ""; }
 
+  std::string page_opening(const Exercise&) const override { return keys_opening(); }
+  // The other method, a choice of the form.
   std::string page_fields(const Exercise& x) const override {
-    const Data& d = data_of<Data>(x);
-    return ",\"otro\":" + json_string(d.other->name) +
-           ",\"copias_metodo\":" + std::to_string(d.copies) +
-           ",\"copias_otro\":" + std::to_string(d.other_copies);
+    return ",\"otro\":" + json_string(data_of<Data>(x).other->name);
   }
 };
 

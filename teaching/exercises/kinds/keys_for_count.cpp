@@ -66,8 +66,8 @@ const char* target_words(CountTarget target) {
 const char* target_name(CountTarget target) {
   switch (target) {
     case CountTarget::exactly: return "exactamente";
-    case CountTarget::most: return "mas";
-    case CountTarget::fewest: return "menos";
+    case CountTarget::most: return "mayor";
+    case CountTarget::fewest: return "menor";
   }
   return "";
 }
@@ -169,6 +169,11 @@ class KeysForCountKind final : public Kind {
            " una vez, separadas por espacios.";
   }
   // The order typed is run by the library: its count decides.
+  std::string left_out(const Exercise& x) const override {
+    return "Escriba un orden de las claves 1 .. " + std::to_string(x.keys.size()) +
+           (data_of<Data>(x).target == CountTarget::exactly ? "."
+                                                            : " y cuántas comparaciones hace.");
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
     const std::vector<std::string> typed = words(answer.text("orden"));
@@ -183,6 +188,7 @@ class KeysForCountKind final : public Kind {
                         " una vez; por ejemplo " + keys_text(d.example) + ", con " +
                         std::to_string(wanted) + " comparaciones");
     } else {
+      v.order = *order;
       v.order_comparisons = comparisons_of(*x.info, *order, x.rank);
       if (*v.order_comparisons != wanted) {
         v.wrong.push_back("sobre ese orden " + std::string(x.info->name) + " hace " +
@@ -202,16 +208,18 @@ class KeysForCountKind final : public Kind {
       v.wrong.push_back(expected + ", no " + told);
   }
   std::string verdict_fields(const Verdict& v) const override {
-    return ",\"comparaciones_del_orden\":" +
-           (v.order_comparisons ? std::to_string(*v.order_comparisons) : "null");
+    if (!v.order_comparisons) return ",\"orden_escrito\":null,\"comparaciones_del_orden\":null";
+    return ",\"orden_escrito\":" + json_numbers(v.order) +
+           ",\"comparaciones_del_orden\":" + std::to_string(*v.order_comparisons);
   }
 
+  std::string page_opening(const Exercise&) const override { return ""; }
+  // The target, which the form asks a count for (the most and the fewest),
+  // and an order that meets it, which «ver la traza» plays.
   std::string page_fields(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
     return ",\"objetivo\":\"" + std::string(target_name(d.target)) +
-           "\",\"objetivo_comparaciones\":" + std::to_string(d.target_comparisons) +
-           ",\"ejemplo\":" + json_numbers(d.example) + ",\"menos\":" + std::to_string(d.fewest) +
-           ",\"mas\":" + std::to_string(d.most);
+           "\",\"ejemplo\":" + json_numbers(d.example);
   }
 };
 

@@ -79,6 +79,8 @@ class Kind {
   virtual bool letters_required(const Exercise& x) const = 0;
   // How to write the answer, shown with the question ("" for nothing).
   virtual std::string answer_rule(const Exercise& x) const = 0;
+  // What an empty answer leaves out, said after the verdict: "Escriba ...".
+  virtual std::string left_out(const Exercise& x) const = 0;
   // Reads the answer's members and marks v; leaves v empty when nothing was
   // answered.
   virtual void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const = 0;
@@ -86,6 +88,9 @@ class Kind {
   virtual std::string verdict_fields(const Verdict& v) const = 0;
 
   // --- the page ---
+  // What the page's practice says before the question, where it shows the
+  // keys above it: "" where it shows none.
+  virtual std::string page_opening(const Exercise& x) const = 0;
   // The exercise's own members for the page, each after a comma.
   virtual std::string page_fields(const Exercise& x) const = 0;
 };

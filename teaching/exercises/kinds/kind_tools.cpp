@@ -118,6 +118,15 @@ std::vector<Paragraph> keys_alone(const Exercise& x) {
           {spaced(x.input, "  "), Paragraph::slots}};
 }
 
+std::string method_opening(const Exercise& x) {
+  return "Método " + std::string(x.info->name) +
+         " sobre estas claves (las repetidas llevan una letra por su orden). ";
+}
+
+std::string keys_opening() {
+  return "Las claves, en el orden de entrada (las repetidas llevan una letra por su orden). ";
+}
+
 void add_worked_steps(std::vector<Paragraph>& paragraphs, const std::vector<WorkedStep>& worked,
                       bool with_counts) {
   for (const WorkedStep& step : worked) {

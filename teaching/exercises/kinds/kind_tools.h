@@ -44,6 +44,10 @@ std::string counts_text(const ordvect::Counts& counts);
 std::vector<Paragraph> method_and_keys(const Exercise& x);
 // The keys alone, in the order of input.
 std::vector<Paragraph> keys_alone(const Exercise& x);
+// The page's practice before a question on the method's run on the keys,
+// and before one on the keys alone.
+std::string method_opening(const Exercise& x);
+std::string keys_opening();
 // The slots after each step, with the counts so far when asked.
 void add_worked_steps(std::vector<Paragraph>& paragraphs, const std::vector<WorkedStep>& worked,
                       bool with_counts);

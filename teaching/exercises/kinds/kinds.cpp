@@ -9,7 +9,7 @@ namespace teaching {
 
 const std::vector<const Kind*>& all_kinds() {
   static const std::vector<const Kind*> kinds = [] {
-    const std::vector<const Kind*> table = {
+    std::vector<const Kind*> table = {
         &slots_after_step_kind(), &counts_kind(),       &stability_kind(),
         &rank_cycles_kind(),      &which_method_kind(), &keys_for_count_kind(),
         &best_and_worst_kind(),   &fewer_copies_kind(), &misconception_kind()};

@@ -239,6 +239,9 @@ class MisconceptionKind final : public Kind {
            std::string(x.info->name) + ".";
   }
   // The misconception chosen by its name, or "ninguno" for slots without one.
+  std::string left_out(const Exercise&) const override {
+    return "Elija el error que muestran las casillas del alumno, o «ninguno».";
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
     const std::string chosen = trimmed(answer.text("concepcion"));
@@ -259,24 +262,22 @@ class MisconceptionKind final : public Kind {
   }
   std::string verdict_fields(const Verdict&) const override { return ""; }
 
+  std::string page_opening(const Exercise& x) const override { return method_opening(x); }
   // The student's slots, the choices (the method's misconceptions by name,
   // then "ninguno"), the right one and the slots where the student's differ
   // from the method's.
+  // The choices (the method's misconceptions by name, as the question words
+  // them, then "ninguno"), and where «ver la traza» stops: the end of the
+  // step asked.
   std::string page_fields(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    std::string json = ",\"paso\":" + std::to_string(d.step) +
-                       ",\"nombre_paso\":" + json_string(d.step_name) +
-                       ",\"fin_paso\":" + std::to_string(d.step_end_event) +
-                       ",\"casillas\":" + json_strings(d.slots) +
-                       ",\"escritas\":" + json_strings(d.written) + ",\"concepcion\":" +
-                       json_string(d.misconception != nullptr ? d.misconception->name : "ninguno") +
-                       ",\"opciones\":[";
+    std::string json = ",\"opciones\":[";
     for (const MisconceptionInfo* m : d.misconceptions) {
       json += "{\"id\":" + json_string(m->name) +
               ",\"texto\":" + json_string(misconception_choice(*m)) + "},";
     }
-    return json + "{\"id\":\"ninguno\",\"texto\":\"ninguno\"}],\"difieren\":" +
-           json_numbers(d.differing_slots);
+    return json + "{\"id\":\"ninguno\",\"texto\":\"ninguno\"}],\"fin_paso\":" +
+           std::to_string(d.step_end_event);
   }
 };
 

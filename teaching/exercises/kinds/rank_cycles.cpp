@@ -2,7 +2,6 @@
 // returns.
 #include "exercises/kinds/kind_tools.h"
 #include "grading/answer_reading.h"
-#include "teaching/json/json.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {
@@ -104,6 +103,10 @@ class RankCyclesKind final : public Kind {
     return "Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
            "devuelve: Encontrar puede cambiar de orden las claves iguales.";
   }
+  std::string left_out(const Exercise&) const override {
+    return "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que "
+           "devuelve.";
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
     std::vector<std::vector<std::string>> typed;
@@ -137,13 +140,8 @@ class RankCyclesKind final : public Kind {
     return json + "],\"primer_ciclo_mal\":" + std::to_string(v.first_wrong_cycle);
   }
 
-  std::string page_fields(const Exercise& x) const override {
-    const Data& d = data_of<Data>(x);
-    std::string json = ",\"ciclos\":[";
-    for (std::size_t c = 0; c < d.cycles.size(); ++c)
-      json += (c > 0 ? "," : "") + json_strings(d.cycles[c]);
-    return json + "],\"devuelto\":" + json_string(d.returned);
-  }
+  std::string page_opening(const Exercise& x) const override { return method_opening(x); }
+  std::string page_fields(const Exercise&) const override { return ""; }
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 // every sort; a step with no event is never asked.
 #include "exercises/kinds/kind_tools.h"
 #include "grading/answer_reading.h"
-#include "teaching/json/json.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {
@@ -75,6 +74,9 @@ class SlotsAfterStepKind final : public Kind {
            " no cambia de orden las claves iguales; si escribe una letra, ha de ser la del "
            "registro.";
   }
+  std::string left_out(const Exercise& x) const override {
+    return "Escriba las claves de " + slots_named(x) + ".";
+  }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::vector<std::string> typed = words(answer.text("casillas"));
     if (typed.empty()) return;
@@ -90,11 +92,10 @@ class SlotsAfterStepKind final : public Kind {
     return ",\"casillas\":" + marks_json(v.slots);
   }
 
+  std::string page_opening(const Exercise& x) const override { return method_opening(x); }
+  // Where «ver la traza» stops: the end of the step asked.
   std::string page_fields(const Exercise& x) const override {
-    const Data& d = data_of<Data>(x);
-    return ",\"paso\":" + std::to_string(d.step) + ",\"nombre_paso\":" + json_string(d.step_name) +
-           ",\"fin_paso\":" + std::to_string(d.step_end_event) +
-           ",\"casillas\":" + json_strings(d.slots);
+    return ",\"fin_paso\":" + std::to_string(data_of<Data>(x).step_end_event);
   }
 };
 

@@ -6,7 +6,6 @@
 
 #include "exercises/kinds/kind_tools.h"
 #include "grading/answer_reading.h"
-#include "teaching/json/json.h"
 
 namespace teaching {
 namespace {
@@ -92,6 +91,7 @@ class StabilityKind final : public Kind {
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
+  std::string left_out(const Exercise&) const override { return "Elija «sí» o «no»."; }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::optional<bool> kept = answer.yes_or_no("mantiene_orden");
     if (!kept) return;
@@ -105,12 +105,8 @@ class StabilityKind final : public Kind {
   }
   std::string verdict_fields(const Verdict&) const override { return ""; }
 
-  std::string page_fields(const Exercise& x) const override {
-    const Data& d = data_of<Data>(x);
-    return ",\"primera_igual\":" + json_string(d.first_equal) +
-           ",\"segunda_igual\":" + json_string(d.second_equal) +
-           ",\"mantiene_orden\":" + (d.kept_order ? "true" : "false");
-  }
+  std::string page_opening(const Exercise& x) const override { return method_opening(x); }
+  std::string page_fields(const Exercise&) const override { return ""; }
 };
 
 }  // namespace

@@ -222,6 +222,9 @@ class WhichMethodKind final : public Kind {
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
+  std::string left_out(const Exercise&) const override {
+    return "Marque los métodos que pueden haber dejado los registros así, con sus etapas.";
+  }
   // The methods ticked, among those the question names, and for each one
   // that leaves the state the stages after which it does.
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
@@ -269,9 +272,12 @@ class WhichMethodKind final : public Kind {
     return ",\"faltan\":" + json_strings(v.missing) + ",\"sobran\":" + json_strings(v.extra);
   }
 
+  std::string page_opening(const Exercise&) const override { return keys_opening(); }
+  // Each method that leaves the state and its first step that does, for
+  // «ver la traza» to play; the methods named, each a row of the form.
   std::string page_fields(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    std::string json = ",\"estado\":" + json_strings(d.state) + ",\"productores\":[";
+    std::string json = ",\"productores\":[";
     for (std::size_t p = 0; p < d.producers.size(); ++p) {
       json += (p > 0 ? "," : "") + std::string("{\"metodo\":") +
               json_string(d.producers[p].info->name) +

@@ -74,7 +74,8 @@ struct Verdict {
   std::string method;
   // Each part that is wrong, with what was expected.
   std::vector<std::string> wrong;
-  std::string problem;  // refused: why
+  std::string problem;   // refused: why
+  std::string left_out;  // empty: what it leaves out, "Escriba las ..."
   // slots_after_step: every slot asked for; rank_cycles: every cycle's slots,
   // and the first cycle that is wrong, from 1 (0: none).
   std::vector<SlotMark> slots;
@@ -82,7 +83,8 @@ struct Verdict {
   int first_wrong_cycle = 0;
   // which_method: the methods left out and those ticked that do not apply.
   std::vector<std::string> missing, extra;
-  // keys_for_count: the comparisons on the order typed, when it is one.
+  // keys_for_count: the order typed, when it is one, and its comparisons.
+  std::vector<Clave> order;
   std::optional<std::int64_t> order_comparisons;
 };
 
@@ -94,9 +96,11 @@ Verdict grade_text(const Exercise& x, const std::string& answer_json);
 // no verdict.
 std::string verdict_text(const Verdict& verdict);
 // The verdict for the page: "veredicto" (the outcome's name), "tipo",
-// "metodo", "texto", "mal" (the wrong parts), and per kind "casillas",
+// "metodo", "texto", "mal" (the wrong parts), for an empty answer "falta"
+// (what it leaves out, to say after "texto"), and per kind "casillas",
 // "ciclos" and "primer_ciclo_mal", "faltan" and "sobran", or
-// "comparaciones_del_orden" (null when the order typed is none).
+// "orden_escrito" and "comparaciones_del_orden" (both null when the order
+// typed is none).
 std::string verdict_json(const Verdict& verdict);
 
 }  // namespace teaching
