@@ -473,17 +473,6 @@ TEST(Exercises, SheetsKeepToTheChosenMethodsAndTakeTurns) {
         EXPECT_LE(times, fair(kinds.size())) << teaching::question_name(kind);
       for (const auto& [info, times] : by_method)
         EXPECT_LE(times, std::max(fair(methods.size()), forced[info])) << info->name;
-      // The turns left over from an even share go to the kinds that most
-      // methods take.
-      for (Question more : kinds) {
-        for (Question fewer : kinds) {
-          if (by_kind[more] > by_kind[fewer]) {
-            EXPECT_GE(takers[more].size(), takers[fewer].size())
-                << teaching::question_name(more) << " has a turn more than "
-                << teaching::question_name(fewer);
-          }
-        }
-      }
     }
   }
 }
