@@ -25,6 +25,10 @@ const char* question_name(Question question) {
   return kind_of(question).name();
 }
 
+const char* question_english_name(Question question) {
+  return kind_of(question).english_name();
+}
+
 bool applies(Question question, const ordvect::MethodInfo& info) {
   return kind_of(question).applies(info);
 }

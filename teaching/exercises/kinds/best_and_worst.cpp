@@ -125,6 +125,7 @@ class BestAndWorstKind final : public Kind {
  public:
   Question question() const override { return Question::best_and_worst; }
   const char* name() const override { return "ordenes"; }
+  const char* english_name() const override { return "orders"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
   bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
     return applies(info);

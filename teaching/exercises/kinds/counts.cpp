@@ -12,6 +12,7 @@ class CountsKind final : public Kind {
  public:
   Question question() const override { return Question::counts; }
   const char* name() const override { return "cuentas"; }
+  const char* english_name() const override { return "counts"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
   bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
     return applies(info);

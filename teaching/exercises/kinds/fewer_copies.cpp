@@ -17,6 +17,7 @@ class FewerCopiesKind final : public Kind {
  public:
   Question question() const override { return Question::fewer_copies; }
   const char* name() const override { return "copias"; }
+  const char* english_name() const override { return "copies"; }
   bool applies(const ordvect::MethodInfo& info) const override { return !info.selects(); }
   bool applies_among(const ordvect::MethodInfo& info, const Methods& sheet) const override {
     if (!applies(info)) return false;

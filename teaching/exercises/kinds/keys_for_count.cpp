@@ -101,6 +101,7 @@ class KeysForCountKind final : public Kind {
  public:
   Question question() const override { return Question::keys_for_count; }
   const char* name() const override { return "claves"; }
+  const char* english_name() const override { return "keys"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
   bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
     return applies(info);

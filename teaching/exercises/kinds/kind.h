@@ -43,6 +43,8 @@ class Kind {
   virtual Question question() const = 0;
   // As --tipos and the page's address name it ("casillas" ...).
   virtual const char* name() const = 0;
+  // As --kinds names it under an English locale ("slots" ...).
+  virtual const char* english_name() const = 0;
   virtual bool applies(const ordvect::MethodInfo& info) const = 0;
   // On a sheet of these methods (empty: all of them).
   virtual bool applies_among(const ordvect::MethodInfo& info, const Methods& sheet) const = 0;

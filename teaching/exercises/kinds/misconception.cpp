@@ -151,6 +151,7 @@ class MisconceptionKind final : public Kind {
  public:
   Question question() const override { return Question::misconception; }
   const char* name() const override { return "concepcion"; }
+  const char* english_name() const override { return "misconception"; }
   bool applies(const ordvect::MethodInfo& info) const override {
     const auto shown = misconceptions_of(info.method);
     return std::any_of(shown.begin(), shown.end(),

@@ -30,6 +30,7 @@ class RankCyclesKind final : public Kind {
  public:
   Question question() const override { return Question::rank_cycles; }
   const char* name() const override { return "ciclos"; }
+  const char* english_name() const override { return "cycles"; }
   bool applies(const ordvect::MethodInfo& info) const override { return info.selects(); }
   bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
     return applies(info);

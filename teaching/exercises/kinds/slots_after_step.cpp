@@ -26,6 +26,7 @@ class SlotsAfterStepKind final : public Kind {
  public:
   Question question() const override { return Question::slots_after_step; }
   const char* name() const override { return "casillas"; }
+  const char* english_name() const override { return "slots"; }
   bool applies(const ordvect::MethodInfo& info) const override { return !info.selects(); }
   bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
     return applies(info);

@@ -41,6 +41,7 @@ class StabilityKind final : public Kind {
  public:
   Question question() const override { return Question::stability; }
   const char* name() const override { return "estabilidad"; }
+  const char* english_name() const override { return "stability"; }
   bool applies(const ordvect::MethodInfo& info) const override {
     return !info.selects() && !info.is_stable();
   }

@@ -128,6 +128,7 @@ class WhichMethodKind final : public Kind {
  public:
   Question question() const override { return Question::which_method; }
   const char* name() const override { return "metodo"; }
+  const char* english_name() const override { return "method"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
   bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
     return applies(info);

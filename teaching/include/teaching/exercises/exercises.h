@@ -46,6 +46,8 @@ enum class Question {
 
 // The kinds by the names that --tipos takes ("casillas", "cuentas" ...).
 const char* question_name(Question question);
+// The names that --kinds takes beside them ("slots", "counts" ...).
+const char* question_english_name(Question question);
 const std::vector<Question>& all_questions();
 // Whether the question can be asked of the method (stability only of an
 // unstable sort, cycles only of Encontrar, misconceptions only of a method
