@@ -95,6 +95,7 @@ std::string state_text(const Exercise& x, const Data& d) {
 // "3, 5 y 7".
 std::string steps_listed(const std::vector<int>& steps) {
   std::vector<std::string> numbers;
+  numbers.reserve(steps.size());
   for (int step : steps)
     numbers.push_back(std::to_string(step));
   return listed(numbers, " y ");
