@@ -512,6 +512,7 @@ int run_students(const Options& options) {
     teaching::SheetRequest request = sheet_request(options);
     request.seed = keys.seed_of(student);
     request.code = keys.code_of(student);
+    request.sheet = student;
     if (!options.student_names.empty())
       request.student = options.student_names[static_cast<std::size_t>(student - 1)];
     std::vector<teaching::Exercise> exercises = teaching::make_exercises(request);

@@ -22,22 +22,6 @@ const std::vector<FormatName>& sheet_formats() {
   return formats;
 }
 
-// The kinds of question by the names that --kinds takes beside --tipos'.
-const char* english_kind_name(Question kind) {
-  switch (kind) {
-    case Question::slots_after_step: return "slots";
-    case Question::counts: return "counts";
-    case Question::stability: return "stability";
-    case Question::rank_cycles: return "cycles";
-    case Question::which_method: return "method";
-    case Question::keys_for_count: return "keys";
-    case Question::best_and_worst: return "orders";
-    case Question::fewer_copies: return "copies";
-    case Question::misconception: return "misconception";
-  }
-  return "";
-}
-
 }  // namespace
 
 const NameTable<ordvect::MethodInfo> kMethodNames{
@@ -55,13 +39,14 @@ const NameTable<OrderInfo> kOrderNames{tr_noop("orden desconocido: %1"),
                                        [](const OrderInfo& order) { return order.name; },
                                        [](const OrderInfo& order) { return order.english_name; },
                                        false};
-const NameTable<Question> kKindNames{tr_noop("tipo de pregunta desconocido: %1"),
-                                     tr_noop("tipo de pregunta repetido: %1"),
-                                     tr_noop("tipos de pregunta"),
-                                     all_questions,
-                                     [](const Question& kind) { return question_name(kind); },
-                                     [](const Question& kind) { return english_kind_name(kind); },
-                                     true};
+const NameTable<Question> kKindNames{
+    tr_noop("tipo de pregunta desconocido: %1"),
+    tr_noop("tipo de pregunta repetido: %1"),
+    tr_noop("tipos de pregunta"),
+    all_questions,
+    [](const Question& kind) { return question_name(kind); },
+    [](const Question& kind) { return teaching::question_english_name(kind); },
+    true};
 const NameTable<FormatName> kFormatNames{tr_noop("formato desconocido: %1"),
                                          tr_noop("formato repetido: %1"),
                                          tr_noop("formatos"),

@@ -4,65 +4,38 @@
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <stdexcept>
 #include <utility>
 
-#include "exercise_kinds.h"
-#include "teaching/trace/narration.h"
+#include "exercises/kinds/kind_tools.h"
 
 namespace teaching {
 
 const std::vector<Question>& all_questions() {
-  static const std::vector<Question> all = {
-      Question::slots_after_step, Question::counts,       Question::stability,
-      Question::rank_cycles,      Question::which_method, Question::keys_for_count,
-      Question::best_and_worst,   Question::fewer_copies, Question::misconception};
+  static const std::vector<Question> all = [] {
+    std::vector<Question> questions;
+    for (const Kind* kind : all_kinds())
+      questions.push_back(kind->question());
+    return questions;
+  }();
   return all;
 }
 
 const char* question_name(Question question) {
-  switch (question) {
-    case Question::slots_after_step: return "casillas";
-    case Question::counts: return "cuentas";
-    case Question::stability: return "estabilidad";
-    case Question::rank_cycles: return "ciclos";
-    case Question::which_method: return "metodo";
-    case Question::keys_for_count: return "claves";
-    case Question::best_and_worst: return "ordenes";
-    case Question::fewer_copies: return "copias";
-    case Question::misconception: return "concepcion";
-  }
-  return "";
+  return kind_of(question).name();
 }
 
-// A stable method always keeps equal keys in order: asking would give the
-// answer away.
+const char* question_english_name(Question question) {
+  return kind_of(question).english_name();
+}
+
 bool applies(Question question, const ordvect::MethodInfo& info) {
-  switch (question) {
-    case Question::slots_after_step:
-    case Question::stability:
-      return !info.selects() && (question != Question::stability || !info.is_stable());
-    case Question::rank_cycles: return info.selects();
-    case Question::fewer_copies: return !info.selects();
-    case Question::misconception: {
-      const auto shown = misconceptions_of(info.method);
-      return std::any_of(shown.begin(), shown.end(),
-                         [](const MisconceptionInfo* m) { return m->shown_by_slots; });
-    }
-    case Question::counts:
-    case Question::which_method:
-    case Question::keys_for_count:
-    case Question::best_and_worst: return true;
-  }
-  return false;
+  return kind_of(question).applies(info);
 }
 
 bool applies(Question question, const ordvect::MethodInfo& info,
              const std::vector<const ordvect::MethodInfo*>& methods) {
-  if (!applies(question, info)) return false;
-  if (question != Question::fewer_copies || methods.empty()) return true;
-  return std::any_of(methods.begin(), methods.end(), [&](const ordvect::MethodInfo* other) {
-    return other != &info && !other->selects();
-  });
+  return kind_of(question).applies_among(info, methods);
 }
 
 std::vector<std::string> labels_after(const Trace& trace, std::size_t events) {
@@ -80,129 +53,15 @@ std::vector<std::string> labels_after(const Trace& trace, std::size_t events) {
 
 namespace {
 
-// Five to twelve small keys, some of them repeated (fewer values than keys).
-std::vector<Clave> exercise_keys(Draw& draw, int sizes = 8) {
-  const int n = 5 + draw.below(sizes);
-  const int values = std::max(3, 2 * n / 3);
-  std::vector<Clave> keys(static_cast<std::size_t>(n));
-  for (Clave& key : keys)
-    key = static_cast<Clave>(1 + draw.below(values));
-  return keys;
-}
-
-int position_of(const std::vector<int>& records, int record) {
-  return static_cast<int>(std::find(records.begin(), records.end(), record) - records.begin());
-}
-
-void answer_stability(Exercise& x, const Trace& trace, Draw& draw) {
-  std::map<Clave, std::vector<int>> records_of;  // the records (from 1) with each key
-  for (std::size_t i = 0; i < x.keys.size(); ++i)
-    records_of[x.keys[i]].push_back(static_cast<int>(i) + 1);
-  std::vector<Clave> repeated;
-  for (const auto& [key, records] : records_of) {
-    if (records.size() > 1) repeated.push_back(key);
-  }
-  const Clave key =
-      repeated[static_cast<std::size_t>(draw.below(static_cast<int>(repeated.size())))];
-  const int first = records_of[key][0], second = records_of[key][1];
-  x.first_equal = std::to_string(key) + trace.tags[static_cast<std::size_t>(first)];
-  x.second_equal = std::to_string(key) + trace.tags[static_cast<std::size_t>(second)];
-  // Only the record slots count: sentinels and the work area hold copies.
-  const std::vector<int> all = records_after(trace, trace.events.size());
-  const auto begin = all.begin() + trace.groups.sentinels;
-  const std::vector<int> records(begin, begin + trace.groups.records);
-  x.kept_order = position_of(records, first) < position_of(records, second);
-}
-
-void answer_rank(Exercise& x, const Trace& trace) {
-  for (const TraceStep& step : trace.steps) {
-    if (step.kind() == ordvect::StepKind::rank_cycle)
-      x.cycles.push_back(labels_after(trace, step.end_event));
-  }
-  x.returned =
-      std::to_string(trace.result.clave) + trace.tags[static_cast<std::size_t>(trace.result.valor)];
-}
-
-// The slots and the counts so far after each step, up to the one numbered
-// `last` (every step with no limit).
-std::vector<Exercise::WorkedStep> worked_steps(const Trace& trace, int last = 1 << 30) {
-  std::vector<Exercise::WorkedStep> worked;
-  for (const TraceStep& step : trace.steps) {
-    if (step.number > last) break;
-    const ordvect::Counts counts =
-        step.end_event == 0 ? ordvect::Counts{} : trace.events[step.end_event - 1].counts;
-    worked.push_back(
-        {step.number, step_name(trace, step), labels_after(trace, step.end_event), counts});
-  }
-  return worked;
-}
-
-// The step asked about, the slots after it and the steps worked up to it.
-void answer_step(Exercise& x, const Trace& trace, const TraceStep& step) {
-  x.step = step.number;
-  x.step_name = step_name(trace, step);
-  x.step_mark = step.mark;
-  x.step_end_event = step.end_event;
-  x.slots = labels_after(trace, x.step_end_event);
-  x.worked = worked_steps(trace, x.step);
-}
-
-// The exercise's keys, rank and run; for a question on which method left a
-// state, keys on which the method leaves one worth asking about.
-Trace draw_input(Exercise& x, const Methods& methods, Draw& draw) {
-  for (int attempt = 0;; ++attempt) {
-    if (x.question == Question::misconception) {
-      draw_misconception(x, draw);
-    } else {
-      x.keys = exercise_keys(draw);
-      const int n = static_cast<int>(x.keys.size());
-      x.rank = static_cast<Indice>(x.info->selects() ? draw.below(n) : n / 2);
-    }
-    Trace trace = record_trace(*x.info, x.keys, x.rank);
-    x.input.clear();
-    for (std::size_t i = 0; i < x.keys.size(); ++i)
-      x.input.push_back(std::to_string(x.keys[i]) + trace.tags[i + 1]);
-    if (x.question != Question::which_method) return trace;
-    answer_which_method(x, trace, methods, draw);
-    if (!x.state.empty() || attempt == 100) return trace;
-  }
-}
-
 Exercise make_one(int number, Question question, const ordvect::MethodInfo& info,
                   const Methods& methods, Draw& draw) {
   Exercise x{};
   x.number = number;
   x.question = question;
   x.info = &info;
-  const Trace trace = draw_input(x, methods, draw);
-  x.final_slots = labels_after(trace, trace.events.size());
-  x.counts = trace.events.empty() ? ordvect::Counts{} : trace.events.back().counts;
-  if (question == Question::counts) x.worked = worked_steps(trace);
-  if (question == Question::keys_for_count) {
-    // The question gives the keys 1 .. n and asks for their order.
-    answer_keys_for_count(x, draw);
-    x.input.clear();
-    x.final_slots.clear();
-  }
-  if (question == Question::best_and_worst) answer_best_and_worst(x, draw);
-  if (question == Question::fewer_copies) answer_fewer_copies(x, methods, draw);
-  if (question == Question::slots_after_step) {
-    // A step with no event (Shell's pass with an increment of N or more)
-    // would be a question with nothing to do.
-    std::vector<const TraceStep*> steps;
-    for (const TraceStep& step : trace.steps) {
-      if (step.end_event > step.first_event) steps.push_back(&step);
-    }
-    answer_step(x, trace,
-                *steps[static_cast<std::size_t>(draw.below(static_cast<int>(steps.size())))]);
-  } else if (question == Question::misconception) {
-    answer_step(x, trace, trace.steps[static_cast<std::size_t>(x.step - 1)]);
-    answer_misconception(x, trace);
-  } else if (question == Question::stability) {
-    answer_stability(x, trace, draw);
-  } else if (question == Question::rank_cycles) {
-    answer_rank(x, trace);
-  }
+  kind_of(question).make(x, methods, draw);
+  if (x.data.index() + 1 != static_cast<std::size_t>(question))
+    throw std::logic_error("teaching: a kind made another kind's data");
   return x;
 }
 
@@ -229,17 +88,35 @@ Methods all_methods_listed() {
   return methods;
 }
 
-// What a sheet asks: each kind as often as the others, give or take one
-// (the extra turns go to the kinds that most methods can take), in turns;
-// then, the kinds that fewest methods take first, each exercise to the
-// method least asked so far, and least asked that kind.
+// What a sheet asks: each kind as often as the others, give or take one,
+// in turns; then, the kinds that fewest methods take first, each exercise to
+// the method least asked so far, and least asked that kind.  The extra turns
+// of a count that the kinds do not divide go round the kinds from one sheet
+// to the next (by the sheet's number in its class, or by its seed alone), so
+// that a class, or a run of seeds, asks each kind as often as the others too.
 struct Turn {
   Question kind;
   const ordvect::MethodInfo* info;
 };
 
+// How many turns each kind gets; `kinds` in their fixed order.
+std::map<Question, int> turns_per_kind(int count, const std::vector<Question>& kinds,
+                                       unsigned sheet) {
+  const int n = static_cast<int>(kinds.size());
+  const int extra = count % n;
+  const auto first_extra =
+      static_cast<int>(sheet * static_cast<unsigned>(extra) % static_cast<unsigned>(n));
+  std::map<Question, int> left;
+  for (int k = 0; k < n; ++k) {
+    const bool gets_extra = (k - first_extra + n) % n < extra;
+    left[kinds[static_cast<std::size_t>(k)]] = count / n + (gets_extra ? 1 : 0);
+  }
+  return left;
+}
+
 std::vector<Turn> sheet_turns(int count, std::vector<Question> kinds, Methods methods,
-                              const Methods& chosen, Draw& draw) {
+                              const Methods& chosen, unsigned sheet, Draw& draw) {
+  std::map<Question, int> left = turns_per_kind(count, kinds, sheet);
   shuffle(kinds, draw);
   shuffle(methods, draw);
   const auto takers = [&](Question kind) {
@@ -247,13 +124,6 @@ std::vector<Turn> sheet_turns(int count, std::vector<Question> kinds, Methods me
       return applies(kind, *info, chosen);
     });
   };
-  std::vector<Question> by_takers = kinds;
-  std::stable_sort(by_takers.begin(), by_takers.end(),
-                   [&](Question a, Question b) { return takers(a) > takers(b); });
-  const int n = static_cast<int>(kinds.size());
-  std::map<Question, int> left;
-  for (int k = 0; k < n; ++k)
-    left[by_takers[static_cast<std::size_t>(k)]] = count / n + (k < count % n ? 1 : 0);
   std::vector<Turn> turns;
   while (static_cast<int>(turns.size()) < count) {
     for (Question kind : kinds) {
@@ -301,7 +171,8 @@ std::vector<Exercise> make_exercises(const SheetRequest& request) {
   if (methods.empty()) return {};
   std::sort(kinds.begin(), kinds.end());
   std::vector<Exercise> exercises;
-  for (const Turn& turn : sheet_turns(request.count, kinds, methods, chosen, draw)) {
+  const unsigned sheet = request.sheet > 0 ? static_cast<unsigned>(request.sheet) : request.seed;
+  for (const Turn& turn : sheet_turns(request.count, kinds, methods, chosen, sheet, draw)) {
     const int number = static_cast<int>(exercises.size()) + 1;
     exercises.push_back(make_one(number, turn.kind, *turn.info, chosen, draw));
   }

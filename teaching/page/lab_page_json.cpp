@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "exercises/kinds/kind.h"
 #include "ordvect/contract.h"
 #include "teaching/answers/typed_input.h"
 #include "teaching/exercises/exercise_text.h"
@@ -114,81 +115,14 @@ std::string growth_json(const ordvect::MethodInfo& info, Order order, unsigned s
   return json.str();
 }
 
-namespace {
-
-const char* target_name(CountTarget target) {
-  switch (target) {
-    case CountTarget::exactly: return "exactamente";
-    case CountTarget::most: return "mas";
-    case CountTarget::fewest: return "menos";
-  }
-  return "";
-}
-
-// A question on a misconception: the student's slots, the choices (the
-// method's misconceptions by name, then "ninguno"), the right one and the
-// slots where the student's differ from the method's.
-void misconception_fields(std::ostream& json, const Exercise& x) {
-  json << ",\"escritas\":" << json_strings(x.written) << ",\"concepcion\":"
-       << json_string(x.misconception != nullptr ? x.misconception->name : "ninguno")
-       << ",\"opciones\":[";
-  for (const MisconceptionInfo* m : x.misconceptions) {
-    json << "{\"id\":" << json_string(m->name)
-         << ",\"texto\":" << json_string(misconception_choice(*m)) << "},";
-  }
-  json << "{\"id\":\"ninguno\",\"texto\":\"ninguno\"}],\"difieren\":"
-       << json_numbers(x.differing_slots);
-}
-
-// The fields of each kind of question; the page reads those of its kind.
-void kind_fields(std::ostream& json, const Exercise& x) {
-  json << ",\"paso\":" << x.step << ",\"nombre_paso\":" << json_string(x.step_name)
-       << ",\"fin_paso\":" << x.step_end_event << ",\"casillas\":" << json_strings(x.slots)
-       << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
-       << ",\"primera_igual\":" << json_string(x.first_equal)
-       << ",\"segunda_igual\":" << json_string(x.second_equal)
-       << ",\"mantiene_orden\":" << (x.kept_order ? "true" : "false") << ",\"ciclos\":[";
-  for (std::size_t c = 0; c < x.cycles.size(); ++c)
-    json << (c > 0 ? "," : "") << json_strings(x.cycles[c]);
-  json << "],\"devuelto\":" << json_string(x.returned) << ",\"estado\":" << json_strings(x.state)
-       << ",\"productores\":[";
-  for (std::size_t p = 0; p < x.producers.size(); ++p) {
-    json << (p > 0 ? "," : "") << "{\"metodo\":" << json_string(x.producers[p].info->name)
-         << ",\"paso\":" << x.producers[p].step << '}';
-  }
-  json << "],\"objetivo\":\"" << target_name(x.target)
-       << "\",\"objetivo_comparaciones\":" << x.target_comparisons
-       << ",\"ejemplo\":" << json_numbers(x.example) << ",\"menos\":" << x.fewest
-       << ",\"mas\":" << x.most << ",\"mejores\":" << json_strings(x.best_orders)
-       << ",\"peores\":" << json_strings(x.worst_orders)
-       << ",\"otro\":" << json_string(x.other ? x.other->name : "")
-       << ",\"copias_metodo\":" << x.copies << ",\"copias_otro\":" << x.other_copies;
-  // What the questions print that the page shows with them: the methods
-  // named, the orders' records and keys.
-  json << ",\"candidatos\":[";
-  for (std::size_t c = 0; c < x.candidates.size(); ++c)
-    json << (c > 0 ? "," : "") << json_string(x.candidates[c]->name);
-  json << "],\"ordenes_n\":" << x.order_size << ",\"ordenes_claves\":[";
-  for (std::size_t o = 0; o < x.order_counts.size(); ++o) {
-    json << (o > 0 ? "," : "") << "{\"orden\":" << json_string(x.order_counts[o].order)
-         << ",\"claves\":" << json_numbers(x.order_counts[o].keys) << '}';
-  }
-  json << ']';
-  misconception_fields(json, x);
-}
-
-}  // namespace
-
 std::string exercise_json(const Exercise& x) {
   std::ostringstream json;
   json << "{\"metodo\":" << json_string(x.info->name)
-       << ",\"pregunta\":" << static_cast<int>(x.question)
        << ",\"tipo\":" << json_string(question_name(x.question))
        << ",\"claves\":" << json_numbers(x.keys) << ",\"entrada\":" << json_strings(x.input)
-       << ",\"rango\":" << x.rank << ",\"primera_casilla\":" << x.info->layout.sentinels
-       << ",\"casillas_final\":" << json_strings(x.final_slots);
-  kind_fields(json, x);
-  json << ",\"enunciado\":" << json_string(question_asked(x))
+       << ",\"rango\":" << x.rank << kind_of(x.question).page_fields(x);
+  json << ",\"presentacion\":" << json_string(kind_of(x.question).page_opening(x))
+       << ",\"enunciado\":" << json_string(question_asked(x))
        << ",\"reglas\":" << json_string(counting_rules_text())
        << ",\"como_responder\":" << json_string(answer_rule(x))
        << ",\"habla_de_cuentas\":" << (speaks_of_counts(x) ? "true" : "false") << ",\"solucion\":[";

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "exercises/kinds/kind.h"
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/sheets/exercise_sheet.h"
 
@@ -332,7 +333,9 @@ std::string sheet_named(const StudentSheet& sheet) {
 
 Block short_key(const StudentSheet& sheet) {
   Block block{sheet_named(sheet), {}, false};
-  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) + "."});
+  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) +
+                              "; es la hoja " + std::to_string(sheet.number) +
+                              " de la clase, que decide qué tipos llevan una pregunta más."});
   for (const Exercise& x : sheet.exercises) {
     const auto index = static_cast<std::size_t>(x.number - 1);
     const std::vector<int>& points = sheet.request.tenths_of_points;
@@ -431,122 +434,6 @@ std::string xml_escaped(const std::string& text) {
   return out;
 }
 
-// The boxes, each one mark: a word to type, a number, or a choice among
-// options (those marked right give full marks).
-std::string short_answer_box(const std::string& answer) {
-  return "{1:SHORTANSWER:=" + cloze_escaped(answer) + "}";
-}
-std::string number_box(std::int64_t answer) {
-  return "{1:NUMERICAL:=" + std::to_string(answer) + ":0}";
-}
-std::string choice_box(const std::vector<std::pair<std::string, bool>>& options) {
-  std::string box = "{1:MULTICHOICE:";
-  for (std::size_t o = 0; o < options.size(); ++o)
-    box += (o == 0 ? "" : "~") + std::string(options[o].second ? "%100%" : "") +
-           cloze_escaped(options[o].first);
-  return box + "}";
-}
-
-struct Box {
-  std::string label;  // what it asks for, before it
-  std::string box;
-};
-
-std::vector<Box> slot_boxes(const Exercise& x, const std::vector<std::string>& slots,
-                            const std::string& before) {
-  std::vector<Box> boxes;
-  const int first = x.info->layout.sentinels;
-  for (std::size_t s = 0; s < slots.size(); ++s)
-    boxes.push_back({before + "casilla " + std::to_string(first + static_cast<int>(s)),
-                     short_answer_box(slots[s])});
-  return boxes;
-}
-
-std::vector<std::pair<std::string, bool>> order_choices(const Exercise& x,
-                                                        const std::vector<std::string>& right) {
-  std::vector<std::pair<std::string, bool>> options;
-  for (const OrderCount& count : x.order_counts) {
-    options.push_back(
-        {count.order, !x.same_for_every_order &&
-                          std::find(right.begin(), right.end(), count.order) != right.end()});
-  }
-  options.push_back({"no depende del orden", x.same_for_every_order});
-  return options;
-}
-
-std::vector<Box> boxes_of(const Exercise& x) {
-  switch (x.question) {
-    case Question::slots_after_step: return slot_boxes(x, x.slots, "");
-    case Question::counts:
-      return {{"comparaciones", number_box(x.counts.comparisons)},
-              {"copias", number_box(x.counts.copies)}};
-    case Question::stability:
-      return {{"¿en el orden en que entraron?",
-               choice_box({{"Sí", x.kept_order}, {"No", !x.kept_order}})}};
-    case Question::rank_cycles: {
-      std::vector<Box> boxes;
-      for (std::size_t c = 0; c < x.cycles.size(); ++c) {
-        for (Box& box : slot_boxes(x, x.cycles[c], "ciclo " + std::to_string(c + 1) + ", "))
-          boxes.push_back(std::move(box));
-      }
-      boxes.push_back({"el registro que devuelve", short_answer_box(x.returned)});
-      return boxes;
-    }
-    case Question::which_method: {
-      std::vector<Box> boxes;
-      for (const ordvect::MethodInfo* info : x.candidates) {
-        int first = 0;
-        for (const Producer& producer : x.producers) {
-          if (producer.info == info) first = producer.step;
-        }
-        boxes.push_back({info->name, number_box(first)});
-      }
-      return boxes;
-    }
-    case Question::keys_for_count:
-      return {{"como mínimo", number_box(x.fewest)}, {"como máximo", number_box(x.most)}};
-    case Question::best_and_worst: {
-      std::vector<Box> boxes;
-      for (const OrderCount& count : x.order_counts)
-        boxes.push_back({"comparaciones sobre " + count.order, number_box(count.comparisons)});
-      boxes.push_back({"mejor caso", choice_box(order_choices(x, x.best_orders))});
-      boxes.push_back({"peor caso", choice_box(order_choices(x, x.worst_orders))});
-      return boxes;
-    }
-    case Question::fewer_copies:
-      return {
-          {std::string("copias de ") + x.info->name, number_box(x.copies)},
-          {std::string("copias de ") + x.other->name, number_box(x.other_copies)},
-          {"hace menos copias", choice_box({{x.info->name, x.copies < x.other_copies},
-                                            {x.other->name, x.other_copies < x.copies},
-                                            {"hacen las mismas", x.copies == x.other_copies}})}};
-    case Question::misconception: {
-      std::vector<std::pair<std::string, bool>> options;
-      for (const MisconceptionInfo* m : x.misconceptions)
-        options.emplace_back(misconception_choice(*m), m == x.misconception);
-      options.emplace_back("ninguno", x.misconception == nullptr);
-      return {{"el error", choice_box(options)}};
-    }
-  }
-  return {};
-}
-
-// What the boxes ask, where the sheet's question asks for more than boxes
-// can check: an order with a count (any of many), every step.
-std::string boxes_asked(const Exercise& x) {
-  switch (x.question) {
-    case Question::which_method:
-      return "Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
-             "ninguna los deja así.";
-    case Question::keys_for_count:
-      return "Sobre los órdenes de las claves 1 .. " + std::to_string(x.keys.size()) +
-             ", ¿cuántas comparaciones de claves hace " + x.info->name +
-             (x.info->selects() ? "(k = " + std::to_string(x.rank) + ")" : "") +
-             " como mínimo y como máximo?";
-    default: return "";
-  }
-}
-
 std::string html_of(const std::vector<Paragraph>& paragraphs) {
   std::ostringstream out;
   for (const Paragraph& p : paragraphs)
@@ -555,18 +442,13 @@ std::string html_of(const std::vector<Paragraph>& paragraphs) {
 }
 
 std::string cloze_question(const Exercise& x, const std::string& name) {
-  std::vector<Paragraph> asked;
-  for (const Paragraph& p : question_of(x).paragraphs) {
-    if (p.kind != Paragraph::answer_space) asked.push_back(p);
-  }
-  // The sheet's order with a given count is one answer of many.
-  if (x.question == Question::keys_for_count) asked.pop_back();
-  if (!boxes_asked(x).empty()) asked.push_back({boxes_asked(x)});
+  const Kind& kind = kind_of(x.question);
+  std::vector<Paragraph> asked = kind.cloze_paragraphs(x);
   for (const ordvect::MethodInfo* info : methods_asked_about(x))
     asked.push_back({method_rules_text(*info)});
   if (speaks_of_counts(x)) asked.push_back({counting_rules_text()});
   std::string text = html_of(asked) + "<ul>\n";
-  for (const Box& box : boxes_of(x))
+  for (const ClozeBox& box : kind.cloze_boxes(x))
     text += "<li>" + html_escaped(box.label) + ": " + box.box + "</li>\n";
   text += "</ul>\n";
   return "<question type=\"cloze\">\n<name><text>" + xml_escaped(name) +
@@ -587,15 +469,6 @@ std::string category_name(const std::string& name) {
 }
 
 }  // namespace
-
-std::string cloze_escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '}' || c == '#' || c == '~' || c == '/' || c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
 
 std::string moodle_questions(const SheetRequest& request) {
   const std::string bank =

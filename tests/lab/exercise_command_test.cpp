@@ -16,6 +16,7 @@
 
 #include "lab/process.h"
 #include "teaching/exercises/exercises.h"
+#include "teaching/sheets/exercise_sheet.h"
 #include "workbench.h"
 
 namespace {
@@ -283,16 +284,24 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
     EXPECT_NE(sheet.find("## Ejercicio 3 (1,5 puntos)"), std::string::npos);
     EXPECT_NE(sheet.find("Total: 6,5 puntos."), std::string::npos);
     // In the teacher's file: the sheet's key by its code, four answers, and
-    // its solutions; the same exercises as the sheet's own seed gives.
+    // its solutions; the same exercises as the sheet's own seed gives as
+    // that sheet of its class.
     const std::string heading = "## Hoja 0" + std::to_string(student) + ": " + code + ", " +
                                 names[static_cast<std::size_t>(student - 1)];
     EXPECT_NE(teacher.find(heading), std::string::npos) << heading;
-    EXPECT_NE(teacher.find("Semilla de esta hoja: " + seed + "."), std::string::npos);
+    EXPECT_NE(teacher.find("Semilla de esta hoja: " + seed + "; es la hoja " +
+                           std::to_string(student) + " de la clase"),
+              std::string::npos);
     EXPECT_NE(teacher.find("# Soluciones de la hoja 0" + std::to_string(student) + ": " + code),
               std::string::npos);
-    const auto alone = lab_run({"ejercicio", "--semilla", seed, "--cantidad", "4"});
+    teaching::SheetRequest request;
+    request.seed = keys.seed_of(student);
+    request.count = 4;
+    request.sheet = student;
+    const std::string alone = teaching::sheet_text(teaching::make_exercises(request), request,
+                                                   teaching::SheetFormat::markdown, false);
     for (const std::string& question : lines_starting(sheet, "Escriba"))
-      EXPECT_NE(alone.out.find(question), std::string::npos) << question;
+      EXPECT_NE(alone.find(question), std::string::npos) << question;
   }
   EXPECT_NE(teacher.find("La clave de la clase, la línea de abajo,"), std::string::npos);
   EXPECT_NE(teacher.find("\n    " + phrase + "\n"), std::string::npos);

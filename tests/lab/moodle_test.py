@@ -99,15 +99,20 @@ def slot_lines(text):
     return [line.split() for line in text.split("\n") if line.startswith("    ")]
 
 
-def names(text):
-    """"a, b y c" as a list."""
-    return re.split(r", | y ", text)
+# The methods that keep equal keys in their input order, as the methods'
+# descriptions say: there a slot's bare key is right too.
+STABLE = {"Burbuja", "Sacudida", "InsDirecta", "InsDirecta2", "InsBinaria"}
 
 
-def expected_answers(kind, solution, boxes):
+def slot_answers(label, method):
+    key = re.sub(r"[a-z]+$", "", label)
+    return [label, key] if method in STABLE and key != label else [label]
+
+
+def expected_answers(kind, solution, boxes, method):
     """What each box should hold, read off the sheet's worked solution."""
     if kind == "casillas":
-        return [[label] for label in slot_lines(solution)[-1]]
+        return [slot_answers(label, method) for label in slot_lines(solution)[-1]]
     if kind == "cuentas":
         found = re.search(r"En total, (\d+) comparaci\S+ y (\d+) copias? de registros", solution)
         return [[found.group(1)], [found.group(2)]]
@@ -132,8 +137,9 @@ def expected_answers(kind, solution, boxes):
         if "No depende del orden" in solution:
             best = worst = ["no depende del orden"]
         else:
+            # Every order that ties for a case is one choice.
             found = re.search(r"Mejor caso: (.*)\. Peor caso: (.*)\.", solution)
-            best, worst = names(found.group(1)), names(found.group(2))
+            best, worst = [found.group(1)], [found.group(2)]
         return [[count] for count in counts] + [best, worst]
     if kind == "copias":
         found = re.search(r"(\w+) hace (\d+) copias? y (\w+) (\d+): (?:hace menos (\w+)|hacen "
@@ -220,7 +226,8 @@ class QuestionBank(unittest.TestCase):
                             method = name.split(": ")[1].split(" ")[0]
                             self.assertIn(method, options[options.index("-m") + 1].split(","))
                         boxes = self.check_cloze(question)
-                        wanted = expected_answers(kind, solutions[number], boxes)
+                        method = name.split(": ")[1].split(" ")[0]
+                        wanted = expected_answers(kind, solutions[number], boxes, method)
                         self.assertEqual([sorted(right) for _, _, right in boxes],
                                          [sorted(w) for w in wanted], name)
 

@@ -76,9 +76,15 @@ class PracticeKinds(DoingTest):
             self.type_into("practica-ciclos", "\n".join(" ".join(c) for c in x["ciclos"]))
             self.type_into("practica-devuelto", x["devuelto"])
         elif kind == "metodo":
-            for box in self.driver.find_elements(By.CSS_SELECTOR, "#practica-metodos input"):
-                if box.is_selected() != (box.get_attribute("value") in x["productores"]):
+            for row in self.driver.find_elements(By.CSS_SELECTOR, "#practica-metodos .fila"):
+                box = row.find_element(By.CSS_SELECTOR, ".practica-metodo")
+                name = box.get_attribute("value")
+                if box.is_selected() != (name in x["productores"]):
                     box.click()
+                field = row.find_element(By.CSS_SELECTOR, ".practica-etapas")
+                field.clear()
+                if name in x["productores"]:
+                    field.send_keys(" ".join(map(str, x["etapas"][name])))
         elif kind == "claves":
             # Another order with the count asked for, when there is one: the
             # page runs the library on what is typed.
@@ -88,8 +94,7 @@ class PracticeKinds(DoingTest):
             if x["objetivo"] != 0:
                 self.type_into("practica-orden-comparaciones", str(wanted))
         elif kind == "ordenes":
-            Select(self.field("practica-mejor")).select_by_value(x["mejores"][-1])
-            Select(self.field("practica-peor")).select_by_value(x["peores"][-1])
+            self.answer_orders(x, x["mejores"], x["peores"])
         elif kind == "copias":
             a, b = x["copias_metodo"], x["copias_otro"]
             self.field("practica-menos-%d" % (0 if a < b else 1 if a > b else 2)).click()
@@ -117,10 +122,11 @@ class PracticeKinds(DoingTest):
         if kind == "metodo":
             # Nothing ticked is no answer: one method that does not apply.
             other = next(box for box in self.driver.find_elements(
-                By.CSS_SELECTOR, "#practica-metodos input")
+                By.CSS_SELECTOR, "#practica-metodos .practica-metodo")
                 if box.get_attribute("value") not in x["productores"])
             other.click()
-            return "sobra %s: ningún paso suyo deja los registros así" % other.get_attribute("value")
+            return "sobra %s: ninguna etapa suya deja los registros así" % other.get_attribute(
+                "value")
         if kind == "claves":
             wanted = [x["objetivo_comparaciones"], x["mas"], x["menos"]][x["objetivo"]]
             order, made = ordered_by_other_count(x["metodo"], x["ejemplo"], wanted, True)
@@ -128,16 +134,27 @@ class PracticeKinds(DoingTest):
             return "sobre ese orden %s hace %d comparaciones, no %d" % (x["metodo"], made, wanted)
         if kind == "ordenes":
             wrong = next(o for o in x["peores"] if o not in x["mejores"])
-            Select(self.field("practica-mejor")).select_by_value(wrong)
-            Select(self.field("practica-peor")).select_by_value(x["peores"][0])
+            self.answer_orders(x, [wrong], x["peores"])
             best = x["mejores"]
-            return "el mejor caso es %s, no %s" % (
-                best[0] if len(best) == 1 else ", ".join(best[:-1]) + " o " + best[-1], wrong)
+            return "el mejor caso %s %s, no %s" % (
+                "es" if len(best) == 1 else "son", listed_words(best), wrong)
         a, b = x["copias_metodo"], x["copias_otro"]
         self.field("practica-menos-%d" % (1 if a < b else 0)).click()
         fewer = x["metodo"] if a < b else x["otro"] if a > b else None
         return ("hace menos " + fewer if fewer else "ninguno hace menos") + ": %s hace %d copias" % (
             x["metodo"], a)
+
+    def answer_orders(self, x, best, worst):
+        """Each input's count typed, and its cases ticked as given."""
+        rows = self.driver.find_elements(By.CSS_SELECTOR, "#practica-ordenes .fila")
+        for row, order, count in zip(rows, x["ordenes"], x["cuentas_ordenes"]):
+            field = row.find_element(By.CSS_SELECTOR, ".practica-cuenta")
+            field.clear()
+            field.send_keys(str(count))
+            for case, chosen in [("mejor", best), ("peor", worst)]:
+                box = row.find_element(By.CSS_SELECTOR, ".practica-" + case)
+                if box.is_selected() != (order in chosen):
+                    box.click()
 
     def seed(self):
         return int(re.search(r"practica=(\d+)", self.driver.current_url).group(1))
@@ -146,12 +163,15 @@ class PracticeKinds(DoingTest):
     def seed_with_a_wrong_answer(kind):
         """A seed whose exercise has a wrong answer of the kind the test
         gives: an order of the keys with another count, an order that is
-        the worst case and not the best."""
+        the worst case and not the best, a method named that leaves the
+        records otherwise."""
         for seed in itertools.count(1):
             x = native("practica", seed, kind)
             if kind == "claves" and x["menos"] == x["mas"]:
                 continue
             if kind == "ordenes" and set(x["peores"]) <= set(x["mejores"]):
+                continue
+            if kind == "metodo" and len(x["candidatos"]) == len(x["productores"]):
                 continue
             return seed, x
 

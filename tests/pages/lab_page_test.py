@@ -270,11 +270,11 @@ class BadInput(LabPageTest):
             with self.subTest(query=query):
                 self.open("?" + urllib.parse.quote(query, safe="=&,"))
                 self.expect_rejected(named)
-        # A kind of exercise the sheets ask and the page's form does not:
-        # said so, and the page opens as it does without one.
+        # Every kind the sheets ask, the misconceptions' too, has its form.
         self.open("?practica=3&tipo=concepcion")
-        self.wait_for(lambda: "aún no pregunta el tipo «concepcion»" in self.text_of("body"),
-                      "the message on the kind the page does not ask")
+        self.wait_for(lambda: native("practica", 3, "concepcion")["enunciado"] in
+                      self.text_of("#practica-pregunta"), "the misconceptions' question")
+        self.assertTrue(self.field("practica-concepcion-fila").is_displayed())
 
 
 class PracticeAnswers(LabPageTest):

@@ -6,7 +6,8 @@
 //   traza METODO CLAVES      the final counts, the narration of each event and what a
 //                            screen reader is told of it
 //   practica SEMILLA [TIPO]  the practice exercise of that seed (of that kind, or of
-//                            any with TIPO todas), with its answer
+//                            any with TIPO todas), with its answer: the fields of its
+//                            kind that the tests read
 //   contar METODO CLAVES     the counts of one run (Encontrar at the median rank)
 //   pasos METODO CLAVES      each step's bounds in the trace, the slots after it, its
 //                            comparisons and, for a partition, where its pivot ends; and
@@ -98,42 +99,88 @@ void print_trace(const ordvect::MethodInfo& info, const std::vector<Clave>& keys
             << ",\"dichos\":" << json_strings(said) << "}\n";
 }
 
+// The fields of the exercise's kind that the tests read.
+std::string kind_fields(const teaching::Exercise& x) {
+  namespace kinds = teaching::kinds;
+  std::ostringstream out;
+  if (const auto* d = std::get_if<kinds::SlotsAfterStep>(&x.data)) {
+    out << ",\"casillas\":" << json_strings(d->slots) << ",\"paso\":" << d->step
+        << ",\"fin_paso\":" << d->step_end_event;
+  }
+  if (const auto* d = std::get_if<kinds::Counts>(&x.data))
+    out << ",\"comparaciones\":" << d->counts.comparisons << ",\"copias\":" << d->counts.copies;
+  if (const auto* d = std::get_if<kinds::Stability>(&x.data))
+    out << ",\"mantiene_orden\":" << (d->kept_order ? "true" : "false");
+  if (const auto* d = std::get_if<kinds::RankCycles>(&x.data)) {
+    std::string cycles = "[";
+    for (const auto& cycle : d->cycles)
+      cycles += (cycles.size() > 1 ? "," : "") + json_strings(cycle);
+    out << ",\"ciclos\":" << cycles << "],\"devuelto\":" << teaching::json_string(d->returned);
+  }
+  if (const auto* d = std::get_if<kinds::WhichMethod>(&x.data)) {
+    std::vector<std::string> producers, candidates;
+    std::vector<int> first_steps;
+    std::string stages = "{";
+    for (const teaching::Producer& producer : d->producers) {
+      producers.emplace_back(producer.info->name);
+      first_steps.push_back(producer.step);
+      stages += (stages.size() > 1 ? "," : "") + teaching::json_string(producer.info->name) + ":" +
+                teaching::json_numbers(producer.steps);
+    }
+    for (const ordvect::MethodInfo* info : d->candidates)
+      candidates.emplace_back(info->name);
+    out << ",\"productores\":" << json_strings(producers)
+        << ",\"primeros_pasos\":" << teaching::json_numbers(first_steps) << ",\"etapas\":" << stages
+        << "},\"candidatos\":" << json_strings(candidates);
+  }
+  if (const auto* d = std::get_if<kinds::MisconceptionShown>(&x.data)) {
+    std::vector<std::string> choices;
+    for (const teaching::MisconceptionInfo* m : d->misconceptions)
+      choices.emplace_back(m->name);
+    out << ",\"concepcion\":"
+        << teaching::json_string(d->misconception ? d->misconception->name : "ninguno")
+        << ",\"opciones\":" << json_strings(choices) << ",\"paso\":" << d->step;
+  }
+  if (const auto* d = std::get_if<kinds::KeysForCount>(&x.data)) {
+    out << ",\"objetivo\":" << static_cast<int>(d->target)
+        << ",\"objetivo_comparaciones\":" << d->target_comparisons
+        << ",\"ejemplo\":" << teaching::json_numbers(d->example) << ",\"menos\":" << d->fewest
+        << ",\"mas\":" << d->most;
+  }
+  if (const auto* d = std::get_if<kinds::BestAndWorst>(&x.data)) {
+    std::vector<std::string> orders;
+    std::vector<std::int64_t> counts;
+    for (const teaching::OrderCount& order : d->order_counts) {
+      orders.push_back(order.order);
+      counts.push_back(order.comparisons);
+    }
+    out << ",\"mejores\":" << json_strings(d->best_orders)
+        << ",\"peores\":" << json_strings(d->worst_orders)
+        << ",\"ordenes\":" << json_strings(orders)
+        << ",\"cuentas_ordenes\":" << teaching::json_numbers(counts);
+  }
+  if (const auto* d = std::get_if<kinds::FewerCopies>(&x.data)) {
+    out << ",\"otro\":" << teaching::json_string(d->other->name)
+        << ",\"copias_metodo\":" << d->copies << ",\"copias_otro\":" << d->other_copies;
+  }
+  return out.str();
+}
+
 void print_exercise(unsigned seed) {
   const teaching::Exercise x = teaching::practice_exercise(seed);
-  std::cout << "{\"pregunta\":" << static_cast<int>(x.question)
-            << ",\"casillas\":" << json_strings(x.slots)
-            << ",\"comparaciones\":" << x.counts.comparisons << ",\"copias\":" << x.counts.copies
-            << ",\"fin_paso\":" << x.step_end_event
+  std::cout << "{\"pregunta\":" << static_cast<int>(x.question) << kind_fields(x)
             << ",\"enunciado\":" << teaching::json_string(teaching::question_asked(x)) << "}\n";
 }
 
-// The fields of every kind; the tests read those of the exercise's kind.
 void print_exercise_of_kind(unsigned seed, const std::string& kind) {
   std::vector<teaching::Question> kinds;
   for (teaching::Question question : teaching::all_questions())
     if (kind == teaching::question_name(question)) kinds.push_back(question);
   const teaching::Exercise x = teaching::practice_exercise(seed, kinds);
-  std::string cycles = "[", producers = "[", best = "[", worst = "[";
-  for (const auto& cycle : x.cycles)
-    cycles += (cycles.size() > 1 ? "," : "") + json_strings(cycle);
-  for (const teaching::Producer& producer : x.producers)
-    producers += (producers.size() > 1 ? "," : "") + teaching::json_string(producer.info->name);
   std::cout << "{\"pregunta\":" << static_cast<int>(x.question)
             << ",\"metodo\":" << teaching::json_string(x.info->name)
             << ",\"claves\":" << teaching::json_numbers(x.keys) << ",\"rango\":" << x.rank
-            << ",\"primera_casilla\":" << x.info->layout.sentinels
-            << ",\"casillas\":" << json_strings(x.slots) << ",\"paso\":" << x.step
-            << ",\"fin_paso\":" << x.step_end_event << ",\"comparaciones\":" << x.counts.comparisons
-            << ",\"copias\":" << x.counts.copies
-            << ",\"mantiene_orden\":" << (x.kept_order ? "true" : "false")
-            << ",\"ciclos\":" << cycles << "],\"devuelto\":" << teaching::json_string(x.returned)
-            << ",\"productores\":" << producers << "],\"objetivo\":" << static_cast<int>(x.target)
-            << ",\"objetivo_comparaciones\":" << x.target_comparisons
-            << ",\"ejemplo\":" << teaching::json_numbers(x.example) << ",\"menos\":" << x.fewest
-            << ",\"mas\":" << x.most << ",\"mejores\":" << json_strings(x.best_orders)
-            << ",\"peores\":" << json_strings(x.worst_orders)
-            << ",\"otro\":" << teaching::json_string(x.other ? x.other->name : "")
-            << ",\"copias_metodo\":" << x.copies << ",\"copias_otro\":" << x.other_copies
+            << ",\"primera_casilla\":" << x.info->layout.sentinels << kind_fields(x)
             << ",\"enunciado\":" << teaching::json_string(teaching::question_asked(x)) << "}\n";
 }
 

@@ -26,7 +26,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 LAB = os.environ.get("ORDVECT_LAB", "")
-KINDS = ["casillas", "cuentas", "estabilidad", "ciclos", "metodo", "claves", "ordenes", "copias"]
+KINDS = ["casillas", "cuentas", "estabilidad", "ciclos", "metodo", "claves", "ordenes", "copias",
+         "concepcion"]
 # The methods that keep equal keys in their input order, as the methods'
 # descriptions say: elsewhere a repeated key is written with its letter.
 METHODS = ["Burbuja", "Sacudida", "Peinado", "InsDirecta", "InsDirecta2", "InsBinaria", "Shell",
@@ -110,7 +111,12 @@ def outcome(kind, x, answer):
         return RIGHT if right and slot_right(returned, x["devuelto"], True) else WRONG
     if kind == "metodo":
         ticked = answer["metodos"]
-        return EMPTY if not ticked else RIGHT if set(ticked) == set(x["productores"]) else WRONG
+        if not ticked:
+            return EMPTY
+        stages = dict(zip(ticked, answer["etapas"]))
+        right = set(ticked) == set(x["productores"]) and all(
+            sorted({int(w) for w in words(stages[m])}) == x["etapas"][m] for m in ticked)
+        return RIGHT if right else WRONG
     if kind == "claves":
         typed, told = words(answer["orden"]), answer.get("comparaciones", "").strip()
         if not typed and not told:
@@ -123,10 +129,20 @@ def outcome(kind, x, answer):
             right = right and told == str(wanted_count(x))
         return RIGHT if right else WRONG
     if kind == "ordenes":
-        if answer["mejor"] == answer["peor"] == "":
+        counts = [c.strip() for c in answer["comparaciones"]]
+        best, worst, same = set(answer["mejor"]), set(answer["peor"]), answer["no_depende"]
+        if not any(counts) and not best and not worst and not same:
             return EMPTY
-        return RIGHT if answer["mejor"] in x["mejores"] and answer["peor"] in x[
-            "peores"] else WRONG
+        right = counts == [str(c) for c in x["cuentas_ordenes"]]
+        if len(set(x["cuentas_ordenes"])) == 1:
+            # Three inputs that tie: the count does not depend on the order.
+            right = right and (same or best == worst == set(x["ordenes"]))
+        else:
+            right = right and not same and best == set(x["mejores"]) and worst == set(x["peores"])
+        return RIGHT if right else WRONG
+    if kind == "concepcion":
+        chosen = answer["concepcion"]
+        return EMPTY if chosen == "" else RIGHT if chosen == x["concepcion"] else WRONG
     a, b = x["copias_metodo"], x["copias_otro"]
     fewer = x["metodo"] if a < b else x["otro"] if a > b else "ninguno"
     return EMPTY if answer["menos"] == "" else RIGHT if answer["menos"] == fewer else WRONG
@@ -169,17 +185,28 @@ class PracticeTest(lab_page.LabPageTest):
             self.type_into("practica-ciclos", answer["ciclos"])
             self.type_into("practica-devuelto", answer["devuelto"])
         elif kind == "metodo":
-            for label in self.driver.find_elements(By.CSS_SELECTOR, "#practica-metodos label"):
-                if label.text.strip() in answer["metodos"]:
-                    label.click()
+            for name, stages in zip(answer["metodos"], answer["etapas"]):
+                row = self.driver.find_element(
+                    By.XPATH, "//div[@id='practica-metodos']/div[.//input[@value='%s']]" % name)
+                row.find_element(By.CSS_SELECTOR, "label").click()
+                row.find_element(By.CSS_SELECTOR, ".practica-etapas").send_keys(stages)
         elif kind == "claves":
             self.type_into("practica-orden", answer["orden"])
             if "comparaciones" in answer:
                 self.type_into("practica-orden-comparaciones", answer["comparaciones"])
         elif kind == "ordenes":
-            for field, name in [("practica-mejor", "mejor"), ("practica-peor", "peor")]:
-                if answer[name]:
-                    Select(self.field(field)).select_by_visible_text(answer[name])
+            rows = self.driver.find_elements(By.CSS_SELECTOR, "#practica-ordenes .fila")
+            for row, order, count in zip(rows, x["ordenes"], answer["comparaciones"]):
+                row.find_element(By.CSS_SELECTOR, ".practica-cuenta").send_keys(count)
+                for case in ["mejor", "peor"]:
+                    if order in answer[case]:
+                        row.find_element(By.CSS_SELECTOR, ".practica-" + case).click()
+            if answer["no_depende"]:
+                self.field("practica-no-depende").click()
+        elif kind == "concepcion":
+            if answer["concepcion"]:
+                self.driver.find_element(By.CSS_SELECTOR, "#practica-concepciones input[value='%s']"
+                                         % answer["concepcion"]).click()
         elif answer["menos"]:
             shown = "ninguno: las mismas" if answer["menos"] == "ninguno" else answer["menos"]
             self.driver.find_element(By.XPATH, "//div[@id='practica-copias-fila']//label"
@@ -318,27 +345,49 @@ class GradingChosen(PracticeTest):
         self.check_answers("estabilidad", cases)
 
     def test_methods_one_extra_and_one_missing(self):
-        seed = seed_where("metodo", lambda x: len(x["productores"]) > 1)
-        alone = seed_where("metodo", lambda x: len(x["productores"]) == 1)
+        def named_and_left(x):
+            return len(x["candidatos"]) > len(x["productores"])
+        seed = seed_where("metodo", lambda x: len(x["productores"]) > 1 and named_and_left(x))
+        alone = seed_where("metodo", lambda x: len(x["productores"]) == 1 and named_and_left(x))
         cases = []
         for s in [seed, alone]:
-            right = exercise(s, "metodo")["productores"]
-            other = next(m for m in METHODS if m not in right)
-            cases += [(s, {"metodos": right}, RIGHT), (s, {"metodos": right + [other]}, WRONG),
-                      (s, {"metodos": [other]}, WRONG)]
-        right = exercise(seed, "metodo")["productores"]
-        cases += [(seed, {"metodos": right[1:]}, WRONG), (seed, {"metodos": []}, EMPTY)]
+            x = exercise(s, "metodo")
+            right = x["productores"]
+            stages = [" ".join(map(str, x["etapas"][m])) for m in right]
+            other = next(m for m in x["candidatos"] if m not in right)
+            cases += [(s, {"metodos": right, "etapas": stages}, RIGHT),
+                      (s, {"metodos": right + [other], "etapas": stages + ["1"]}, WRONG),
+                      (s, {"metodos": [other], "etapas": ["1"]}, WRONG),
+                      # Ticks without their stages are not the answer.
+                      (s, {"metodos": right, "etapas": [""] * len(right)}, WRONG)]
+        x = exercise(seed, "metodo")
+        right = x["productores"]
+        stages = [" ".join(map(str, x["etapas"][m])) for m in right]
+        cases += [(seed, {"metodos": right[1:], "etapas": stages[1:]}, WRONG),
+                  (seed, {"metodos": [], "etapas": []}, EMPTY)]
         self.check_answers("metodo", cases)
 
     def test_orders_and_copies_with_a_tie(self):
         seed = seed_where("ordenes", lambda x: not set(x["peores"]) <= set(x["mejores"]))
         x = exercise(seed, "ordenes")
+        counts = [str(c) for c in x["cuentas_ordenes"]]
         only_worst = next(o for o in x["peores"] if o not in x["mejores"])
+        one_off = [str(x["cuentas_ordenes"][0] + 1)] + counts[1:]
+
+        def answer(counts, best, worst, same=False):
+            return {"comparaciones": counts, "mejor": best, "peor": worst, "no_depende": same}
+        tie = seed_where("ordenes", lambda x: len(set(x["cuentas_ordenes"])) == 1)
+        tied = [str(c) for c in exercise(tie, "ordenes")["cuentas_ordenes"]]
+        orders = exercise(tie, "ordenes")["ordenes"]
         self.check_answers("ordenes", [
-            (seed, {"mejor": x["mejores"][-1], "peor": x["peores"][-1]}, RIGHT),
-            (seed, {"mejor": only_worst, "peor": x["peores"][0]}, WRONG),
-            (seed, {"mejor": x["mejores"][0], "peor": ""}, WRONG),
-            (seed, {"mejor": "", "peor": ""}, EMPTY),
+            (seed, answer(counts, x["mejores"], x["peores"]), RIGHT),
+            (seed, answer(counts, [only_worst], x["peores"]), WRONG),
+            (seed, answer(counts, x["mejores"], []), WRONG),
+            (seed, answer(one_off, x["mejores"], x["peores"]), WRONG),
+            (seed, answer(counts, [], [], True), WRONG),
+            (seed, answer(["", "", ""], [], []), EMPTY),
+            (tie, answer(tied, [], [], True), RIGHT),
+            (tie, answer(tied, orders[:1], orders[-1:]), WRONG),
         ])
         cases = []
         tie = seed_where("copias", lambda x: x["copias_metodo"] == x["copias_otro"])
@@ -352,6 +401,37 @@ class GradingChosen(PracticeTest):
         self.check_answers("copias", cases)
 
 
+class GradingMisconceptions(PracticeTest):
+    """The misconception a student's slots show, chosen by its words among
+    the method's and «ninguno», graded by the library; the address names
+    the kind."""
+
+    def test_chosen_by_its_words(self):
+        self.open("?practica=1&tipo=concepcion")
+        self.kind = "concepcion"
+        shown = seed_where("concepcion", lambda x: x["concepcion"] != "ninguno")
+        none = seed_where("concepcion", lambda x: x["concepcion"] == "ninguno")
+        cases = []
+        for seed in [shown, none]:
+            x = exercise(seed, "concepcion")
+            for choice in x["opciones"] + ["ninguno"]:
+                cases.append((seed, {"concepcion": choice},
+                              outcome("concepcion", x, {"concepcion": choice})))
+        cases.append((shown, {"concepcion": ""}, EMPTY))
+        self.check_answers("concepcion", cases)
+        # The choices as the question words them, "ninguno" last.
+        self.go_to(shown, "concepcion")
+        choices = [label.text.strip() for label in self.driver.find_elements(
+            By.CSS_SELECTOR, "#practica-concepciones label")]
+        question = self.text_of("#practica-pregunta")
+        self.assertEqual(len(choices), len(exercise(shown, "concepcion")["opciones"]) + 1)
+        self.assertEqual(choices[-1], "ninguno")
+        for choice in choices:
+            self.assertIn("«%s»" % choice, question)
+        for other in ["practica-copias-fila", "practica-casillas-fila"]:
+            self.assertFalse(self.field(other).is_displayed(), other)
+
+
 class Moments(PracticeTest):
     """«ver la traza» plays to the end of exactly the step asked, and marks
     the exercise seen; a run of the student's own that the exercise takes
@@ -363,6 +443,44 @@ class Moments(PracticeTest):
 
     def position(self):
         return int(re.match(r"suceso (\d+) de", self.text_of("#posicion")).group(1))
+
+    def position_and_total(self):
+        return tuple(map(int, re.match(r"suceso (\d+) de (\d+)", self.text_of("#posicion")).groups()))
+
+    def test_every_kind(self):
+        """Each kind's moment before any answer: the end of the step asked
+        (the first step of the first method that leaves the records so, for
+        «qué método fue»), or the end of the run."""
+        # The steps' bounds are the native build's at the median rank, which
+        # only Encontrar's steps depend on.
+        cases = {
+            "casillas": (lambda x: True, lambda x: (x["metodo"], x["paso"])),
+            "concepcion": (lambda x: True, lambda x: (x["metodo"], x["paso"])),
+            "metodo": (lambda x: x["productores"][0] != "Encontrar",
+                       lambda x: (x["productores"][0], x["primeros_pasos"][0])),
+        }
+        self.open("?practica=1&tipo=cuentas")
+        self.kind = "cuentas"
+        for kind in KINDS:
+            with self.subTest(kind=kind):
+                case, step_of = cases.get(kind, (lambda x: True, None))
+                seed = seed_where(kind, case)
+                x = exercise(seed, kind)
+                self.go_to(seed, kind)
+                self.field("ver-traza").click()
+                if step_of is None:
+                    played = lambda: self.position_and_total()[0] == self.position_and_total()[1]
+                    wanted = "the end of the run"
+                else:
+                    method, step = step_of(x)
+                    end = native("pasos", method, listed(x["claves"]))[step - 1]["hasta"]
+                    played = lambda: (self.text_of("#reproductor h2"), self.position()) == (
+                        method, end)
+                    wanted = "%s to the end of step %d, event %d" % (method, step, end)
+                try:
+                    self.wait_for(played, "", seconds=20)
+                except TimeoutException:
+                    self.fail("not played to %s: %s" % (wanted, self.text_of("#posicion")))
 
     def test_the_end_of_the_step_asked(self):
         # A step whose slots differ from the step before's, so that the bars

@@ -105,7 +105,8 @@ std::string counts_answer(std::int64_t comparisons_off) {
 // by the stepper.
 bool kept_in_order(const teaching::Exercise& x) {
   const std::vector<int> last = test::steps_on(*x.info, x.keys, x.rank).back().after;
-  const Clave key = static_cast<Clave>(std::stoi(x.first_equal));
+  const Clave key =
+      static_cast<Clave>(std::stoi(teaching::data_of<teaching::kinds::Stability>(x).first_equal));
   std::vector<long> where;
   for (int r = 1; r <= static_cast<int>(x.keys.size()); ++r) {
     if (x.keys[static_cast<std::size_t>(r - 1)] == key)

@@ -107,17 +107,21 @@ void expect_solution_is_the_librarys(const Exercise& x) {
   ASSERT_LE(n, 12);
   const auto [slots, result] = teaching::plain_run(*x.info, x.keys, x.rank);
   const teaching::Measurement m = teaching::measure(*x.info, x.keys, 0, x.rank);
-  EXPECT_EQ(keys_of(x.final_slots), listed_keys(*x.info, slots, n));
   switch (x.question) {
-    case Question::counts:
-      EXPECT_EQ(x.counts.comparisons, m.counts.comparisons);
-      EXPECT_EQ(x.counts.copies, m.counts.copies);
+    case Question::counts: {
+      const auto& d = teaching::data_of<teaching::kinds::Counts>(x);
+      EXPECT_EQ(keys_of(d.final_slots), listed_keys(*x.info, slots, n));
+      EXPECT_EQ(d.counts.comparisons, m.counts.comparisons);
+      EXPECT_EQ(d.counts.copies, m.counts.copies);
       break;
+    }
     case Question::stability: {
+      const auto& d = teaching::data_of<teaching::kinds::Stability>(x);
+      EXPECT_EQ(keys_of(d.final_slots), listed_keys(*x.info, slots, n));
       // Where the two records end, by the valor that numbers them from 1.
       const int first = x.info->first_record_slot();
       int where_first = -1, where_second = -1, seen = 0;
-      const Clave key = static_cast<Clave>(std::stoi(x.first_equal));
+      const Clave key = static_cast<Clave>(std::stoi(d.first_equal));
       int first_valor = 0, second_valor = 0;
       for (int i = 0; i < n; ++i) {
         if (x.keys[static_cast<std::size_t>(i)] != key) continue;
@@ -129,24 +133,29 @@ void expect_solution_is_the_librarys(const Exercise& x) {
         if (slots[static_cast<std::size_t>(s)].valor == first_valor) where_first = s;
         if (slots[static_cast<std::size_t>(s)].valor == second_valor) where_second = s;
       }
-      EXPECT_EQ(x.kept_order, where_first < where_second);
-      EXPECT_EQ(x.first_equal, std::to_string(key) + "a");
-      EXPECT_EQ(x.second_equal, std::to_string(key) + "b");
+      EXPECT_EQ(d.kept_order, where_first < where_second);
+      EXPECT_EQ(d.first_equal, std::to_string(key) + "a");
+      EXPECT_EQ(d.second_equal, std::to_string(key) + "b");
       break;
     }
-    case Question::rank_cycles:
-      ASSERT_FALSE(x.cycles.empty());
-      EXPECT_EQ(keys_of(x.cycles.back()), listed_keys(*x.info, slots, n));
-      EXPECT_EQ(std::stoi(x.returned), result.clave);
-      EXPECT_EQ(x.returned, x.final_slots[static_cast<std::size_t>(x.rank)]);
+    case Question::rank_cycles: {
+      // The last cycle leaves the slots as they end.
+      const auto& d = teaching::data_of<teaching::kinds::RankCycles>(x);
+      ASSERT_FALSE(d.cycles.empty());
+      EXPECT_EQ(keys_of(d.cycles.back()), listed_keys(*x.info, slots, n));
+      EXPECT_EQ(std::stoi(d.returned), result.clave);
+      EXPECT_EQ(d.returned, d.cycles.back()[static_cast<std::size_t>(x.rank)]);
       break;
-    case Question::slots_after_step:
+    }
+    case Question::slots_after_step: {
+      const auto& d = teaching::data_of<teaching::kinds::SlotsAfterStep>(x);
       if (x.info->method == Method::Burbuja) {
-        EXPECT_EQ(x.slots, labelled(bubble_passes(x.keys, x.step), x.keys));
+        EXPECT_EQ(d.slots, labelled(bubble_passes(x.keys, d.step), x.keys));
       } else if (x.info->method == Method::SelDirecta) {
-        EXPECT_EQ(x.slots, labelled(selection_steps(x.keys, x.step), x.keys));
+        EXPECT_EQ(d.slots, labelled(selection_steps(x.keys, d.step), x.keys));
       }
       break;
+    }
     default: ADD_FAILURE() << "not a question on one run";
   }
 }
@@ -172,6 +181,8 @@ std::vector<std::pair<std::string, std::vector<int>>> methods_leaving(
     const auto steps = test::steps_on(*info, keys, rank);
     std::vector<int> leaving;
     for (std::size_t s = 0; s < steps.size(); ++s) {
+      // A stage of Encontrar is a partition: its return is none.
+      if (steps[s].mark.kind == ordvect::StepKind::result) continue;
       const bool upper =
           steps[s].mark.kind == ordvect::StepKind::merge_pass && steps[s].mark.iz == 0;
       const int first = upper ? n : info->layout.sentinels;
@@ -194,35 +205,36 @@ std::int64_t comparisons_on(Method method, const std::vector<Clave>& keys, int r
 // stepper's, the student's differ from them exactly where the solution says
 // (and nowhere when it names no misconception), and hold each record once.
 void expect_misconception_is_shown(const Exercise& x) {
+  const auto& d = teaching::data_of<teaching::kinds::MisconceptionShown>(x);
   const int n = static_cast<int>(x.keys.size());
   const auto steps = test::steps_on(*x.info, x.keys, x.rank);
-  ASSERT_GE(x.step, 1);
-  ASSERT_LE(x.step, static_cast<int>(steps.size()));
-  const std::vector<int>& after = steps[static_cast<std::size_t>(x.step - 1)].after;
+  ASSERT_GE(d.step, 1);
+  ASSERT_LE(d.step, static_cast<int>(steps.size()));
+  const std::vector<int>& after = steps[static_cast<std::size_t>(d.step - 1)].after;
   const int first = x.info->first_record_slot();
   const int end = x.info->layout.work_area ? 2 * n : first + n;
   const std::vector<int> records(after.begin() + first, after.begin() + end);
-  EXPECT_EQ(x.slots, labels_of_records(x.keys, records)) << "the method's slots, by the stepper";
-  ASSERT_EQ(x.written.size(), x.slots.size());
+  EXPECT_EQ(d.slots, labels_of_records(x.keys, records)) << "the method's slots, by the stepper";
+  ASSERT_EQ(d.written.size(), d.slots.size());
   std::vector<int> differing;
-  for (std::size_t s = 0; s < x.slots.size(); ++s) {
-    if (x.written[s] != x.slots[s]) differing.push_back(first + static_cast<int>(s));
+  for (std::size_t s = 0; s < d.slots.size(); ++s) {
+    if (d.written[s] != d.slots[s]) differing.push_back(first + static_cast<int>(s));
   }
-  EXPECT_EQ(x.differing_slots, differing);
-  EXPECT_EQ(differing.empty(), x.misconception == nullptr)
+  EXPECT_EQ(d.differing_slots, differing);
+  EXPECT_EQ(differing.empty(), d.misconception == nullptr)
       << "slots that show a misconception are not the method's";
-  for (std::size_t block = 0; block < x.written.size(); block += x.keys.size()) {
-    std::vector<std::string> labels(x.written.begin() + static_cast<std::ptrdiff_t>(block),
-                                    x.written.begin() + static_cast<std::ptrdiff_t>(block) + n);
+  for (std::size_t block = 0; block < d.written.size(); block += x.keys.size()) {
+    std::vector<std::string> labels(d.written.begin() + static_cast<std::ptrdiff_t>(block),
+                                    d.written.begin() + static_cast<std::ptrdiff_t>(block) + n);
     EXPECT_TRUE(std::is_permutation(labels.begin(), labels.end(), x.input.begin(), x.input.end()))
         << "each record once";
   }
-  ASSERT_FALSE(x.misconceptions.empty());
-  for (const teaching::MisconceptionInfo* m : x.misconceptions)
+  ASSERT_FALSE(d.misconceptions.empty());
+  for (const teaching::MisconceptionInfo* m : d.misconceptions)
     EXPECT_EQ(m->method, x.info->method) << m->name;
-  if (x.misconception != nullptr) {
-    EXPECT_NE(std::find(x.misconceptions.begin(), x.misconceptions.end(), x.misconception),
-              x.misconceptions.end());
+  if (d.misconception != nullptr) {
+    EXPECT_NE(std::find(d.misconceptions.begin(), d.misconceptions.end(), d.misconception),
+              d.misconceptions.end());
   }
 }
 
@@ -233,19 +245,21 @@ void expect_comparison_is_the_librarys(const Exercise& x) {
   SCOPED_TRACE("ejercicio " + std::to_string(x.number) + ", " + x.info->name);
   switch (x.question) {
     case Question::which_method: {
-      ASSERT_FALSE(x.state.empty());
-      EXPECT_NE(x.state, x.input) << "not the input";
-      EXPECT_LE(x.candidates.size(), 4u);
-      EXPECT_NE(std::find(x.candidates.begin(), x.candidates.end(), x.info), x.candidates.end());
+      const auto& d = teaching::data_of<teaching::kinds::WhichMethod>(x);
+      ASSERT_FALSE(d.state.empty());
+      EXPECT_NE(d.state, x.input) << "not the input";
+      EXPECT_LE(d.candidates.size(), 4u);
+      EXPECT_NE(std::find(d.candidates.begin(), d.candidates.end(), x.info), d.candidates.end());
       std::vector<std::pair<std::string, std::vector<int>>> listed;
-      for (const teaching::Producer& p : x.producers) {
+      for (const teaching::Producer& p : d.producers) {
         listed.emplace_back(p.info->name, p.steps);
         EXPECT_EQ(p.step, p.steps.front());
       }
-      EXPECT_EQ(listed, methods_leaving(x.keys, x.rank, x.state, x.candidates));
+      EXPECT_EQ(listed, methods_leaving(x.keys, x.rank, d.state, d.candidates));
       break;
     }
     case Question::keys_for_count: {
+      const auto& d = teaching::data_of<teaching::kinds::KeysForCount>(x);
       std::vector<Clave> keys = x.keys;
       ASSERT_TRUE(std::is_sorted(keys.begin(), keys.end()));
       EXPECT_EQ(keys.front(), 1);
@@ -253,28 +267,29 @@ void expect_comparison_is_the_librarys(const Exercise& x) {
       do {
         all.push_back(comparisons_on(x.info->method, keys, x.rank));
       } while (std::next_permutation(keys.begin(), keys.end()));
-      EXPECT_EQ(x.fewest, *std::min_element(all.begin(), all.end()));
-      EXPECT_EQ(x.most, *std::max_element(all.begin(), all.end()));
-      EXPECT_TRUE(std::is_permutation(x.example.begin(), x.example.end(), x.keys.begin()));
-      EXPECT_EQ(comparisons_on(x.info->method, x.example, x.rank), x.target_comparisons);
-      if (x.target == teaching::CountTarget::most) {
-        EXPECT_EQ(x.target_comparisons, x.most);
+      EXPECT_EQ(d.fewest, *std::min_element(all.begin(), all.end()));
+      EXPECT_EQ(d.most, *std::max_element(all.begin(), all.end()));
+      EXPECT_TRUE(std::is_permutation(d.example.begin(), d.example.end(), x.keys.begin()));
+      EXPECT_EQ(comparisons_on(x.info->method, d.example, x.rank), d.target_comparisons);
+      if (d.target == teaching::CountTarget::most) {
+        EXPECT_EQ(d.target_comparisons, d.most);
       }
-      if (x.target == teaching::CountTarget::fewest) {
-        EXPECT_EQ(x.target_comparisons, x.fewest);
+      if (d.target == teaching::CountTarget::fewest) {
+        EXPECT_EQ(d.target_comparisons, d.fewest);
       }
       break;
     }
     case Question::best_and_worst: {
+      const auto& d = teaching::data_of<teaching::kinds::BestAndWorst>(x);
       // Few records, three orders with their keys, Encontrar's k the one asked.
-      EXPECT_GE(x.order_size, 5);
-      EXPECT_LE(x.order_size, 7);
-      ASSERT_EQ(x.order_counts.size(), 3u);
-      EXPECT_LT(x.rank, x.order_size);
+      EXPECT_GE(d.order_size, 5);
+      EXPECT_LE(d.order_size, 7);
+      ASSERT_EQ(d.order_counts.size(), 3u);
+      EXPECT_LT(x.rank, d.order_size);
       std::vector<std::int64_t> counts;
-      for (const teaching::OrderCount& order : x.order_counts) {
+      for (const teaching::OrderCount& order : d.order_counts) {
         const std::vector<int> keys =
-            test::keys_by_rule(teaching::find_order(order.order)->order, x.order_size, 1);
+            test::keys_by_rule(teaching::find_order(order.order)->order, d.order_size, 1);
         EXPECT_EQ(std::vector<int>(order.keys.begin(), order.keys.end()), keys);
         counts.push_back(comparisons_on(x.info->method, order.keys, x.rank));
         EXPECT_EQ(order.comparisons, counts.back());
@@ -283,27 +298,28 @@ void expect_comparison_is_the_librarys(const Exercise& x) {
       const auto most = *std::max_element(counts.begin(), counts.end());
       std::vector<std::string> best, worst;
       for (std::size_t o = 0; o < counts.size(); ++o) {
-        if (counts[o] == fewest) best.push_back(x.order_counts[o].order);
-        if (counts[o] == most) worst.push_back(x.order_counts[o].order);
+        if (counts[o] == fewest) best.push_back(d.order_counts[o].order);
+        if (counts[o] == most) worst.push_back(d.order_counts[o].order);
       }
-      EXPECT_EQ(x.best_orders, best);
-      EXPECT_EQ(x.worst_orders, worst);
+      EXPECT_EQ(d.best_orders, best);
+      EXPECT_EQ(d.worst_orders, worst);
       const bool fixed = x.info->method == Method::Burbuja || x.info->method == Method::SelDirecta;
-      EXPECT_EQ(x.same_for_every_order, fixed);
+      EXPECT_EQ(d.same_for_every_order, fixed);
       if (fixed) {
-        EXPECT_EQ(most, x.order_size * (x.order_size - 1) / 2);
+        EXPECT_EQ(most, d.order_size * (d.order_size - 1) / 2);
       }
       break;
     }
     case Question::fewer_copies: {
+      const auto& d = teaching::data_of<teaching::kinds::FewerCopies>(x);
       const auto copies = [&](Method method) {
         return test::run_counted(method,
                                  test::with_keys(std::vector<int>(x.keys.begin(), x.keys.end())))
             .counts.copies;
       };
-      ASSERT_NE(x.other, x.info);
-      EXPECT_EQ(x.copies, copies(x.info->method));
-      EXPECT_EQ(x.other_copies, copies(x.other->method));
+      ASSERT_NE(d.other, x.info);
+      EXPECT_EQ(d.copies, copies(x.info->method));
+      EXPECT_EQ(d.other_copies, copies(d.other->method));
       break;
     }
     case Question::misconception: expect_misconception_is_shown(x); break;
@@ -351,7 +367,8 @@ TEST(Exercises, SolutionsAreTheLibrarysResults) {
       for (const Exercise& x : teaching::make_exercises(request)) {
         expect_solution_is_the_librarys(x);
         seen.insert({x.info->name, x.question});
-        EXPECT_EQ(x.other, x.info == &info ? &partner : &info);
+        EXPECT_EQ(teaching::data_of<teaching::kinds::FewerCopies>(x).other,
+                  x.info == &info ? &partner : &info);
       }
     }
   }
@@ -390,6 +407,7 @@ TEST(Exercises, SheetsKeepToTheChosenMethodsAndTakeTurns) {
       {{"Burbuja", "Shell"}, {Question::fewer_copies}, 4},
       {{"Burbuja", "Shell"}, {Question::which_method}, 6},
       {{"Encontrar", "Burbuja"}, {}, 12},
+      {{"Burbuja", "Encontrar"}, {}, 8},
       {{"InsDirecta", "Rapido", "MezclaDir"}, {}, 10},
       {{}, {Question::rank_cycles, Question::counts}, 8},
   };
@@ -440,11 +458,13 @@ TEST(Exercises, SheetsKeepToTheChosenMethodsAndTakeTurns) {
         SCOPED_TRACE("ejercicio " + std::to_string(x.number));
         EXPECT_EQ(kinds.count(x.question), 1u);
         EXPECT_EQ(methods.count(x.info), 1u);
-        if (x.other != nullptr) {
-          EXPECT_NE(std::find(sheet.begin(), sheet.end(), x.other), sheet.end());
+        if (const auto* d = std::get_if<teaching::kinds::FewerCopies>(&x.data)) {
+          EXPECT_NE(std::find(sheet.begin(), sheet.end(), d->other), sheet.end());
         }
-        for (const ordvect::MethodInfo* info : x.candidates)
-          EXPECT_NE(std::find(sheet.begin(), sheet.end(), info), sheet.end()) << info->name;
+        if (const auto* d = std::get_if<teaching::kinds::WhichMethod>(&x.data)) {
+          for (const ordvect::MethodInfo* info : d->candidates)
+            EXPECT_NE(std::find(sheet.begin(), sheet.end(), info), sheet.end()) << info->name;
+        }
         ++by_kind[x.question];
         ++by_method[x.info];
         if (takers[x.question].size() == 1) ++forced[x.info];
@@ -453,6 +473,49 @@ TEST(Exercises, SheetsKeepToTheChosenMethodsAndTakeTurns) {
         EXPECT_LE(times, fair(kinds.size())) << teaching::question_name(kind);
       for (const auto& [info, times] : by_method)
         EXPECT_LE(times, std::max(fair(methods.size()), forced[info])) << info->name;
+    }
+  }
+}
+
+// Every kind comes up on every sheet as often as the others, give or take
+// one, and the kinds that get one more change from sheet to sheet, so that
+// over a run of seeds, or over a class's sheets, every kind is asked as
+// often as the others too (at the default count 6 no kind may be left out
+// for ever).
+TEST(Exercises, EveryKindTakesItsTurnOverSheetsAndClasses) {
+  const std::size_t kinds = teaching::all_questions().size();
+  const teaching::SheetKeys class_keys(4);
+  for (int count : {6, 12}) {
+    for (bool in_a_class : {false, true}) {
+      SCOPED_TRACE(std::to_string(count) + (in_a_class ? " in a class" : " by seed"));
+      std::map<Question, int> over_all;
+      std::set<std::set<Question>> extras_seen;
+      for (int sheet = 1; sheet <= 200; ++sheet) {
+        teaching::SheetRequest request;
+        request.count = count;
+        request.seed = in_a_class ? class_keys.seed_of(sheet) : static_cast<unsigned>(sheet);
+        request.sheet = in_a_class ? sheet : 0;
+        std::map<Question, int> on_sheet;
+        for (const Exercise& x : teaching::make_exercises(request))
+          ++on_sheet[x.question];
+        std::set<Question> extras;
+        for (Question kind : teaching::all_questions()) {
+          const int times = on_sheet[kind];
+          EXPECT_GE(times, count / static_cast<int>(kinds)) << teaching::question_name(kind);
+          EXPECT_LE(times, (count + static_cast<int>(kinds) - 1) / static_cast<int>(kinds))
+              << teaching::question_name(kind);
+          if (times > count / static_cast<int>(kinds)) extras.insert(kind);
+          over_all[kind] += times;
+        }
+        extras_seen.insert(extras);
+      }
+      const auto [least, most] =
+          std::minmax_element(over_all.begin(), over_all.end(),
+                              [](const auto& a, const auto& b) { return a.second < b.second; });
+      EXPECT_LE(most->second - least->second, 1)
+          << teaching::question_name(least->first) << " " << least->second << ", "
+          << teaching::question_name(most->first) << " " << most->second;
+      EXPECT_GT(extras_seen.size(), 1u) << "the same kinds get the extra turns on every sheet";
     }
   }
 }
@@ -497,9 +560,11 @@ TEST(Exercises, QuestionsSayWhatTheirAnswersDependOn) {
     for (const Exercise& x : exercises) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", ejercicio " + std::to_string(x.number));
       const std::string asked = teaching::question_asked(x);
-      std::vector<const ordvect::MethodInfo*> about = x.candidates;
-      about.push_back(x.info);
-      if (x.other != nullptr) about.push_back(x.other);
+      std::vector<const ordvect::MethodInfo*> about = {x.info};
+      if (const auto* d = std::get_if<teaching::kinds::WhichMethod>(&x.data))
+        about.insert(about.end(), d->candidates.begin(), d->candidates.end());
+      if (const auto* d = std::get_if<teaching::kinds::FewerCopies>(&x.data))
+        about.push_back(d->other);
       for (const ordvect::MethodInfo* info : about) {
         if (info->method == Method::Encontrar) {
           EXPECT_NE(asked.find("Encontrar(k = " + std::to_string(x.rank) + ")"), std::string::npos)
@@ -515,10 +580,12 @@ TEST(Exercises, QuestionsSayWhatTheirAnswersDependOn) {
       const std::string alone =
           teaching::sheet_with_solutions({x}, request, teaching::SheetFormat::markdown);
       EXPECT_TRUE(peinado || !std::regex_search(alone, found, paso)) << alone;
-      for (const teaching::OrderCount& order : x.order_counts) {
+      const auto* orders = std::get_if<teaching::kinds::BestAndWorst>(&x.data);
+      for (const teaching::OrderCount& order :
+           orders ? orders->order_counts : std::vector<teaching::OrderCount>{}) {
         std::string keys;
         for (int key :
-             test::keys_by_rule(teaching::find_order(order.order)->order, x.order_size, 1))
+             test::keys_by_rule(teaching::find_order(order.order)->order, orders->order_size, 1))
           keys += (keys.empty() ? "" : " ") + std::to_string(key);
         EXPECT_NE(asked.find(order.order + ": " + keys), std::string::npos) << asked;
       }
@@ -555,7 +622,9 @@ TEST(Exercises, PracticeOfAChosenKindOrOfAny) {
   // The page's links without a kind keep their exercise.
   const Exercise linked = teaching::practice_exercise(94, {Question::slots_after_step});
   EXPECT_EQ(linked.keys, teaching::practice_exercise(94).keys);
-  EXPECT_EQ(linked.slots, teaching::practice_exercise(94).slots);
+  using Slots = teaching::kinds::SlotsAfterStep;
+  EXPECT_EQ(teaching::data_of<Slots>(linked).slots,
+            teaching::data_of<Slots>(teaching::practice_exercise(94)).slots);
 }
 
 // Every step of every method, from a trace: Burbuja's N - 1 passes, the

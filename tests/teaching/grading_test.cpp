@@ -27,6 +27,17 @@ using teaching::Exercise;
 using teaching::Outcome;
 using teaching::Question;
 
+template <class Data>
+const Data& of(const Exercise& x) {
+  return teaching::data_of<Data>(x);
+}
+
+// The step asked about, of the kinds that ask about one.
+const teaching::StepAsked& asked(const Exercise& x) {
+  if (const auto* d = std::get_if<teaching::kinds::MisconceptionShown>(&x.data)) return *d;
+  return teaching::data_of<teaching::kinds::SlotsAfterStep>(x);
+}
+
 // --- the exercises, picked for their case -------------------------------------
 
 // The first practice exercise of the kind, as the page asks it, that has
@@ -73,7 +84,7 @@ std::vector<test::ExpectedStep> steps_of(const Exercise& x) {
 }
 
 std::vector<std::string> slots_after_step(const Exercise& x) {
-  return labels_in(x, steps_of(x)[static_cast<std::size_t>(x.step - 1)].after);
+  return labels_in(x, steps_of(x)[static_cast<std::size_t>(asked(x).step - 1)].after);
 }
 
 std::vector<std::vector<std::string>> cycles_of(const Exercise& x) {
@@ -123,11 +134,13 @@ std::pair<std::int64_t, std::int64_t> fewest_and_most(const Exercise& x) {
 // seed 1, with their comparisons (Encontrar's with the question's k).
 std::vector<std::pair<std::string, std::int64_t>> orders_counted(const Exercise& x) {
   std::vector<std::pair<std::string, std::int64_t>> counts;
-  for (const teaching::OrderCount& asked : x.order_counts) {
+  for (const teaching::OrderCount& asked : of<teaching::kinds::BestAndWorst>(x).order_counts) {
     const teaching::OrderInfo& order = *teaching::find_order(asked.order);
     counts.emplace_back(
         order.name,
-        counted(x.info->method, ordvect::make_keys(order.order, x.order_size, 1), x.rank)
+        counted(x.info->method,
+                ordvect::make_keys(order.order, of<teaching::kinds::BestAndWorst>(x).order_size, 1),
+                x.rank)
             .counts.comparisons);
   }
   return counts;
@@ -149,24 +162,26 @@ std::int64_t copies_of(const ordvect::MethodInfo& info, const Exercise& x) {
   return counted(info.method, x.keys).counts.copies;
 }
 
-// Every method asked about whose step leaves the records of the state, by
-// the stepper.
-std::vector<std::string> methods_leaving(const Exercise& x) {
-  std::vector<std::string> found;
+// Every method asked about whose stage leaves the records of the state, by
+// the stepper, with those stages (Encontrar's return is no stage).
+std::vector<std::pair<std::string, std::vector<int>>> methods_leaving(const Exercise& x) {
+  std::vector<std::pair<std::string, std::vector<int>>> found;
   const int n = static_cast<int>(x.keys.size());
-  for (const ordvect::MethodInfo* asked : x.candidates) {
+  for (const ordvect::MethodInfo* asked : of<teaching::kinds::WhichMethod>(x).candidates) {
     const ordvect::MethodInfo& info = *asked;
+    std::vector<int> stages;
+    int number = 0;
     for (const test::ExpectedStep& step : test::steps_on(info, x.keys, x.rank)) {
+      ++number;
+      if (step.mark.kind == ordvect::StepKind::result) continue;
       const bool upper = step.mark.kind == ordvect::StepKind::merge_pass && step.mark.iz == 0;
       const int first = upper ? n : info.layout.sentinels;
       std::vector<std::string> state;
       for (int s = first; s < first + n; ++s)
         state.push_back(label_of(x.keys, step.after[static_cast<std::size_t>(s)]));
-      if (state == x.state) {
-        found.emplace_back(info.name);
-        break;
-      }
+      if (state == of<teaching::kinds::WhichMethod>(x).state) stages.push_back(number);
     }
+    if (!stages.empty()) found.emplace_back(info.name, stages);
   }
   return found;
 }
@@ -239,7 +254,7 @@ TEST(Grading, SlotsAfterAStep) {
   const Exercise unstable = exercise_where(
       Question::slots_after_step,
       [](const Exercise& x) {
-        return !x.info->is_stable() && !x.info->layout.work_area && any_letter(x.slots);
+        return !x.info->is_stable() && !x.info->layout.work_area && any_letter(asked(x).slots);
       },
       "an unstable method and a repeated key");
   const std::vector<std::string> right = slots_after_step(unstable);
@@ -284,7 +299,7 @@ TEST(Grading, SlotsAfterAStep) {
 
   const Exercise stable = exercise_where(
       Question::slots_after_step,
-      [](const Exercise& x) { return x.info->is_stable() && any_letter(x.slots); },
+      [](const Exercise& x) { return x.info->is_stable() && any_letter(asked(x).slots); },
       "a stable method and a repeated key");
   const std::vector<std::string> in_order = slots_after_step(stable);
   // Bare keys are fair only if the letters follow from the keys: equal keys
@@ -363,7 +378,8 @@ TEST(Grading, Stability) {
         Question::stability,
         [&](const Exercise& e) {
           const std::vector<int> last = steps_of(e).back().after;
-          const Clave key = static_cast<Clave>(std::stoi(e.first_equal));
+          const Clave key =
+              static_cast<Clave>(std::stoi(of<teaching::kinds::Stability>(e).first_equal));
           std::vector<int> records;  // the key's first two records, by input order
           for (int r = 1; r <= static_cast<int>(e.keys.size()); ++r) {
             if (e.keys[static_cast<std::size_t>(r - 1)] == key) records.push_back(r);
@@ -374,7 +390,8 @@ TEST(Grading, Stability) {
           return (where(records[0]) < where(records[1])) == kept;
         },
         kept ? "equal keys kept in order" : "equal keys out of order");
-    const std::string first = x.first_equal, second = x.second_equal;
+    const std::string first = of<teaching::kinds::Stability>(x).first_equal,
+                      second = of<teaching::kinds::Stability>(x).second_equal;
     ASSERT_EQ(first.back(), 'a');
     ASSERT_EQ(second.back(), 'b');
     const std::string yes = kept ? "true" : "false", no = kept ? "false" : "true";
@@ -402,7 +419,9 @@ TEST(Grading, RankCycles) {
   const Exercise x = exercise_where(
       Question::rank_cycles,
       [](const Exercise& e) {
-        return e.cycles.size() >= 2 && any_letter(e.cycles[1]) && any_letter({e.returned});
+        return of<teaching::kinds::RankCycles>(e).cycles.size() >= 2 &&
+               any_letter(of<teaching::kinds::RankCycles>(e).cycles[1]) &&
+               any_letter({of<teaching::kinds::RankCycles>(e).returned});
       },
       "two cycles, a repeated key in the second and a repeated key returned");
   const auto cycles = cycles_of(x);
@@ -443,52 +462,91 @@ TEST(Grading, RankCycles) {
   EXPECT_EQ(teaching::grade_text(x, answer(lines_of(cycles), returned)).first_wrong_cycle, 0);
 }
 
-std::string ticked(const std::vector<std::string>& names) {
-  std::string json = "{\"metodos\":[";
-  for (std::size_t i = 0; i < names.size(); ++i)
-    json += (i > 0 ? "," : "") + text(names[i]);
-  return json + "]}";
+// The methods ticked, each with the stages typed for it.
+std::string ticked(const std::vector<std::pair<std::string, std::string>>& methods) {
+  std::string names, stages;
+  for (const auto& [name, typed] : methods) {
+    names += (names.empty() ? "" : ",") + text(name);
+    stages += (stages.empty() ? "" : ",") + text(typed);
+  }
+  return "{\"metodos\":[" + names + "],\"etapas\":[" + stages + "]}";
 }
 
-// Every method that leaves the state, and no other.
+std::string numbers_typed(const std::vector<int>& numbers) {
+  std::string typed;
+  for (int number : numbers)
+    typed += (typed.empty() ? "" : " ") + std::to_string(number);
+  return typed;
+}
+
+// Every method named that leaves the state, each with every stage that
+// does, and nothing else: ticks without their stages are not an answer.
 TEST(Grading, WhichMethod) {
   const Exercise x = exercise_where(
-      Question::which_method, [](const Exercise& e) { return e.producers.size() >= 2; },
-      "two methods that leave the state");
-  const std::vector<std::string> right = methods_leaving(x);
-  ASSERT_GE(right.size(), 2u);
-  std::string outsider;
-  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
-    if (std::find(right.begin(), right.end(), info.name) == right.end()) outsider = info.name;
+      Question::which_method,
+      [](const Exercise& e) {
+        return of<teaching::kinds::WhichMethod>(e).producers.size() >= 2 &&
+               of<teaching::kinds::WhichMethod>(e).candidates.size() >
+                   of<teaching::kinds::WhichMethod>(e).producers.size();
+      },
+      "two methods that leave the state and one that does not");
+  const auto leaving = methods_leaving(x);
+  ASSERT_GE(leaving.size(), 2u);
+  std::vector<std::pair<std::string, std::string>> right;
+  for (const auto& [name, stages] : leaving)
+    right.emplace_back(name, numbers_typed(stages));
+  std::string outsider, unnamed;
+  for (const ordvect::MethodInfo* info : of<teaching::kinds::WhichMethod>(x).candidates) {
+    if (std::none_of(leaving.begin(), leaving.end(),
+                     [&](const auto& l) { return l.first == info->name; }))
+      outsider = info->name;
   }
-  std::vector<std::string> reversed(right.rbegin(), right.rend());
-  std::vector<std::string> extra = right;
-  extra.push_back(outsider);
+  for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
+    if (std::find(of<teaching::kinds::WhichMethod>(x).candidates.begin(),
+                  of<teaching::kinds::WhichMethod>(x).candidates.end(),
+                  &info) == of<teaching::kinds::WhichMethod>(x).candidates.end())
+      unnamed = info.name;
+  }
+  const std::vector<std::pair<std::string, std::string>> reversed(right.rbegin(), right.rend());
+  auto extra = right;
+  extra.emplace_back(outsider, "1");
+  auto no_stages = right;
+  for (auto& [name, stages] : no_stages)
+    stages.clear();
+  auto one_stage_more = right;
+  one_stage_more[0].second += " 99";
   expect_verdicts(
       x, {{"right", ticked(right), Outcome::right},
           {"right, in another order", ticked(reversed), Outcome::right},
+          {"the right methods without their stages",
+           ticked(no_stages),
+           Outcome::wrong,
+           {"faltan las etapas: " + right[0].first + " los deja así al terminar"}},
+          {"a stage too many",
+           ticked(one_stage_more),
+           Outcome::wrong,
+           {right[0].first + " los deja así al terminar", ", no "}},
           {"one left out",
            ticked({right.begin() + 1, right.end()}),
            Outcome::wrong,
-           {"falta " + right[0]}},
+           {"falta " + right[0].first}},
           {"one too many", ticked(extra), Outcome::wrong, {"sobra " + outsider}},
-          {"only one too many, the rest right",
-           ticked({outsider}),
-           Outcome::wrong,
-           {"sobra " + outsider, right[0]}},
           {"none ticked", ticked({}), Outcome::empty},
-          {"a method that does not exist", ticked({right[0], "Burbujas"}), Outcome::refused},
+          {"a method the question does not name", ticked({right[0], {unnamed, "1"}}),
+           Outcome::refused},
+          {"a method that does not exist", ticked({right[0], {"Burbujas", ""}}), Outcome::refused},
+          {"a stage that is no number", ticked({{right[0].first, "tres"}}), Outcome::refused},
           {"one ticked twice", ticked({right[0], right[0]}), Outcome::refused}});
   const teaching::Verdict missing =
       teaching::grade_text(x, ticked({right.begin() + 1, right.end()}));
-  EXPECT_EQ(missing.missing, std::vector<std::string>{right[0]});
+  EXPECT_EQ(missing.missing, std::vector<std::string>{right[0].first});
   EXPECT_EQ(teaching::grade_text(x, ticked(extra)).extra, std::vector<std::string>{outsider});
   // A name the page could never send is quoted as every message quotes what
   // was typed: cut short, its control bytes shown, on one line.
   const std::string long_answer = "{\"metodos\":[\"" + std::string(300, 'B') + "\\u0007\\n\"]}";
   const std::string problem = teaching::grade_text(x, long_answer).problem;
   EXPECT_NE(problem.find("…»"), std::string::npos) << problem;
-  EXPECT_LT(problem.size(), 120u) << problem;
+  EXPECT_LT(problem.size(), 200u) << problem;  // the name cut, the named methods listed
   EXPECT_EQ(problem.find_first_of("\a\n"), std::string::npos) << problem;
 }
 
@@ -498,16 +556,23 @@ TEST(Grading, KeysForACount) {
   for (const CountTarget target : {CountTarget::exactly, CountTarget::most, CountTarget::fewest}) {
     const Exercise x = exercise_where(
         Question::keys_for_count,
-        [&](const Exercise& e) { return e.target == target && e.fewest != e.most; },
+        [&](const Exercise& e) {
+          return of<teaching::kinds::KeysForCount>(e).target == target &&
+                 of<teaching::kinds::KeysForCount>(e).fewest !=
+                     of<teaching::kinds::KeysForCount>(e).most;
+        },
         "each target, on a method whose count depends on the order");
     const auto [fewest, most] = fewest_and_most(x);
-    const std::int64_t wanted = target == CountTarget::most     ? most
-                                : target == CountTarget::fewest ? fewest
-                                                                : x.target_comparisons;
+    const std::int64_t wanted = target == CountTarget::most ? most
+                                : target == CountTarget::fewest
+                                    ? fewest
+                                    : of<teaching::kinds::KeysForCount>(x).target_comparisons;
     const std::int64_t opposite = target == CountTarget::most ? fewest : most;
     std::vector<Clave> right_order, other_order, opposite_order;
     for (const auto& [order, count] : all_orders_counted(x)) {
-      if (count == wanted && (right_order.empty() || order != x.example)) right_order = order;
+      if (count == wanted &&
+          (right_order.empty() || order != of<teaching::kinds::KeysForCount>(x).example))
+        right_order = order;
       if (count != wanted && other_order.empty()) other_order = order;
       if (count == opposite && opposite_order.empty()) opposite_order = order;
     }
@@ -553,33 +618,109 @@ TEST(Grading, KeysForACount) {
   }
 }
 
-std::string cases_answer(const std::string& best, const std::string& worst) {
-  return "{\"mejor\":" + text(best) + ",\"peor\":" + text(worst) + "}";
+// An answer to the best and worst orders: the counts typed for the three
+// inputs, the best and worst cases, and whether «no depende del orden».
+std::string cases_answer(const std::vector<std::string>& counts,
+                         const std::vector<std::string>& best,
+                         const std::vector<std::string>& worst, bool same = false) {
+  const auto list = [](const std::vector<std::string>& items) {
+    std::string json;
+    for (const std::string& item : items)
+      json += (json.empty() ? "" : ",") + text(item);
+    return "[" + json + "]";
+  };
+  return "{\"comparaciones\":" + list(counts) + ",\"mejor\":" + list(best) +
+         ",\"peor\":" + list(worst) + ",\"no_depende\":" + (same ? "true" : "false") + "}";
 }
 
-// Any of the orders tied for the best or the worst case is right.
+std::vector<std::string> counts_typed(const Exercise& x) {
+  std::vector<std::string> counts;
+  for (const auto& [name, count] : orders_counted(x))
+    counts.push_back(std::to_string(count));
+  return counts;
+}
+
+// Every order tied for the best case, and every one tied for the worst, with
+// the count on each input.
 TEST(Grading, BestAndWorstOrders) {
   const Exercise x = exercise_where(
       Question::best_and_worst,
       [](const Exercise& e) {
-        return e.best_orders.size() >= 2 && e.best_orders != e.worst_orders;
+        return of<teaching::kinds::BestAndWorst>(e).best_orders.size() == 2 &&
+               of<teaching::kinds::BestAndWorst>(e).best_orders !=
+                   of<teaching::kinds::BestAndWorst>(e).worst_orders;
       },
       "two orders tied for the best case, and a worse one");
   const std::vector<std::string> best = extreme_orders(x, true), worst = extreme_orders(x, false);
-  ASSERT_GE(best.size(), 2u);
-  expect_verdicts(
-      x, {{"right", cases_answer(best[0], worst[0]), Outcome::right},
-          {"right, the other tied order", cases_answer(best[1], worst.back()), Outcome::right},
-          {"best and worst swapped",
-           cases_answer(worst[0], best[0]),
-           Outcome::wrong,
-           {"el mejor caso es", best[0], "el peor caso es", worst[0]}},
-          {"the worst left out",
-           cases_answer(best[0], ""),
-           Outcome::wrong,
-           {"falta el peor caso: es", worst[0]}},
-          {"nothing", cases_answer("", ""), Outcome::empty},
-          {"an order that does not exist", cases_answer("alreves", worst[0]), Outcome::refused}});
+  ASSERT_EQ(best.size(), 2u);
+  const std::vector<std::string> counts = counts_typed(x);
+  std::vector<std::string> one_off = counts;
+  one_off[0] = std::to_string(std::stoll(counts[0]) + 1);
+  expect_verdicts(x, {{"right", cases_answer(counts, best, worst), Outcome::right},
+                      {"right, the tied orders the other way round",
+                       cases_answer(counts, {best[1], best[0]}, worst), Outcome::right},
+                      {"one of the tied orders only",
+                       cases_answer(counts, {best[0]}, worst),
+                       Outcome::wrong,
+                       {"el mejor caso son " + best[0] + " y " + best[1]}},
+                      {"best and worst swapped",
+                       cases_answer(counts, worst, best),
+                       Outcome::wrong,
+                       {"el mejor caso son", "el peor caso es", worst[0]}},
+                      {"a count wrong",
+                       cases_answer(one_off, best, worst),
+                       Outcome::wrong,
+                       {"son " + counts[0] + " comparaciones sobre " +
+                        of<teaching::kinds::BestAndWorst>(x).order_counts[0].order}},
+                      {"the cases without the counts",
+                       cases_answer({}, best, worst),
+                       Outcome::wrong,
+                       {"faltan las comparaciones sobre"}},
+                      {"«no depende» where it does",
+                       cases_answer(counts, {}, {}, true),
+                       Outcome::wrong,
+                       {"depende del orden"}},
+                      {"the worst left out",
+                       cases_answer(counts, best, {}),
+                       Outcome::wrong,
+                       {"falta el peor caso: es", worst[0]}},
+                      {"nothing", cases_answer({}, {}, {}), Outcome::empty},
+                      {"an order that does not exist", cases_answer(counts, {"alreves"}, worst),
+                       Outcome::refused}});
+  // A single order, as the answers once named the case, is a list of one.
+  const std::string one_name = "{\"comparaciones\":[\"" + counts[0] + "\",\"" + counts[1] +
+                               "\",\"" + counts[2] + "\"],\"mejor\":" + text(best[0]) +
+                               ",\"peor\":" + text(worst[0]) + "}";
+  EXPECT_EQ(teaching::grade_text(x, one_name).outcome, Outcome::wrong) << "one of two tied";
+}
+
+// Where the three inputs tie, «no depende del orden» is the answer (and so
+// is naming all three as the best and the worst); the classic «ordenado is
+// the best, inverso the worst» is not, on a method whose count never
+// depends on the order nor on one whose count ties on these three.
+TEST(Grading, OrdersThatTie) {
+  for (bool always : {true, false}) {
+    SCOPED_TRACE(always ? "a method whose count never depends on the order"
+                        : "three inputs that happen to tie");
+    const Exercise x = exercise_where(
+        Question::best_and_worst,
+        [&](const Exercise& e) {
+          return of<teaching::kinds::BestAndWorst>(e).same_for_every_order == always &&
+                 extreme_orders(e, true).size() == 3;
+        },
+        "three orders that tie");
+    const std::vector<std::string> counts = counts_typed(x);
+    std::vector<std::string> every;
+    for (const teaching::OrderCount& order : of<teaching::kinds::BestAndWorst>(x).order_counts)
+      every.push_back(order.order);
+    expect_verdicts(x, {{"no depende", cases_answer(counts, {}, {}, true), Outcome::right},
+                        {"every order the best and the worst", cases_answer(counts, every, every),
+                         Outcome::right},
+                        {"one order the best, another the worst",
+                         cases_answer(counts, {every[0]}, {every[2]}),
+                         Outcome::wrong,
+                         {"no depende del orden: las tres entradas dan " + counts[0]}}});
+  }
 }
 
 // The exercise's own answer decides, a tie included.
@@ -593,15 +734,18 @@ TEST(Grading, FewerCopies) {
     const Exercise x = exercise_where(
         Question::fewer_copies,
         [&](const Exercise& e) {
-          const std::int64_t d = copies_of(*e.info, e) - copies_of(*e.other, e);
+          const std::int64_t d =
+              copies_of(*e.info, e) - copies_of(*of<teaching::kinds::FewerCopies>(e).other, e);
           return (d > 0) - (d < 0) == side.sign;
         },
         side.what);
-    const std::string first = x.info->name, second = x.other->name;
+    const std::string first = x.info->name,
+                      second = of<teaching::kinds::FewerCopies>(x).other->name;
     const std::string right = side.sign < 0 ? first : side.sign > 0 ? second : "ninguno";
     const std::string wrong = side.sign < 0 ? second : first;
     const std::string copies = std::to_string(copies_of(*x.info, x));
-    const std::string other_copies = std::to_string(copies_of(*x.other, x));
+    const std::string other_copies =
+        std::to_string(copies_of(*of<teaching::kinds::FewerCopies>(x).other, x));
     std::string outsider = "Burbuja";
     if (first == outsider || second == outsider) outsider = "Sacudida";
     if (first == outsider || second == outsider) outsider = "Peinado";
@@ -628,7 +772,9 @@ TEST(Grading, FewerCopies) {
 // sentences where the sheets are read back), or "ninguno" where the slots
 // are the stepper's.
 TEST(Grading, Misconception) {
-  const auto methods_own = [](const Exercise& e) { return e.written == slots_after_step(e); };
+  const auto methods_own = [](const Exercise& e) {
+    return of<teaching::kinds::MisconceptionShown>(e).written == slots_after_step(e);
+  };
   const auto chose = [](const std::string& id) { return "{\"concepcion\":" + text(id) + "}"; };
   for (const bool shows_one : {true, false}) {
     const Exercise x = exercise_where(
@@ -637,14 +783,20 @@ TEST(Grading, Misconception) {
           return methods_own(e) != shows_one && e.info->method == ordvect::Method::Monticulo;
         },
         shows_one ? "a misconception of Monticulo" : "Monticulo's own slots");
-    ASSERT_EQ(x.misconceptions.size(), 2u);
-    const std::string right = shows_one ? x.misconception->name : "ninguno";
-    const std::string other = shows_one && x.misconceptions[0] == x.misconception
-                                  ? x.misconceptions[1]->name
-                                  : x.misconceptions[0]->name;
+    ASSERT_EQ(of<teaching::kinds::MisconceptionShown>(x).misconceptions.size(), 2u);
+    const std::string right =
+        shows_one ? of<teaching::kinds::MisconceptionShown>(x).misconception->name : "ninguno";
+    const std::string other =
+        shows_one && of<teaching::kinds::MisconceptionShown>(x).misconceptions[0] ==
+                         of<teaching::kinds::MisconceptionShown>(x).misconception
+            ? of<teaching::kinds::MisconceptionShown>(x).misconceptions[1]->name
+            : of<teaching::kinds::MisconceptionShown>(x).misconceptions[0]->name;
     const std::string said =
-        shows_one ? "el error es «" + std::string(x.misconception->sentence).substr(0, 20)
-                  : "no hay error: son las casillas que deja Monticulo";
+        shows_one
+            ? "el error es «" +
+                  std::string(of<teaching::kinds::MisconceptionShown>(x).misconception->sentence)
+                      .substr(0, 20)
+            : "no hay error: son las casillas que deja Monticulo";
     expect_verdicts(x, {{"right", chose(right), Outcome::right},
                         {"another misconception", chose(other), Outcome::wrong, {said}},
                         {"nothing", chose(" "), Outcome::empty},
@@ -668,13 +820,14 @@ TEST(Grading, SlotsThatAMisconceptionExplainsAreAnsweredWithItsSentence) {
   x.question = Question::slots_after_step;
   x.info = &ordvect::method_info(ordvect::Method::SelDirecta);
   x.keys = {3, 2, 1, 6, 5, 4, 7};
+  auto& asked_slots = x.data.emplace<teaching::kinds::SlotsAfterStep>();
   const teaching::MisconceptionInfo& held =
       teaching::misconception_info(teaching::Misconception::selection_exchanges_at_every_minimum);
   for (const auto& [step, right, typed] : std::vector<std::tuple<int, const char*, const char*>>{
            {1, "1 2 3 6 5 4 7", "1 3 2 6 5 4 7"}, {4, "1 2 3 4 5 6 7", "1 2 3 4 6 5 7"}}) {
-    x.step = step;
-    x.slots = bare(slots_after_step(x));
-    ASSERT_EQ(spaced(x.slots), right);
+    asked_slots.step = step;
+    asked_slots.slots = bare(slots_after_step(x));
+    ASSERT_EQ(spaced(asked_slots.slots), right);
     const teaching::Verdict v =
         teaching::grade_text(x, std::string("{\"casillas\":\"") + typed + "\"}");
     EXPECT_EQ(v.outcome, Outcome::wrong);
@@ -698,17 +851,80 @@ TEST(Grading, AnEmptyAnswerIsToldWhatToWrite) {
   const Exercise slots = *teaching::practice_for(3, static_cast<int>(Question::slots_after_step));
   const std::string first = std::to_string(slots.info->layout.sentinels);
   const std::string last =
-      std::to_string(slots.info->layout.sentinels + static_cast<int>(slots.slots.size()) - 1);
+      std::to_string(slots.info->layout.sentinels +
+                     static_cast<int>(of<teaching::kinds::SlotsAfterStep>(slots).slots.size()) - 1);
   EXPECT_EQ(teaching::verdict_text(teaching::grade_text(slots, "{}")),
             "Falta la respuesta: no cuenta como intento. Escriba las claves de las casillas " +
                 first + " .. " + last + ".");
   const Exercise fewer = *teaching::practice_for(4, static_cast<int>(Question::fewer_copies));
   EXPECT_EQ(teaching::verdict_text(teaching::grade_text(fewer, "{}")),
             "Falta la respuesta: no cuenta como intento. Elija " + std::string(fewer.info->name) +
-                ", " + fewer.other->name + " o «ninguno».");
+                ", " + of<teaching::kinds::FewerCopies>(fewer).other->name + " o «ninguno».");
   const Exercise chosen = *teaching::practice_for(4, static_cast<int>(Question::misconception));
   EXPECT_EQ(teaching::what_to_write(chosen),
             "Elija el error que muestran las casillas del alumno, o «ninguno».");
+}
+
+// An empty answer is no try, and says what it leaves out in the
+// question's terms: the slots asked for (MezclaDir's work area too), the
+// keys of an order and whether their count is asked, the two methods.
+TEST(Grading, AnEmptyAnswerSaysWhatItLeavesOut) {
+  using Said = std::function<std::string(const Exercise&)>;
+  const std::vector<std::tuple<Question, std::function<bool(const Exercise&)>, Said>> cases = {
+      {Question::slots_after_step, [](const Exercise& e) { return e.info->layout.work_area; },
+       [](const Exercise& e) {
+         return "Escriba las claves de las casillas 0 .. " + std::to_string(2 * e.keys.size() - 1) +
+                ".";
+       }},
+      {Question::slots_after_step,
+       [](const Exercise& e) { return e.info->method == ordvect::Method::Shell; },
+       [](const Exercise& e) {
+         return "Escriba las claves de las casillas 9 .. " + std::to_string(8 + e.keys.size()) +
+                ".";
+       }},
+      {Question::counts, [](const Exercise&) { return true; },
+       [](const Exercise&) { return std::string("Escriba las comparaciones y las copias."); }},
+      {Question::keys_for_count,
+       [](const Exercise& e) {
+         return of<teaching::kinds::KeysForCount>(e).target == CountTarget::most;
+       },
+       [](const Exercise& e) {
+         return "Escriba un orden de las claves 1 .. " + std::to_string(e.keys.size()) +
+                " y cuántas comparaciones hace.";
+       }},
+      {Question::keys_for_count,
+       [](const Exercise& e) {
+         return of<teaching::kinds::KeysForCount>(e).target == CountTarget::exactly;
+       },
+       [](const Exercise& e) {
+         return "Escriba un orden de las claves 1 .. " + std::to_string(e.keys.size()) + ".";
+       }},
+      {Question::fewer_copies, [](const Exercise&) { return true; },
+       [](const Exercise& e) {
+         return "Elija " + std::string(e.info->name) + ", " +
+                of<teaching::kinds::FewerCopies>(e).other->name + " o «ninguno».";
+       }},
+  };
+  for (const auto& [kind, wanted, said] : cases) {
+    const Exercise x = exercise_where(kind, wanted, teaching::question_name(kind));
+    SCOPED_TRACE(std::string(teaching::question_name(kind)) + ", " + x.info->name);
+    const teaching::Verdict v = teaching::grade_text(x, "{}");
+    EXPECT_EQ(v.outcome, Outcome::empty);
+    EXPECT_EQ(v.what_to_write, said(x));
+    EXPECT_NE(teaching::verdict_json(v).find(
+                  ",\"texto\":\"Falta la respuesta: no cuenta como intento. " + said(x) + "\""),
+              std::string::npos);
+  }
+  // Every kind says something, and only of an empty answer.
+  for (Question kind : teaching::all_questions()) {
+    const Exercise x = *teaching::practice_for(1, static_cast<int>(kind));
+    EXPECT_FALSE(teaching::grade_text(x, "{}").what_to_write.empty())
+        << teaching::question_name(kind);
+  }
+  const Exercise counts = *teaching::practice_for(1, static_cast<int>(Question::counts));
+  const teaching::Verdict tried =
+      teaching::grade_text(counts, "{\"comparaciones\":\"1\",\"copias\":\"\"}");
+  EXPECT_EQ(teaching::verdict_text(tried).find(teaching::what_to_write(counts)), std::string::npos);
 }
 
 // An answer the page could not have sent is refused, never graded.
@@ -739,7 +955,8 @@ TEST(Grading, PracticeChoices) {
   EXPECT_FALSE(teaching::practice_kind_code("pasos"));
   EXPECT_FALSE(teaching::practice_for(1, 10));
   EXPECT_FALSE(teaching::practice_for(1, -2));
-  EXPECT_EQ(teaching::practice_for(94, -1)->slots, teaching::practice_exercise(94).slots);
+  EXPECT_EQ(asked(*teaching::practice_for(94, -1)).slots,
+            asked(teaching::practice_exercise(94)).slots);
   // A link of «todas» keeps its exercise: no kind added since comes up.
   for (unsigned seed = 1; seed <= 300; ++seed)
     EXPECT_NE(teaching::practice_for(seed, 0)->question, Question::misconception) << seed;

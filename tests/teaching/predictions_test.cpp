@@ -289,8 +289,9 @@ TEST(TypedAnswers, OneVerdictInEveryMode) {
         x.info = &info;
         x.keys = keys;
         x.rank = static_cast<Indice>(rank);
-        x.step = static_cast<int>(s) + 1;
-        x.slots = labels;
+        auto& asked = x.data.emplace<teaching::kinds::SlotsAfterStep>();
+        asked.step = static_cast<int>(s) + 1;
+        asked.slots = labels;
         std::vector<std::string> upper = labels, bare = labels, swapped = labels;
         for (std::string& label : upper)
           for (char& c : label)
@@ -351,8 +352,9 @@ TEST(TypedAnswers, ShellsPracticeSeed2InEveryMode) {
   ASSERT_STREQ(x.info->name, "Shell");
   ASSERT_EQ(x.question, teaching::Question::slots_after_step);
   const teaching::Trace trace = teaching::record_trace(*x.info, x.keys);
-  const teaching::StepPrediction step =
-      teaching::predict_step(trace, *teaching::step_numbered(trace, x.step));
+  const teaching::StepPrediction step = teaching::predict_step(
+      trace,
+      *teaching::step_numbered(trace, teaching::data_of<teaching::kinds::SlotsAfterStep>(x).step));
   for (const auto& [text, outcome] : std::vector<std::pair<const char*, Outcome>>{
            {"1 3C 2 3A 4A 3B 4B 6 4C 7 4D", Outcome::right},
            {"1 3 2 3 4 3 4 6 4 7 4", Outcome::wrong}}) {

@@ -437,8 +437,8 @@ Asked read_question(const Section& question) {
       "Al terminar una de sus etapas, (?:uno de estos métodos, (.*), |" + kMethod +
       " )dejó los registros "
       "en este orden: ([^.]*)\\. (?:¿Al terminar qué etapas los deja así\\?|¿Cuáles de ellos "
-      "pueden haberlos dejado así, y al terminar qué etapas\\?( MezclaDir, tras una pasada, deja "
-      "los registros en la mitad que escribió\\.)?)");
+      "pueden haberlos dejado así, y al terminar qué etapas\\?)( MezclaDir, tras una pasada, deja "
+      "los registros en la mitad que escribió\\.)?");
   static const std::regex keys_asked(
       "Escriba un orden de las claves 1 \\.\\. (\\d+) sobre el que " + kMethod +
       " hace (?:exactamente "
@@ -450,7 +450,7 @@ Asked read_question(const Section& question) {
       kMethod +
       " sobre cada una\\? "
       "¿Cuál es su mejor caso y cuál su peor caso entre ellas\\? Si el número no depende del "
-      "orden de la entrada, dígalo\\.");
+      "orden de la entrada, dígalo; si empatan dos, nómbrelas a las dos\\.");
   static const std::regex copies_asked(
       "Sobre estas claves, ¿cuál hace menos copias de registros, (\\w+) o (\\w+)\\? ¿O hacen las "
       "mismas\\?");
@@ -494,7 +494,7 @@ Asked read_question(const Section& question) {
     const bool merge_named =
         std::find(asked.candidates.begin(), asked.candidates.end(),
                   &ordvect::method_info(Method::MezclaDir)) != asked.candidates.end();
-    EXPECT_EQ(m[4].matched, merge_named && asked.candidates.size() > 1) << text;
+    EXPECT_EQ(m[4].matched, merge_named) << "what MezclaDir's state means, said: " << text;
   } else if (std::regex_match(text, m, keys_asked)) {
     asked.kind = "claves";
     asked.order_n = std::stoi(m[1]);
@@ -556,15 +556,16 @@ struct Worked {
 };
 
 Worked read_worked_steps(Reader& reader, const Reference& ref, bool with_counts) {
-  static const std::regex plain("Etapa (\\d+), (.*):");
+  // Encontrar's return, which the sheet does not call a stage, «Al final».
+  static const std::regex plain("(?:Etapa (\\d+)|Al final), (.*):");
   static const std::regex counted(
-      "Etapa (\\d+), (.*); hasta aquí, (\\d+) (comparación|comparaciones) y (\\d+) "
-      "(copia|copias):");
+      "(?:Etapa (\\d+)|Al final), (.*); hasta aquí, (\\d+) (comparación|comparaciones) y "
+      "(\\d+) (copia|copias):");
   Worked worked;
   std::vector<int>& numbers = worked.numbers;
   std::smatch m;
   while (reader.at_prose(with_counts ? counted : plain, m)) {
-    const int s = std::stoi(m[1]);
+    const int s = m[1].matched ? std::stoi(m[1]) : static_cast<int>(numbers.size()) + 1;
     const std::vector<std::string> slots = reader.slots();
     SCOPED_TRACE("etapa " + std::to_string(s));
     EXPECT_EQ(s, static_cast<int>(numbers.size()) + 1) << "steps numbered 1, 2 ...";
@@ -574,6 +575,9 @@ Worked read_worked_steps(Reader& reader, const Reference& ref, bool with_counts)
       ADD_FAILURE() << "no step " << s << " in " << ref.steps.size();
       continue;
     }
+    EXPECT_EQ(m[1].matched,
+              ref.steps[static_cast<std::size_t>(s - 1)].mark.kind != StepKind::result)
+        << "a stage numbered, and only a stage";
     EXPECT_EQ(m[2].str(), ref.step_name(s));
     EXPECT_EQ(slots, ref.after(s));
     if (with_counts) {
@@ -797,6 +801,10 @@ void read_method_solution(Reader& reader, const Asked& asked, const Key& key) {
     refs.emplace_back(*info, asked.keys(), std::max(asked.candidate_ranks[c], 0));
     std::vector<int> steps;
     for (int s = 1; s <= static_cast<int>(refs.back().steps.size()); ++s) {
+      // The sheet calls a stage of Encontrar a partition: the copy of the
+      // record it returns is none.
+      if (refs.back().steps[static_cast<std::size_t>(s - 1)].mark.kind == StepKind::result)
+        continue;
       if (refs.back().records_after(s) == asked.state) steps.push_back(s);
     }
     if (!steps.empty()) leaving.emplace_back(info, steps);
@@ -914,6 +922,14 @@ void read_keys_solution(Reader& reader, const Asked& asked, const Key& key) {
       << "short key";
 }
 
+// The cases of the orders' solutions read so far, so that a test can tell
+// that its sheets held each: a method whose count never depends on the
+// order, three inputs that tie, and orders that tie for one case.
+struct OrdersSeen {
+  int never_depends = 0, three_tie = 0, case_tie = 0;
+};
+OrdersSeen orders_seen;
+
 void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
   ASSERT_NE(asked.info, nullptr);
   ASSERT_EQ(asked.orders.size(), 3u) << "three inputs";
@@ -949,6 +965,9 @@ void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
   static const std::regex same(
       "No depende del orden: (\\w+) hace siempre (.+) = (\\d+) (comparación|comparaciones) sobre "
       "(\\d+) (registro|registros), cualquiera sea la entrada\\.");
+  static const std::regex tie(
+      "No depende del orden entre estas entradas: (\\w+) hace el mismo número de comparaciones "
+      "sobre las tres, así que cada una es a la vez el mejor y el peor caso\\.");
   static const std::regex cases("Mejor caso: (.*)\\. Peor caso: (.*)\\.");
   std::string short_key;
   for (std::size_t o = 0; o < rows.size(); ++o)
@@ -959,6 +978,14 @@ void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
     EXPECT_EQ(count_with_noun(m[3], m[4], "comparación"), most);
     EXPECT_EQ(count_with_noun(m[5], m[6], "registro"), asked.order_n);
     short_key += ": no depende del orden";
+    ++orders_seen.never_depends;
+  } else if (reader.at_prose(tie, m)) {
+    // The one answer: «no depende del orden» among these three.
+    EXPECT_LT(fewest, most) << "«entre estas entradas» only where other orders differ";
+    EXPECT_EQ(m[1].str(), asked.info->name);
+    EXPECT_EQ(std::set(counts.begin(), counts.end()).size(), 1u) << "the three tie";
+    short_key += ": no depende del orden";
+    ++orders_seen.three_tie;
   } else if (reader.at_prose(cases, m)) {
     EXPECT_LT(fewest, most) << "the count depends on the order";
     const auto least = *std::min_element(counts.begin(), counts.end());
@@ -968,8 +995,10 @@ void read_orders_solution(Reader& reader, const Asked& asked, const Key& key) {
       if (counts[o] == least) best.push_back(asked.orders[o].first);
       if (counts[o] == greatest) worst.push_back(asked.orders[o].first);
     }
-    EXPECT_EQ(items_of(m[1], " y "), best);
-    EXPECT_EQ(items_of(m[2], " y "), worst);
+    EXPECT_EQ(items_of(m[1], " y "), best) << "every order that ties for the best";
+    EXPECT_EQ(items_of(m[2], " y "), worst) << "every order that ties for the worst";
+    EXPECT_LT(best.size(), counts.size()) << "three that tie are «no depende del orden»";
+    if (best.size() > 1 || worst.size() > 1) ++orders_seen.case_tie;
     short_key += "; mejor " + m[1].str() + ", peor " + m[2].str();
   } else {
     ADD_FAILURE() << "the best and worst cases";
@@ -1235,6 +1264,11 @@ void read_misconception_solution(Reader& reader, const Asked& asked, const Key& 
     EXPECT_EQ(asked.written, methods_own) << "«Ningún error» on the method's own slots";
     EXPECT_EQ(m[1].str(), asked.info->name);
     EXPECT_EQ(key.text, "ninguno") << "short key";
+    // No misconception leaves the same slots: «ninguno» is the one answer.
+    for (const MisconceptionInfo* other : teaching::misconceptions_of(asked.info->method)) {
+      EXPECT_NE(wrong_slots_after(*other, ref, last, rule), std::optional(asked.written))
+          << "the method's own slots are " << other->name << "'s too";
+    }
   } else if (reader.at_prose(shown, m)) {
     EXPECT_NE(asked.written, methods_own) << "an error on the method's own slots";
     std::vector<std::string> differing;
@@ -1357,8 +1391,14 @@ TEST(SolutionsReadBack, EachKindAlone) {
     teaching::SheetRequest request;
     request.count = 4;
     request.kinds = {kind};
+    orders_seen = {};
     read_back_seeds(request, teaching::question_name(kind));
     if (HasFailure()) return;
+    if (kind != teaching::Question::best_and_worst) continue;
+    // The cases where a second answer could have crept in were read.
+    EXPECT_GT(orders_seen.never_depends, 0) << "an order-independent method";
+    EXPECT_GT(orders_seen.three_tie, 0) << "three inputs that tie";
+    EXPECT_GT(orders_seen.case_tie, 0) << "orders that tie for the best or the worst";
   }
 }
 

@@ -160,18 +160,18 @@ void expect_solution_is_the_steppers(const teaching::Exercise& x) {
   Stepper v(x.keys, slots);
   test::run_stepper(x.info->method, v, n, x.rank);
   const std::vector<ExpectedStep> steps = test::expected_steps(v);
-  if (x.question == teaching::Question::slots_after_step) {
-    ASSERT_GE(x.step, 1);
-    ASSERT_LE(x.step, static_cast<int>(steps.size()));
-    EXPECT_EQ(x.slots, listed(x, steps[static_cast<std::size_t>(x.step - 1)].after));
+  if (const auto* d = std::get_if<teaching::kinds::SlotsAfterStep>(&x.data)) {
+    ASSERT_GE(d->step, 1);
+    ASSERT_LE(d->step, static_cast<int>(steps.size()));
+    EXPECT_EQ(d->slots, listed(x, steps[static_cast<std::size_t>(d->step - 1)].after));
   }
-  if (x.question == teaching::Question::rank_cycles) {
+  if (const auto* d = std::get_if<teaching::kinds::RankCycles>(&x.data)) {
     std::vector<std::vector<std::string>> cycles;
     for (const ExpectedStep& step : steps) {
       if (step.mark.kind == StepKind::rank_cycle) cycles.push_back(listed(x, step.after));
     }
-    EXPECT_EQ(x.cycles, cycles);
-    EXPECT_EQ(x.returned, labels(x.keys, v.slots(), x.rank, 1)[0]);
+    EXPECT_EQ(d->cycles, cycles);
+    EXPECT_EQ(d->returned, labels(x.keys, v.slots(), x.rank, 1)[0]);
   }
 }
 
@@ -228,8 +228,9 @@ TEST(Steps, RunsWhoseStepsReadAlike) {
                                       "8a"}));
   const teaching::Exercise practice = teaching::practice_exercise(1666);
   EXPECT_EQ(practice.keys, quick_keys);
-  EXPECT_EQ(practice.step, 5);
-  EXPECT_EQ(practice.slots, teaching::labels_after(quick, quick.steps[4].end_event));
+  const auto& asked = teaching::data_of<teaching::kinds::SlotsAfterStep>(practice);
+  EXPECT_EQ(asked.step, 5);
+  EXPECT_EQ(asked.slots, teaching::labels_after(quick, quick.steps[4].end_event));
 }
 
 // --- one step everywhere -------------------------------------------------------
@@ -310,6 +311,13 @@ TEST(Steps, OneStepEverywhereAsTheStepper) {
   }
 }
 
+// The steps worked in a solution of counts or of slots after a step.
+const std::vector<teaching::WorkedStep>& worked_of(const teaching::Exercise& x) {
+  if (x.question == teaching::Question::counts)
+    return teaching::data_of<teaching::kinds::Counts>(x).worked;
+  return teaching::data_of<teaching::kinds::SlotsAfterStep>(x).worked;
+}
+
 // The sheets' worked steps: after step n, the slots and the counts are the
 // stepper's at the end of its step n.
 TEST(Steps, SheetsWorkedStepsEndAsTheStepper) {
@@ -324,7 +332,8 @@ TEST(Steps, SheetsWorkedStepsEndAsTheStepper) {
       const Stepper v = test::run_on(*x.info, x.keys, x.rank);
       const std::vector<std::size_t> ends = stepper_ends(v);
       const std::vector<ExpectedStep> steps = test::expected_steps(v);
-      for (const teaching::Exercise::WorkedStep& worked : x.worked) {
+      const std::vector<teaching::WorkedStep>& worked_solution = worked_of(x);
+      for (const teaching::WorkedStep& worked : worked_solution) {
         const auto n = static_cast<std::size_t>(worked.number - 1);
         ASSERT_LT(n, ends.size());
         EXPECT_EQ(worked.counts.comparisons, comparisons_in(v, ends[n]));
@@ -332,9 +341,10 @@ TEST(Steps, SheetsWorkedStepsEndAsTheStepper) {
         EXPECT_EQ(worked.slots, listed(x, steps[n].after));
       }
       if (x.question == teaching::Question::slots_after_step) {
-        EXPECT_EQ(x.step_end_event, ends[static_cast<std::size_t>(x.step - 1)]);
+        const auto& asked = teaching::data_of<teaching::kinds::SlotsAfterStep>(x);
+        EXPECT_EQ(asked.step_end_event, ends[static_cast<std::size_t>(asked.step - 1)]);
       }
-      worked_steps += x.worked.size();
+      worked_steps += worked_solution.size();
     }
   }
   EXPECT_GT(worked_steps, 1000u) << "worked solutions were drawn";

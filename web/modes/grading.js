@@ -1,9 +1,9 @@
-// The practice's answer as the library grades it (ov_calificar): the
-// answer's members built from what the student typed or chose, and the
-// library's verdict as the page shows it (chips per slot, the moment of the
-// run that shows the answer).  What is right and what is said about it,
-// an empty answer's too, are the library's alone.
-import { QUESTIONS, STEP_KINDS } from "@ordvect/page-constants";
+// The practice's answer as the library grades it (ov_calificar): the kinds
+// by the library's names and codes, and a verdict's slots as chips.  Each
+// kind's form, its answer and the moment of the run that shows it are the
+// kind's module (kinds/); what is right and what is said about it, an empty
+// answer's too, are the library's alone.
+import { QUESTIONS } from "@ordvect/page-constants";
 
 // The kinds as the list "preguntas" and the address name them: the
 // library's names of its questions, in its order.
@@ -17,75 +17,9 @@ export function kindCode(name) {
   return Object.hasOwn(QUESTIONS, name) ? QUESTIONS[name] : -2;
 }
 
-// An exercise's kind, by the library's name for it.
-export const kindOf = x => x.tipo;
-
-// The answer to exercise x, as teaching/grading/grading.h reads it, from the form:
-// {casillas, comparaciones, copias, estable (true, false or null), ciclos,
-// devuelto, metodos (the names ticked), orden, cuantas (the order's count),
-// mejor, peor, menos (a method's name, "ninguno" or "")}, each as typed.
-export function answerOf(x, form) {
-  switch (kindOf(x)) {
-    case "casillas": return { casillas: form.casillas };
-    case "cuentas": return { comparaciones: form.comparaciones, copias: form.copias };
-    case "estabilidad": return { mantiene_orden: form.estable };
-    case "ciclos": return { ciclos: form.ciclos, devuelto: form.devuelto };
-    case "metodo": return { metodos: form.metodos };
-    // The count is asked for the most and the fewest only.
-    case "claves": return x.objetivo === "exactamente" ? { orden: form.orden }
-                                                        : { orden: form.orden, comparaciones: form.cuantas };
-    case "ordenes": return { mejor: form.mejor, peor: form.peor };
-    default: return { menos: form.menos };
-  }
-}
-
 // The chips of a verdict's slots ({casilla, escrita, es, bien}), as
 // chips.js shows them.
-export const chipsOf = marks => marks.map(m => ({
-  text: m.escrita === "" ? "?" : m.escrita, ok: m.bien,
-  title: "casilla " + m.casilla + (m.bien ? "" : ": es " + m.es),
+export const chipsOf = slots => slots.map(s => ({
+  text: s.escrita === "" ? "?" : s.escrita, ok: s.bien,
+  title: "casilla " + s.casilla + (s.bien ? "" : ": es " + s.es),
 }));
-
-// The run to show, as the address's fields, and `step`: the event to play
-// up to (a number, "fin", {paso: n} for step n, {ciclo: c} for Encontrar's
-// cycle c, both from 1).  Encontrar looks for the exercise's rank.
-export function moment(x, step, extra = {}) {
-  const fields = Object.assign({ metodo: x.metodo, claves: x.claves.join(","), step }, extra);
-  if (fields.metodo.split(",").includes("Encontrar")) fields.k = String(x.rango);
-  return fields;
-}
-
-// The moment that shows exercise x's answer; after a verdict, the part of
-// it that the student got wrong: the first wrong cycle, a method left out,
-// the order typed.  answer and verdict are null before any answer.
-export function momentOf(x, answer = null, verdict = null) {
-  switch (kindOf(x)) {
-    case "casillas": return moment(x, x.fin_paso);
-    case "ciclos":
-      return moment(x, verdict && verdict.primer_ciclo_mal ? { ciclo: verdict.primer_ciclo_mal } : "fin");
-    case "metodo": {
-      const missed = verdict ? verdict.faltan : [];
-      const shown = x.productores.find(p => missed.includes(p.metodo)) || x.productores[0];
-      return moment(x, { paso: shown.paso }, { metodo: shown.metodo });
-    }
-    case "claves": {
-      const typed = verdict && verdict.orden !== null;
-      return moment(x, "fin", { claves: (typed ? verdict.orden : x.ejemplo).join(",") });
-    }
-    case "ordenes":
-      return { metodo: x.metodo, orden: x.peores[0], talle: "32", semilla: "1", step: "fin" };
-    case "copias": return moment(x, "fin", { metodo: x.metodo + "," + x.otro });
-    default: return moment(x, "fin");
-  }
-}
-
-// The event that a moment's step names in a trace of `total` events: the
-// end of the step or cycle asked, where its last event has been made.
-export function eventOf(step, trace, total) {
-  if (typeof step === "number") return step;
-  if (step && step.paso !== undefined) return trace.pasos[step.paso - 1].hasta;
-  if (step && step.ciclo !== undefined) {
-    return trace.pasos.filter(p => p.tipo === STEP_KINDS.rank_cycle)[step.ciclo - 1].hasta;
-  }
-  return total;
-}

@@ -1,6 +1,6 @@
 // The practice: an exercise from a seed, of a kind chosen or of any kind,
 // asked, answered and graded by the library (as on the printed sheets).
-// The page builds the answer from the form (grading.js), shows the
+// The page builds the answer from the kind's form (kinds/), shows the
 // library's verdict and worked solution and, after a wrong answer, plays
 // the trace up to the moment it asks about.  The first answer to each
 // exercise scores in the page's progress, which outlives the page
@@ -8,19 +8,29 @@
 // trace was shown before any answer is not right at the first try.
 import { InputError, seedOf } from "../lab/input.js";
 import { queryOf } from "../lab/address.js";
-import { answerOf, chipsOf, eventOf, kindCode, kindOf, momentOf } from "./grading.js";
+import { chipsOf, kindCode } from "./grading.js";
+import { KIND_FORMS, formOf } from "./kinds/index.js";
+import { eventOf } from "./moments.js";
 import { showChips } from "./chips.js";
 import { pageProgress } from "../course/progress.js";
 import { ProgressPanel } from "../course/progress_panel.js";
 
 const $ = id => document.getElementById(id);
 
-// The rows of the form, by the kind they answer.
-const ROWS = {
-  casillas: "practica-casillas-fila", cuentas: "practica-cuentas-fila",
-  estabilidad: "practica-estabilidad-fila", ciclos: "practica-ciclos-fila",
-  metodo: "practica-metodos-fila", claves: "practica-orden-fila",
-  ordenes: "practica-ordenes-fila", copias: "practica-copias-fila",
+// The form's fields, as the kinds' modules read them.
+const FORM = {
+  text: id => $(id).value,
+  chosen: name => {
+    const checked = document.querySelector("input[name=" + name + "]:checked");
+    return checked ? checked.value : "";
+  },
+  ticked: id => [...document.querySelectorAll("#" + id + " input:checked")].map(box => box.value),
+  // The values of the fields that a selector finds, in the page's order;
+  // those of the boxes it finds that are ticked; whether one box is.
+  texts: selector => [...document.querySelectorAll(selector)].map(field => field.value),
+  tickedAs: selector => [...document.querySelectorAll(selector)].filter(box => box.checked)
+      .map(box => box.value),
+  checked: id => $(id).checked,
 };
 
 // The exercise as the progress and the attempts name it.
@@ -34,7 +44,6 @@ export class Practice {
     this.runs = runs;
     this.progress = pageProgress();
     this.shown = null;  // the input that the practice last put in the player
-    this.fillChoices();
     this.panel = new ProgressPanel(this.progress, library.methods.map(m => m.nombre),
                                    kind => this.kindLabel(kind));
     this.progress.onChange(() => this.showScore());
@@ -70,37 +79,12 @@ export class Practice {
     if (kindCode(asked.kind) === -2) {
       throw new InputError("tipo de pregunta desconocido: «" + asked.kind.slice(0, 40) + "»");
     }
-    // A kind the library knows and the page's form does not ask yet (the
-    // misconceptions' question is on the sheets only).
-    const offered = [...$("practica-tipo").options].map(option => option.value);
-    if (!offered.includes(asked.kind)) {
+    // A kind the library knows and the page has no form for.
+    if (asked.kind !== "" && asked.kind !== "todas" && formOf(asked.kind) === null) {
       throw new InputError("la página aún no pregunta el tipo «" + asked.kind + "»: está en las hojas " +
                            "de ejercicios (ordvect-lab ejercicio --tipos " + asked.kind + ")");
     }
     this.practise(seedFrom(this.library, asked.seed), asked.kind);
-  }
-
-  fillChoices() {
-    for (const m of this.library.methods) {
-      const label = document.createElement("label");
-      const box = document.createElement("input");
-      box.type = "checkbox";
-      box.value = m.nombre;
-      label.append(box, " " + m.nombre);
-      $("practica-metodos").append(label);
-    }
-    // No order chosen at first: an answer left so is no try.
-    for (const select of [$("practica-mejor"), $("practica-peor")]) {
-      const none = document.createElement("option");
-      none.value = "";
-      none.textContent = "(elija)";
-      select.append(none);
-      for (const o of this.library.orders) {
-        const option = document.createElement("option");
-        option.value = option.textContent = o.nombre;
-        select.append(option);
-      }
-    }
   }
 
   // A kind's name as the practice's list of kinds words it, or else the
@@ -119,47 +103,20 @@ export class Practice {
     $("practica-tipo").value = kind;
     $("practica-semilla").value = seed;
     $("seccion-practica").hidden = false;
-    const shown = x.entrada.length > 0 && kindOf(x) !== "claves" && kindOf(x) !== "ordenes";
-    // Which method it was, and which copies less, are asked of the keys alone.
-    const keysOnly = kindOf(x) === "metodo" || kindOf(x) === "copias";
-    const opening = keysOnly ? "Las claves, en el orden de entrada" : "Método " + x.metodo +
-        " sobre estas claves";
-    // The question is worded by the library, as on the printed sheets.
-    $("practica-pregunta").textContent = (shown ? opening + " (las repetidas llevan una letra " +
-        "por su orden). " : "") + x.enunciado + (x.habla_de_cuentas ? " " + x.reglas : "");
+    // The question is worded by the library, as on the printed sheets; the
+    // keys are shown above it where the library says what they are.
+    $("practica-pregunta").textContent = x.presentacion + x.enunciado +
+        (x.habla_de_cuentas ? " " + x.reglas : "");
     $("practica-como").textContent = x.como_responder;
     $("practica-como").hidden = x.como_responder === "";
-    $("practica-claves").textContent = shown ? x.entrada.join("  ") : "";
-    for (const [kindOfRow, id] of Object.entries(ROWS)) $(id).hidden = kindOf(x) !== kindOfRow;
-    $("practica-orden-cuenta").hidden = x.objetivo === "exactamente";
-    $("practica-menos-0-nombre").textContent = x.metodo;
-    $("practica-menos-1-nombre").textContent = x.otro;
+    $("practica-claves").textContent = x.presentacion !== "" ? x.entrada.join("  ") : "";
+    const form = formOf(x.tipo);
+    for (const other of Object.values(KIND_FORMS)) $(other.row).hidden = other !== form;
     $("practica-forma").reset();
-    $("practica-menos-0").value = x.metodo;
-    $("practica-menos-1").value = x.otro;
-    $("practica-tipo").value = kind;
+    form.show(x, $);
     this.clearVerdict();
     $("practica-solucion").hidden = true;
     this.showScore();
-  }
-
-  // What the student gave, from the form, as grading.js's answerOf takes it.
-  form() {
-    const fewer = document.querySelector("input[name=practica-menos]:checked");
-    return {
-      casillas: $("practica-casillas").value,
-      comparaciones: $("practica-comparaciones").value,
-      copias: $("practica-copias").value,
-      estable: $("practica-si").checked ? true : $("practica-no").checked ? false : null,
-      ciclos: $("practica-ciclos").value,
-      devuelto: $("practica-devuelto").value,
-      metodos: [...document.querySelectorAll("#practica-metodos input:checked")].map(b => b.value),
-      orden: $("practica-orden").value,
-      cuantas: $("practica-orden-comparaciones").value,
-      mejor: $("practica-mejor").value,
-      peor: $("practica-peor").value,
-      menos: fewer ? fewer.value : "",
-    };
   }
 
   clearVerdict() {
@@ -171,7 +128,8 @@ export class Practice {
 
   check() {
     const practice = this.state.practice, x = practice.exercise;
-    const answer = answerOf(x, this.form());
+    const form = formOf(x.tipo);
+    const answer = form.answer(x, FORM);
     const verdict = this.library.grade(practice.seed, kindCode(practice.kind), answer);
     this.clearVerdict();
     if (verdict.veredicto === "vacia" || verdict.veredicto === "no_valida") {
@@ -188,9 +146,9 @@ export class Practice {
     $("practica-nota").textContent = !first ? "Solo cuenta el primer intento de cada ejercicio."
         : attempt.visto ? "No cuenta como correcta a la primera: vio la traza antes de responder."
         : "";
-    this.showMarks(verdict);
+    this.showWrongParts(verdict);
     this.showSolution(x);
-    if (!right) this.showMoment(momentOf(x, answer, verdict));
+    if (!right) this.showMoment(form.moment(x, answer, verdict));
   }
 
   // The trace up to the moment asked about, before or after answering;
@@ -198,10 +156,12 @@ export class Practice {
   showTrace() {
     const practice = this.state.practice;
     this.progress.markSeen("practica", exerciseId(practice));
-    this.showMoment(momentOf(practice.exercise));
+    const x = practice.exercise;
+    this.showMoment(formOf(x.tipo).moment(x, null, null));
   }
 
-  showMarks(verdict) {
+  // What the verdict finds wrong, and the slots as chips, right or wrong.
+  showWrongParts(verdict) {
     for (const line of verdict.mal) {
       const item = document.createElement("li");
       item.textContent = line;

@@ -1,17 +1,29 @@
-// Exercises on the methods, with their solutions, drawn from a seed: the
-// slots after a step, the counts of a whole run, whether equal keys keep
-// their order, Encontrar's cycles and result.  Every answer is read off the
-// library's own run of the method on the exercise's keys, cut into the steps
-// that the method itself marks.
+// Exercises on the methods, with their solutions, drawn from a seed, of nine
+// kinds (each with everything about it in its file of
+// teaching/exercises/kinds/): the slots after a step, the counts of a whole
+// run, whether equal keys keep their order, Encontrar's cycles and result,
+// which method left a state, keys with a count, the best and worst orders,
+// which copies less, which misconception a student's slots show.  Every
+// answer is read off the library's own run of the method on the exercise's
+// keys, cut into the steps that the method itself marks.
 #ifndef ORDVECT_TEACHING_EXERCISES_H
 #define ORDVECT_TEACHING_EXERCISES_H
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ordvect/methods.h"
-#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/exercises/kinds/best_and_worst.h"
+#include "teaching/exercises/kinds/counts.h"
+#include "teaching/exercises/kinds/fewer_copies.h"
+#include "teaching/exercises/kinds/keys_for_count.h"
+#include "teaching/exercises/kinds/misconception.h"
+#include "teaching/exercises/kinds/rank_cycles.h"
+#include "teaching/exercises/kinds/slots_after_step.h"
+#include "teaching/exercises/kinds/stability.h"
+#include "teaching/exercises/kinds/which_method.h"
 #include "teaching/trace/trace.h"
 
 namespace teaching {
@@ -34,6 +46,8 @@ enum class Question {
 
 // The kinds by the names that --tipos takes ("casillas", "cuentas" ...).
 const char* question_name(Question question);
+// The names that --kinds takes beside them ("slots", "counts" ...).
+const char* question_english_name(Question question);
 const std::vector<Question>& all_questions();
 // Whether the question can be asked of the method (stability only of an
 // unstable sort, cycles only of Encontrar, misconceptions only of a method
@@ -44,24 +58,11 @@ bool applies(Question question, const ordvect::MethodInfo& info);
 bool applies(Question question, const ordvect::MethodInfo& info,
              const std::vector<const ordvect::MethodInfo*>& methods);
 
-// What keys_for_count asks for.
-enum class CountTarget { exactly, most, fewest };
-
-// A state that a method leaves after one or more of its steps.
-struct Producer {
-  const ordvect::MethodInfo* info;
-  int step;  // the first of them
-  std::string step_name;
-  std::vector<int> steps;  // all of them, in order
-  std::vector<std::string> step_names;
-};
-
-// An input order's keys and comparisons for best_and_worst.
-struct OrderCount {
-  std::string order;  // as the workbench names it
-  std::int64_t comparisons;
-  std::vector<Clave> keys;
-};
+// Each kind's own data (teaching/exercises/kinds/), in the order of
+// Question: an exercise holds its kind's alone.
+using KindData = std::variant<kinds::SlotsAfterStep, kinds::Counts, kinds::Stability,
+                              kinds::RankCycles, kinds::WhichMethod, kinds::KeysForCount,
+                              kinds::BestAndWorst, kinds::FewerCopies, kinds::MisconceptionShown>;
 
 struct Exercise {
   int number;
@@ -69,60 +70,15 @@ struct Exercise {
   const ordvect::MethodInfo* info;
   std::vector<Clave> keys;
   Indice rank;                     // Encontrar's k
-  int step;                        // slots_after_step, misconception: k, from 1
-  std::string step_name;           // its name in the narration
-  ordvect::StepMark step_mark;     // what it works on
-  std::size_t step_end_event;      // where the trace stands after it
   std::vector<std::string> input;  // the keys as labelled in the text (3a, 3b)
-  // The solution.
-  std::vector<std::string> slots;                // slots_after_step, misconception
-  ordvect::Counts counts;                        // counts
-  std::string first_equal, second_equal;         // stability: the two records asked about
-  bool kept_order = false;                       // stability
-  std::vector<std::vector<std::string>> cycles;  // rank_cycles: slots after each
-  std::string returned;                          // rank_cycles: the record returned
-  std::vector<std::string> final_slots;          // every question: the slots at the end
-  // The worked solution: the slots after each step up to the one asked
-  // about (slots_after_step, misconception) or after every step (counts),
-  // with the counts so far.
-  struct WorkedStep {
-    int number;
-    std::string name;
-    std::vector<std::string> slots;
-    ordvect::Counts counts;
-  };
-  std::vector<WorkedStep> worked;
-  // which_method: the records in the order a step left them, the methods
-  // asked about (Encontrar with this exercise's rank), and those of them
-  // whose steps leave the records so.
-  std::vector<std::string> state;
-  std::vector<const ordvect::MethodInfo*> candidates;
-  std::vector<Producer> producers;
-  // keys_for_count: keys 1 .. n; the target, one order that meets it, and
-  // the fewest and most comparisons over every order.
-  CountTarget target = CountTarget::exactly;
-  std::int64_t target_comparisons = 0;
-  std::vector<Clave> example;
-  std::int64_t fewest = 0, most = 0;
-  // best_and_worst: a few input orders of order_size records (the
-  // workbench's, with the seed 1), their comparisons, and whether the
-  // method's comparisons never depend on the order.
-  int order_size = 0;
-  std::vector<OrderCount> order_counts;
-  std::vector<std::string> best_orders, worst_orders;
-  bool same_for_every_order = false;
-  // fewer_copies: the other method and both methods' copies on the keys.
-  const ordvect::MethodInfo* other = nullptr;
-  std::int64_t copies = 0, other_copies = 0;
-  // misconception: the slots a student wrote after the step (over the
-  // slots a solution lists), the misconception they show (none: they are
-  // the method's own), the method's misconceptions to choose from, and the
-  // slots where the student's and the method's differ.
-  std::vector<std::string> written;
-  const MisconceptionInfo* misconception = nullptr;
-  std::vector<const MisconceptionInfo*> misconceptions;
-  std::vector<int> differing_slots;
+  KindData data;                   // the question's own, and its solution
 };
+
+// The data of x's kind, as kinds::WhichMethod and the like hold it.
+template <class Data>
+const Data& data_of(const Exercise& x) {
+  return std::get<Data>(x.data);
+}
 
 struct SheetRequest {
   unsigned seed = 1;
@@ -135,6 +91,9 @@ struct SheetRequest {
   // a field to fill in).
   std::string code;
   std::string student;
+  // The sheet's number in its class, from 1 (0: a sheet of its own), which
+  // decides with the count which kinds get one question more than others.
+  int sheet = 0;
   // Each exercise's points, in tenths (15 is 1,5 puntos); empty: none.
   std::vector<int> tenths_of_points;
 };
@@ -166,7 +125,9 @@ class SheetKeys {
 
 // The same request gives the same exercises on every machine.  Each kind
 // that applies comes up as often as the others, give or take one, and each
-// method too (a kind that only one method takes may give it more turns).
+// method too (a kind that only one method takes may give it more turns);
+// the kinds that get one more take turns over the sheets of a class, or
+// over consecutive seeds.
 // Empty when no chosen kind applies to any chosen method.
 std::vector<Exercise> make_exercises(const SheetRequest& request);
 

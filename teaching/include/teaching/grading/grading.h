@@ -9,10 +9,16 @@
 //   cuentas      "comparaciones", "copias"
 //   estabilidad  "mantiene_orden": true or false (null: not answered)
 //   ciclos       "ciclos": one line per cycle; "devuelto": the record returned
-//   metodo       "metodos": a list of the methods' names ticked
+//   metodo       "metodos": a list of the methods' names ticked, among those
+//                the question names; "etapas": a list as long, each the
+//                stages (numbers) after which that method leaves the records
 //   claves       "orden": an order of the keys 1 .. n; "comparaciones": their
 //                count, asked for the most and the fewest only
-//   ordenes      "mejor", "peor": the input orders' names
+//   ordenes      "comparaciones": a list, the count typed for each input
+//                shown, in its order; "mejor", "peor": lists of the input
+//                orders' names (every one that ties; a single name is read as
+//                a list of one); "no_depende": true when the count does not
+//                depend on the order
 //   copias       "menos": one of the two methods' names, or "ninguno"
 //   concepcion   "concepcion": the name of one of the method's misconceptions
 //                ("criba-un-paso" ...), or "ninguno"
@@ -83,10 +89,9 @@ Verdict grade_text(const Exercise& x, const std::string& answer_json);
 std::string verdict_text(const Verdict& verdict);
 // The verdict for the page: "veredicto" (the outcome's name), "tipo",
 // "metodo", "texto", "mal" (the wrong parts), and per kind "casillas" and
-// "concepcion" (the misconception's name, or null),
-// "ciclos" and "primer_ciclo_mal", "faltan" and "sobran", or
-// "comparaciones_del_orden" and "orden" (the keys read; both null when the
-// order typed is none).
+// "concepcion" (the misconception's name, or null), "ciclos" and
+// "primer_ciclo_mal", "faltan" and "sobran", or "orden_escrito" and
+// "comparaciones_del_orden" (both null when the order typed is none).
 std::string verdict_json(const Verdict& verdict);
 
 }  // namespace teaching

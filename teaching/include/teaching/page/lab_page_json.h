@@ -36,9 +36,10 @@ std::string measurement_json(const ordvect::MethodInfo& info, const std::vector<
 // and the growth exponent of each ("exponentes").
 std::string growth_json(const ordvect::MethodInfo& info, Order order, unsigned seed, int limit);
 
-// An exercise with what its question prints for the page to show (the
-// methods it names, the orders' records and keys, a student's slots and the
-// choices), its answer and the library's worked solution.
+// An exercise as the page's practice shows it: its method, kind, keys (as
+// the question labels them) and rank, its question and how to answer, the
+// library's worked solution, and what its kind's form and «ver la traza»
+// need (each kind's file in teaching/exercises/kinds/ says which).
 std::string exercise_json(const Exercise& x);
 
 // {"paso", "casillas", "comparaciones", "pivote" (a slot or null),

@@ -1,0 +1,234 @@
+// «claves»: an order of the keys 1 .. n on which the method makes a given
+// count of comparisons, or the most, or the fewest (and how many those are).
+// Every order is run, so that the answer is the library's.
+#include <algorithm>
+#include <numeric>
+
+#include "exercises/kinds/kind_tools.h"
+#include "grading/answer_reading.h"
+#include "teaching/json/json.h"
+#include "teaching/methods/measure.h"
+#include "teaching/text/wording.h"
+
+namespace teaching {
+namespace {
+
+using Data = kinds::KeysForCount;
+
+std::int64_t comparisons_of(const ordvect::MethodInfo& info, const std::vector<Clave>& keys,
+                            Indice rank) {
+  return measure(info, keys, 0, rank).counts.comparisons;
+}
+
+// Every order of the keys 1 .. n: its comparisons give the fewest and the
+// most, and a target that some order meets.
+void answer(Exercise& x, Data& d, Draw& draw) {
+  const int n = 4 + draw.below(3);
+  x.keys.resize(static_cast<std::size_t>(n));
+  std::iota(x.keys.begin(), x.keys.end(), Clave{1});
+  x.rank = static_cast<Indice>(n / 2);
+  std::vector<std::vector<Clave>> orders;
+  std::vector<std::int64_t> counts;
+  std::vector<Clave> keys = x.keys;
+  do {
+    orders.push_back(keys);
+    counts.push_back(comparisons_of(*x.info, keys, x.rank));
+  } while (std::next_permutation(keys.begin(), keys.end()));
+  d.fewest = *std::min_element(counts.begin(), counts.end());
+  d.most = *std::max_element(counts.begin(), counts.end());
+  d.target = static_cast<CountTarget>(draw.below(3));
+  std::size_t chosen = static_cast<std::size_t>(draw.below(static_cast<int>(orders.size())));
+  if (d.target == CountTarget::most)
+    chosen =
+        static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+  if (d.target == CountTarget::fewest)
+    chosen =
+        static_cast<std::size_t>(std::min_element(counts.begin(), counts.end()) - counts.begin());
+  d.target_comparisons = counts[chosen];
+  d.example = orders[chosen];
+}
+
+const char* target_text(CountTarget target) {
+  switch (target) {
+    case CountTarget::exactly: return "exactamente";
+    case CountTarget::most: return "el mayor número posible de";
+    case CountTarget::fewest: return "el menor número posible de";
+  }
+  return "";
+}
+
+const char* target_words(CountTarget target) {
+  return target == CountTarget::most ? "el mayor número posible de comparaciones"
+                                     : "el menor número posible de comparaciones";
+}
+
+// As the page names the target.
+const char* target_name(CountTarget target) {
+  switch (target) {
+    case CountTarget::exactly: return "exactamente";
+    case CountTarget::most: return "mayor";
+    case CountTarget::fewest: return "menor";
+  }
+  return "";
+}
+
+std::int64_t wanted_comparisons(const Data& d) {
+  switch (d.target) {
+    case CountTarget::exactly: return d.target_comparisons;
+    case CountTarget::most: return d.most;
+    case CountTarget::fewest: return d.fewest;
+  }
+  return d.target_comparisons;
+}
+
+// The keys 1 .. n, each once, or nothing.
+std::optional<std::vector<Clave>> order_typed(const std::vector<std::string>& typed, int n) {
+  std::vector<Clave> keys;
+  for (const std::string& word : typed) {
+    const std::optional<std::int64_t> key = typed_count(word);
+    if (!key || *key < 1 || *key > n) return std::nullopt;
+    keys.push_back(static_cast<Clave>(*key));
+  }
+  std::vector<Clave> sorted = keys;
+  std::sort(sorted.begin(), sorted.end());
+  if (static_cast<int>(sorted.size()) != n ||
+      std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+    return std::nullopt;
+  return keys;
+}
+
+class KeysForCountKind final : public Kind {
+ public:
+  Question question() const override { return Question::keys_for_count; }
+  const char* name() const override { return "claves"; }
+  const char* english_name() const override { return "keys"; }
+  bool applies(const ordvect::MethodInfo&) const override { return true; }
+  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
+    return applies(info);
+  }
+  bool in_every_kind_practice() const override { return true; }
+
+  // The keys drawn first, as for every kind, make the sheet's draws the
+  // same; the question gives the keys 1 .. n and asks for their order.
+  void make(Exercise& x, const Methods&, Draw& draw) const override {
+    Data& d = x.data.emplace<Data>();
+    draw_input(x, draw);
+    answer(x, d, draw);
+    x.input.clear();
+  }
+
+  std::string question_text(const Exercise& x) const override {
+    const Data& d = data_of<Data>(x);
+    return "Escriba un orden de las claves 1 .. " + std::to_string(x.keys.size()) +
+           " sobre el que " + method_named(x, *x.info) + " hace " + target_text(d.target) +
+           (d.target == CountTarget::exactly
+                ? " " + counted(d.target_comparisons, "comparación", "comparaciones") +
+                      " de claves."
+                : " comparaciones de claves, y diga cuántas son.");
+  }
+  std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
+    return {{question_text(x)}};
+  }
+  int answer_lines() const override { return 3; }
+  Methods methods_asked_about(const Exercise& x) const override { return {x.info}; }
+  bool speaks_of_counts() const override { return true; }
+  std::vector<Paragraph> solution(const Exercise& x) const override {
+    const Data& d = data_of<Data>(x);
+    std::string text = "Por ejemplo " + keys_text(d.example, "  ") + ", con " +
+                       counted(d.target_comparisons, "comparación", "comparaciones") + ". ";
+    if (d.fewest == d.most) {
+      return {{text + "Cualquier orden vale: sobre estas claves " + method_named(x, *x.info) +
+               " hace siempre " + counted(d.most, "comparación", "comparaciones") +
+               ", no depende del orden."}};
+    }
+    return {{text + "Sobre los órdenes de estas claves hace de " + std::to_string(d.fewest) +
+             " a " + counted(d.most, "comparación", "comparaciones") + "."}};
+  }
+  std::string short_answer(const Exercise& x) const override {
+    const Data& d = data_of<Data>(x);
+    return (d.target == CountTarget::exactly
+                ? std::string()
+                : counted(d.target_comparisons, "comparación", "comparaciones") + ", ") +
+           "por ejemplo " + keys_text(d.example, " ");
+  }
+
+  // The sheet's order with a given count is one answer of many: the boxes
+  // ask for the fewest and the most instead.
+  std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
+    return {{"Sobre los órdenes de las claves 1 .. " + std::to_string(x.keys.size()) +
+             ", ¿cuántas comparaciones de claves hace " + method_named(x, *x.info) +
+             " como mínimo y como máximo?"}};
+  }
+  std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
+    const Data& d = data_of<Data>(x);
+    return {{"como mínimo", number_box(d.fewest)}, {"como máximo", number_box(d.most)}};
+  }
+
+  bool letters_required(const Exercise&) const override { return false; }
+  std::string answer_rule(const Exercise& x) const override {
+    return "Escriba cada clave de 1 a " + std::to_string(x.keys.size()) +
+           " una vez, separadas por espacios.";
+  }
+  // The order typed is run by the library: its count decides.
+  std::string what_to_write(const Exercise& x) const override {
+    return "Escriba un orden de las claves 1 .. " + std::to_string(x.keys.size()) +
+           (data_of<Data>(x).target == CountTarget::exactly ? "."
+                                                            : " y cuántas comparaciones hace.");
+  }
+  void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
+    const Data& d = data_of<Data>(x);
+    const std::vector<std::string> typed = answer_words(answer.text("orden"));
+    const std::string told = trimmed(answer.text("comparaciones"));
+    if (typed.empty() && told.empty()) return;
+    v.outcome = Outcome::wrong;
+    const int n = static_cast<int>(x.keys.size());
+    const std::int64_t wanted = wanted_comparisons(d);
+    const std::optional<std::vector<Clave>> order = order_typed(typed, n);
+    if (!order) {
+      v.wrong.push_back("escriba cada clave de 1 a " + std::to_string(n) +
+                        " una vez; por ejemplo " + keys_text(d.example) + ", con " +
+                        std::to_string(wanted) + " comparaciones");
+    } else {
+      v.order = *order;
+      v.order_comparisons = comparisons_of(*x.info, *order, x.rank);
+      if (*v.order_comparisons != wanted) {
+        v.wrong.push_back("sobre ese orden " + std::string(x.info->name) + " hace " +
+                          std::to_string(*v.order_comparisons) + " comparaciones, no " +
+                          std::to_string(wanted) + "; por ejemplo " + keys_text(d.example) +
+                          " tiene " + std::to_string(wanted));
+      }
+    }
+    if (d.target == CountTarget::exactly) return;
+    const std::optional<std::int64_t> number = typed_count(told);
+    if (number && *number == wanted) return;
+    const std::string expected =
+        target_words(d.target) + std::string(" es ") + std::to_string(wanted);
+    if (told.empty())
+      v.wrong.push_back("falta cuántas son: " + expected);
+    else
+      v.wrong.push_back(expected + ", no " + told);
+  }
+  std::string verdict_fields(const Verdict& v) const override {
+    if (!v.order_comparisons) return ",\"orden_escrito\":null,\"comparaciones_del_orden\":null";
+    return ",\"orden_escrito\":" + json_numbers(v.order) +
+           ",\"comparaciones_del_orden\":" + std::to_string(*v.order_comparisons);
+  }
+
+  std::string page_opening(const Exercise&) const override { return ""; }
+  // The target, which the form asks a count for (the most and the fewest),
+  // and an order that meets it, which «ver la traza» plays.
+  std::string page_fields(const Exercise& x) const override {
+    const Data& d = data_of<Data>(x);
+    return ",\"objetivo\":\"" + std::string(target_name(d.target)) +
+           "\",\"ejemplo\":" + json_numbers(d.example);
+  }
+};
+
+}  // namespace
+
+const Kind& keys_for_count_kind() {
+  static const KeysForCountKind kind;
+  return kind;
+}
+
+}  // namespace teaching
