@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "teaching/exercises/kinds/slots_after_step.h"
 #include "teaching/grading/grading.h"
 
 namespace lab {
@@ -59,23 +60,20 @@ void add_kinds_by_method(const std::vector<teaching::Attempt>& attempts,
   }
 }
 
-// Every wrong answer of slots whose slots are a misconception's.
+// Every wrong answer of slots whose slots are a misconception's, as the
+// re-grading's verdict names it.
 void add_misconceptions(const std::string& student, const teaching::Regrading& r,
                         ClassReport& report) {
   for (const teaching::RegradedAttempt& a : r.attempts) {
     if (a.attempt->mode != teaching::Mode::practice || a.question != Question::slots_after_step ||
-        a.verdict.outcome != teaching::Outcome::wrong)
+        a.verdict.outcome != teaching::Outcome::wrong || a.verdict.misconception == nullptr)
       continue;
     const teaching::Attempt& attempt = *a.attempt;
-    auto x = std::make_unique<teaching::Exercise>(
-        *teaching::practice_for(attempt.seed, *teaching::practice_kind_code(attempt.choice)));
     const teaching::JsonValue* typed = attempt.answer.member("casillas");
     if (typed == nullptr || !typed->is(teaching::JsonValue::Type::string)) continue;
-    const auto written = teaching::written_slots(x->keys, typed->text());
-    if (!written) continue;
-    const auto shown = teaching::recognise_slots(x->info->method, x->keys, x->step, *written);
-    if (!shown) continue;
-    report.shown.push_back({shown->misconception, student, x.get(), typed->text()});
+    auto x = std::make_unique<teaching::Exercise>(
+        *teaching::practice_for(attempt.seed, *teaching::practice_kind_code(attempt.choice)));
+    report.shown.push_back({a.verdict.misconception, student, x.get(), typed->text()});
     report.exercises.push_back(std::move(x));
   }
 }
@@ -195,9 +193,10 @@ std::string joined_keys(const std::vector<std::string>& labels) {
 
 std::string example_text(const ShownMisconception& shown) {
   const teaching::Exercise& x = *shown.exercise;
+  const auto& asked = teaching::data_of<teaching::kinds::SlotsAfterStep>(x);
   return shown.student + ", " + x.info->name + " sobre las claves " + joined_keys(x.input) +
-         ", tras el paso " + std::to_string(x.step) + " (" + x.step_name + "): escribió «" +
-         shown.written + "»; el método deja «" + joined_keys(x.slots) + "»";
+         ", tras el paso " + std::to_string(asked.step) + " (" + asked.step_name + "): escribió «" +
+         shown.written + "»; el método deja «" + joined_keys(asked.slots) + "»";
 }
 
 struct Bar {

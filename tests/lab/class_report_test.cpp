@@ -17,6 +17,7 @@
 #include "stepper.h"
 #include "support.h"
 #include "teaching/exercises/exercises.h"
+#include "teaching/exercises/kinds/slots_after_step.h"
 #include "teaching/grading/grading.h"
 #include "workbench.h"
 
@@ -100,9 +101,10 @@ SelectionExercise selection_exercise(unsigned from_seed) {
   for (unsigned seed = from_seed;; ++seed) {
     const teaching::Exercise x = *teaching::practice_for(seed, kSlotsCode);
     if (x.info->method != ordvect::Method::SelDirecta) continue;
+    const int step = teaching::data_of<teaching::kinds::SlotsAfterStep>(x).step;
     const auto steps = test::steps_on(*x.info, x.keys, x.rank);
-    const std::string right = labels(x.keys, steps[static_cast<std::size_t>(x.step - 1)].after);
-    const std::string wrong = labels(x.keys, selection_exchanging_at_every_minimum(x.keys, x.step));
+    const std::string right = labels(x.keys, steps[static_cast<std::size_t>(step - 1)].after);
+    const std::string wrong = labels(x.keys, selection_exchanging_at_every_minimum(x.keys, step));
     if (wrong != right) return {seed, x, right, wrong};
   }
 }
