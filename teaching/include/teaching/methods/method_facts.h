@@ -51,6 +51,10 @@ struct MethodFacts {
   std::optional<ClosedForm> copies;
   bool heap_tree;                 // its slots are drawn as a heap too
   std::vector<CodeValue> values;  // every constant its code names
+  // How it works, with every rule that decides its slots and counts (the
+  // bounds of its loops, what stops them, what it does with equal keys), as
+  // the sheets print it.
+  std::string rule;
 };
 
 // In the order of ordvect::all_methods().
