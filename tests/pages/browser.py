@@ -11,6 +11,7 @@ import importlib.util
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -52,6 +53,7 @@ class Browser:
     servers that a test runs on 127.0.0.1, and still nothing else."""
 
     left_over = []  # what a closed browser left in the temporary folder
+    open_now = set()  # the browsers not yet closed, for a run that is stopped
 
     def __init__(self, loopback=False):
         from selenium import webdriver
@@ -78,6 +80,7 @@ class Browser:
         except BaseException:
             self._folder.cleanup()
             raise
+        Browser.open_now.add(self)
         self.driver.set_page_load_timeout(120)
         self.driver.set_script_timeout(120)
         # Chromium's own scratch folder, which its profile points to.
@@ -94,6 +97,7 @@ class Browser:
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
 
     def close(self):
+        Browser.open_now.discard(self)
         try:
             self.driver.quit()
         finally:
@@ -152,10 +156,19 @@ def require(*files):
         sys.exit(SKIP)
 
 
+def stopped(signum, frame):
+    for open_browser in list(Browser.open_now):
+        open_browser.close()
+    sys.exit(128 + signum)
+
+
 def main():
     """Runs the tests of the module that calls it; fails when Chromium left
     anything in the temporary folder."""
     require()
+    # A run stopped from outside (CTest's timeout, a kill) still closes its
+    # browsers, so that their folders leave the temporary folder.
+    signal.signal(signal.SIGTERM, stopped)
     program = unittest.main(module="__main__", exit=False, verbosity=2)
     if Browser.left_over:
         print("left in the temporary folder: " + ", ".join(Browser.left_over))
