@@ -127,9 +127,6 @@ class BestAndWorstKind final : public Kind {
   const char* name() const override { return "ordenes"; }
   const char* english_name() const override { return "orders"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   // The keys drawn first, as for every kind, make the sheet's draws the
@@ -250,7 +247,6 @@ class BestAndWorstKind final : public Kind {
     grade_one_case(best, d.best_orders, "el mejor caso", v);
     grade_one_case(worst, d.worst_orders, "el peor caso", v);
   }
-  std::string verdict_fields(const Verdict&) const override { return ""; }
 
   std::string page_opening(const Exercise&) const override { return ""; }
   // The worst orders, whose first «ver la traza» plays, and the orders

@@ -14,9 +14,6 @@ class CountsKind final : public Kind {
   const char* name() const override { return "cuentas"; }
   const char* english_name() const override { return "counts"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   void make(Exercise& x, const Methods&, Draw& draw) const override {
@@ -74,10 +71,8 @@ class CountsKind final : public Kind {
     grade_count(comparisons, d.counts.comparisons, "comparaciones", v);
     grade_count(copies, d.counts.copies, "copias", v);
   }
-  std::string verdict_fields(const Verdict&) const override { return ""; }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }
-  std::string page_fields(const Exercise&) const override { return ""; }
 };
 
 }  // namespace

@@ -107,7 +107,6 @@ class FewerCopiesKind final : public Kind {
     v.wrong.push_back(right == "ninguno" ? "ninguno hace menos: " + both
                                          : "hace menos " + right + ": " + both);
   }
-  std::string verdict_fields(const Verdict&) const override { return ""; }
 
   std::string page_opening(const Exercise&) const override { return keys_opening(); }
   // The other method, a choice of the form.

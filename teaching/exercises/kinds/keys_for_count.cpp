@@ -103,9 +103,6 @@ class KeysForCountKind final : public Kind {
   const char* name() const override { return "claves"; }
   const char* english_name() const override { return "keys"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   // The keys drawn first, as for every kind, make the sheet's draws the

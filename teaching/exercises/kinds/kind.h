@@ -46,8 +46,11 @@ class Kind {
   // As --kinds names it under an English locale ("slots" ...).
   virtual const char* english_name() const = 0;
   virtual bool applies(const ordvect::MethodInfo& info) const = 0;
-  // On a sheet of these methods (empty: all of them).
-  virtual bool applies_among(const ordvect::MethodInfo& info, const Methods& sheet) const = 0;
+  // On a sheet of these methods (empty: all of them); most kinds ask of one
+  // method alone, and apply wherever they apply to it.
+  virtual bool applies_among(const ordvect::MethodInfo& info, const Methods& /*sheet*/) const {
+    return applies(info);
+  }
   // Whether the page's practice «todas» draws it: its links, handed out
   // before a kind was added, keep their exercises.
   virtual bool in_every_kind_practice() const = 0;
@@ -87,15 +90,17 @@ class Kind {
   // Reads the answer's members and marks v; leaves v empty when nothing was
   // answered.
   virtual void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const = 0;
-  // The verdict's own members for the page, each after a comma ("" none).
-  virtual std::string verdict_fields(const Verdict& v) const = 0;
+  // The verdict's own members for the page, each after a comma; none where
+  // the verdict's shared members say it all.
+  virtual std::string verdict_fields(const Verdict& /*v*/) const { return ""; }
 
   // --- the page ---
   // What the page's practice says before the question, where it shows the
   // keys above it: "" where it shows none.
   virtual std::string page_opening(const Exercise& x) const = 0;
-  // The exercise's own members for the page, each after a comma.
-  virtual std::string page_fields(const Exercise& x) const = 0;
+  // The exercise's own members for the page, each after a comma; none where
+  // the shared members (method, keys, question) are all the page needs.
+  virtual std::string page_fields(const Exercise& /*x*/) const { return ""; }
 };
 
 // Every kind, in the order of Question.

@@ -157,9 +157,6 @@ class MisconceptionKind final : public Kind {
     return std::any_of(shown.begin(), shown.end(),
                        [](const MisconceptionInfo* m) { return m->shown_by_slots; });
   }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   // Added after the page's «todas» links were handed out.
   bool in_every_kind_practice() const override { return false; }
 
@@ -261,7 +258,6 @@ class MisconceptionKind final : public Kind {
                           ? "no hay error: son las casillas que deja " + std::string(x.info->name)
                           : "el error es «" + misconception_choice(*d.misconception) + "»");
   }
-  std::string verdict_fields(const Verdict&) const override { return ""; }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }
   // The student's slots, the choices (the method's misconceptions by name,

@@ -32,9 +32,6 @@ class RankCyclesKind final : public Kind {
   const char* name() const override { return "ciclos"; }
   const char* english_name() const override { return "cycles"; }
   bool applies(const ordvect::MethodInfo& info) const override { return info.selects(); }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   void make(Exercise& x, const Methods&, Draw& draw) const override {
@@ -146,7 +143,6 @@ class RankCyclesKind final : public Kind {
   }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }
-  std::string page_fields(const Exercise&) const override { return ""; }
 };
 
 }  // namespace

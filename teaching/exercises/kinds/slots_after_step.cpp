@@ -28,9 +28,6 @@ class SlotsAfterStepKind final : public Kind {
   const char* name() const override { return "casillas"; }
   const char* english_name() const override { return "slots"; }
   bool applies(const ordvect::MethodInfo& info) const override { return !info.selects(); }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   // A step with no event (Shell's pass with an increment of N or more)

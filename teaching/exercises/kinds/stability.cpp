@@ -45,9 +45,6 @@ class StabilityKind final : public Kind {
   bool applies(const ordvect::MethodInfo& info) const override {
     return !info.selects() && !info.is_stable();
   }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   void make(Exercise& x, const Methods&, Draw& draw) const override {
@@ -104,10 +101,8 @@ class StabilityKind final : public Kind {
             ? "la respuesta es «sí»: " + d.first_equal + " sigue antes que " + d.second_equal
             : "la respuesta es «no»: " + d.second_equal + " queda antes que " + d.first_equal);
   }
-  std::string verdict_fields(const Verdict&) const override { return ""; }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }
-  std::string page_fields(const Exercise&) const override { return ""; }
 };
 
 }  // namespace

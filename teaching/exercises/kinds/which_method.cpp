@@ -131,9 +131,6 @@ class WhichMethodKind final : public Kind {
   const char* name() const override { return "metodo"; }
   const char* english_name() const override { return "method"; }
   bool applies(const ordvect::MethodInfo&) const override { return true; }
-  bool applies_among(const ordvect::MethodInfo& info, const Methods&) const override {
-    return applies(info);
-  }
   bool in_every_kind_practice() const override { return true; }
 
   // Keys drawn again (a hundred times at most) while the method's steps
