@@ -23,29 +23,10 @@
 
 namespace {
 
+using test::Folder;
+
 namespace fs = std::filesystem;
 using teaching::Question;
-
-class Folder {
- public:
-  Folder() {
-    std::string name = (fs::temp_directory_path() / "ordvect-class-XXXXXX").string();
-    path_ = mkdtemp(name.data());
-  }
-  ~Folder() { fs::remove_all(path_); }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
-  std::string write(const std::string& name, const std::string& text) const {
-    lab::OutputFiles files;
-    files.add(*this / name, text);
-    files.commit();
-    return *this / name;
-  }
-
- private:
-  std::string path_;
-};
 
 // A slot's label as a student writes it: the key, with its letter by input
 // order when it is repeated.
@@ -139,7 +120,7 @@ std::string file_of(const std::vector<std::string>& attempts) {
 }
 
 struct ClassFixture {
-  Folder folder;
+  Folder folder{"class"};
   SelectionExercise slots = selection_exercise(1);
   unsigned counts_seed = 3;
   teaching::Exercise counts = *teaching::practice_for(counts_seed, kCountsCode);
@@ -231,7 +212,7 @@ TEST(ClassReport, TalliesEveryStudentAndSetsApartWhatFailsRegrading) {
 
 // Names from files are text in every form: nothing in them is markup.
 TEST(ClassReport, AStudentsNameIsTextEverywhere) {
-  Folder folder;
+  Folder folder("class");
   const SelectionExercise slots = selection_exercise(1);
   const std::string name = "<b>*Ana*<b>, 1|2";
   const std::string path = folder.write(
@@ -252,7 +233,7 @@ TEST(ClassReport, AStudentsNameIsTextEverywhere) {
 // is set apart as calificar reports it.  Burbuja's first pass over 2, 1, 2
 // leaves 1 2a 2b.
 TEST(ClassReport, PredictionsCountAndABrokenRecordIsSetApart) {
-  Folder folder;
+  Folder folder("class");
   const SelectionExercise slots = selection_exercise(1);
   const auto prediction = [](const std::string& typed, const std::string& verdict, bool first) {
     return "{\"modo\":\"prediccion\",\"metodo\":\"Burbuja\",\"claves\":[2,1,2],\"rango\":null,"

@@ -24,23 +24,9 @@
 
 namespace {
 
+using test::Folder;
+
 namespace fs = std::filesystem;
-
-// A folder of its own for a test, removed with it.
-class Folder {
- public:
-  Folder() {
-    std::string name = (fs::temp_directory_path() / "ordvect-slides-XXXXXX").string();
-    path_ = mkdtemp(name.data());
-  }
-  ~Folder() { fs::remove_all(path_); }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  std::string operator/(const std::string& name) const { return (fs::path(path_) / name).string(); }
-
- private:
-  std::string path_;
-};
 
 // ordvect-lab where no pdflatex is found: the LaTeX and the frames alone.
 lab::ProcessResult run_without_pdflatex(const std::vector<std::string>& arguments) {
@@ -151,7 +137,7 @@ std::string keys_text(const std::vector<Clave>& keys) {
 // frame's slots as the stepper leaves them there.
 TEST(Slides, StepFramesHoldTheStepperSlotsAtEveryStepsEnd) {
   for (const SlideCase& c : slide_cases()) {
-    const Folder folder;
+    const Folder folder("slides");
     const auto run = run_without_pdflatex(
         {"traza", c.method, "-c", keys_text(c.keys), "--diapositivas", folder / "clase.tex"});
     ASSERT_EQ(run.exit_status, 0) << c.method << ": " << run.err;
@@ -175,7 +161,7 @@ TEST(Slides, StepFramesHoldTheStepperSlotsAtEveryStepsEnd) {
 // it holds.
 TEST(Slides, StepFramesShowTheStepperLocals) {
   for (const SlideCase& c : slide_cases()) {
-    const Folder folder;
+    const Folder folder("slides");
     const auto run = run_without_pdflatex(
         {"traza", c.method, "-c", keys_text(c.keys), "--diapositivas", folder / "clase.tex"});
     ASSERT_EQ(run.exit_status, 0) << c.method << ": " << run.err;
@@ -211,7 +197,7 @@ TEST(Slides, StepFramesShowTheStepperLocals) {
 // ends; each panel stays at its own end once done.
 TEST(Slides, TwoMethodsSideBySideStopAtEitherMethodsSteps) {
   const std::vector<Clave> keys = {5, 3, 8, 1, 4, 3};
-  const Folder folder;
+  const Folder folder("slides");
   const auto run = run_without_pdflatex({"traza", "Burbuja", "InsBinaria", "-c", keys_text(keys),
                                          "--diapositivas", folder / "d.tex"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
@@ -243,7 +229,7 @@ TEST(Slides, TwoMethodsSideBySideStopAtEitherMethodsSteps) {
 // --por-suceso: a frame after every event, its slots the trace's after it.
 TEST(Slides, EventFramesHoldTheTraceSlotsAfterEveryEvent) {
   const std::vector<Clave> keys = {3, 1, 3, 2};
-  const Folder folder;
+  const Folder folder("slides");
   const auto run = run_without_pdflatex({"traza", "MezclaDir", "-c", keys_text(keys),
                                          "--diapositivas", folder / "m.tex", "--por-suceso"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
@@ -282,7 +268,7 @@ TEST(Slides, RefusesWhatCannotBeADeck) {
 
 // A frame left from a longer deck in the same folder goes.
 TEST(Slides, ALaterDeckLeavesNoFrameOfAnEarlierOne) {
-  const Folder folder;
+  const Folder folder("slides");
   for (const char* keys : {"9,8,7,6,5,4", "1,2"}) {
     const auto run = run_without_pdflatex(
         {"traza", "Burbuja", "-c", keys, "--diapositivas", folder / "b.tex", "--por-suceso"});
@@ -310,7 +296,7 @@ TEST(Slides, TheCompiledDeckShowsEveryStepsSlotsAndNarration) {
   }
   for (const char* method : {"Sacudida", "MezclaDir", "Rapido"}) {
     const std::vector<Clave> keys = {5, 3, 8, 3, 1, 4};
-    const Folder folder;
+    const Folder folder("slides");
     const auto run = test::lab_run(
         {"traza", method, "-c", keys_text(keys), "--diapositivas", folder / "clase.tex"});
     ASSERT_EQ(run.exit_status, 0) << run.err;

@@ -1,5 +1,9 @@
 #include "workbench.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace test {
@@ -22,6 +26,26 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
   for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
     ++n;
   return n;
+}
+
+Folder::Folder(const std::string& name) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / ("ordvect-" + name + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+Folder::~Folder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+std::string Folder::operator/(const std::string& name) const {
+  return (std::filesystem::path(path_) / name).string();
+}
+
+std::string Folder::write(const std::string& name, const std::string& text) const {
+  std::ofstream(*this / name, std::ios::binary) << text;
+  return *this / name;
 }
 
 }  // namespace test
