@@ -1,6 +1,8 @@
 // The input's form: the fields it gives, the state shown in it (every value
 // goes in as a value, never as markup), and the page's message, shown next
 // to the field that is wrong.
+import { tr, trn } from "../text/catalogue.js";
+
 const $ = id => document.getElementById(id);
 
 // The form's field of each of the address's names.
@@ -68,8 +70,8 @@ export function fold() {
 
 function summarise(input) {
   const n = input.keys.length;
-  $("entrada-resumen").textContent = ": " + input.methods.join(" y ") + " · " + n +
-      (n === 1 ? " clave" : " claves");
+  $("entrada-resumen").textContent = ": " + input.methods.join(tr(" y ")) + " · " + n + " " +
+      trn("clave", "claves", n);
 }
 
 export function showInForm(input) {
