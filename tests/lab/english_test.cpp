@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lab/process.h"
+#include "spanish_words.h"
 #include "workbench.h"
 
 namespace {
@@ -17,33 +18,7 @@ lab::ProcessResult english_run(const std::vector<std::string>& arguments) {
   return lab::run_process(ORDVECT_LAB, arguments, kEnglish);
 }
 
-// Spanish words that no English sentence of the workbench holds; the names
-// of the methods, the Spanish option names in "also has its Spanish name"
-// and the sheets' file names aside.
-const char* const kSpanishWords[] = {
-    " de ",    " la ",     " el ",    " los ",    " las ",      " del ",     " por ",
-    " con ",   " para ",   " una ",   " que ",    "método",     "opción",    "orden ",
-    " talle",  "clave",    "casilla", "registro", "semilla",    "ejercicio", "alumno",
-    "archivo", "comando",  "tiempo",  "mediana",  "desconocid", "repetid",   "lista ",
-    "formato", "pregunta", "salida",  "página",   "¿",          "ó",         "í",
-};
-
-// The methods' variables keep their names in every language: "de = 4" is
-// Sacudida's de, not a Spanish word.
-std::string without_variables(std::string text) {
-  for (std::size_t at = text.find(" de = "); at != std::string::npos; at = text.find(" de = "))
-    text.erase(at, 5);
-  return text;
-}
-
-std::vector<std::string> spanish_words_in(const std::string& text) {
-  const std::string words = without_variables(text);
-  std::vector<std::string> found;
-  for (const char* word : kSpanishWords) {
-    if (words.find(word) != std::string::npos) found.emplace_back(word);
-  }
-  return found;
-}
+using test::spanish_words_in;
 
 // The help, less the lines that name Spanish things on purpose: the
 // sentence that says every command has its Spanish name, and the file
