@@ -1,0 +1,110 @@
+"""The English manual pages and guide (docs/en/) against their Spanish masters.
+
+Usage: check_english_documents.py MODE SOURCE_DIR WORK_DIR [SPANISH_WORDS]
+
+MODE in-step: po4a writes every English document of po/docs/po4a.cfg into
+  WORK_DIR from po/docs/en.po, without touching either: each must come out
+  (en.po translates every paragraph of its master as the master is now) and
+  be byte for byte the committed one.  Exits 77, a skip, without po4a.
+MODE words: none of the English documents holds a word of SPANISH_WORDS
+  (tests/data/spanish-words.json), leaving out what is shown as it is typed:
+  in the guide, code (fenced, indented or between backquotes) and link
+  targets; in the manual pages, comments and the words set in bold or
+  italics, which are commands, options, methods and file names.
+"""
+import filecmp
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+CONFIG = "po/docs/po4a.cfg"
+
+
+def translations(source):
+    """The English documents that the configuration names, by master."""
+    documents = {}
+    with open(os.path.join(source, CONFIG), encoding="utf-8") as config:
+        for line in config:
+            match = re.match(r"\[type:\s*\w+\]\s+(\S+)\s+\$lang:(\S+)", line)
+            if match:
+                documents[match.group(1)] = match.group(2).replace("$lang", "en")
+    return documents
+
+
+def check_in_step(source, work):
+    po4a = shutil.which("po4a")
+    if not po4a:
+        print("no po4a (Debian package po4a): the English documents are not checked")
+        return 77
+    shutil.rmtree(work, ignore_errors=True)
+    out = os.path.join(work, "out")
+    os.makedirs(out)
+    run = subprocess.run(
+        [po4a, "--force", "--no-update", "--srcdir", source, "--destdir", out,
+         os.path.join(source, CONFIG)],
+        cwd=work, capture_output=True, text=True)
+    if run.returncode != 0:
+        print(run.stdout + run.stderr)
+        return 1
+    failures = []
+    for master, english in translations(source).items():
+        written = os.path.join(out, english)
+        if not os.path.exists(written):
+            failures.append(
+                f"{master} has paragraphs that po/docs/en.po does not translate: run the target "
+                f"update-documents, translate them in en.po and run it again\n  {run.stdout.strip()}")
+        elif not filecmp.cmp(written, os.path.join(source, english), shallow=False):
+            failures.append(
+                f"{english} is not what po4a writes from po/docs/en.po and {master}: run the "
+                "target update-documents")
+    shutil.rmtree(work)
+    print("\n".join(failures))
+    return 1 if failures else 0
+
+
+def markdown_prose(text):
+    text = re.sub(r"^```.*?^```", "", text, flags=re.S | re.M)
+    text = re.sub(r"^    .*$", "", text, flags=re.M)
+    text = re.sub(r"`[^`]*`", "", text)
+    return re.sub(r"\]\([^)]*\)", "]", text)
+
+
+def roff_prose(text):
+    text = re.sub(r'^\.\\".*$', "", text, flags=re.M)
+    text = re.sub(r"^\.(B|I|BR|RB|IR|RI|BI|IB)\s.*$", "", text, flags=re.M)
+    return re.sub(r"\\f[BI].*?(\\f[RP]|$)", "", text, flags=re.M)
+
+
+def check_words(source, words_file):
+    with open(words_file, encoding="utf-8") as file:
+        words = json.load(file)
+    failures = []
+    for english in translations(source).values():
+        with open(os.path.join(source, english), encoding="utf-8") as file:
+            text = file.read()
+        prose = markdown_prose(text) if english.endswith(".md") else roff_prose(text)
+        # Lines joined, so that a word at a line's end is seen with its space.
+        prose = " " + re.sub(r"\s+", " ", prose.lower()) + " "
+        for word in words:
+            at = prose.find(word)
+            if at >= 0:
+                failures.append(f"{english}: '{word}' in '...{prose[max(0, at - 40):at + 40]}...'")
+    print("\n".join(failures))
+    return 1 if failures else 0
+
+
+def main():
+    mode, source, work = sys.argv[1:4]
+    if mode == "in-step":
+        return check_in_step(source, work)
+    if mode == "words":
+        return check_words(source, sys.argv[4])
+    print(f"unknown mode {mode}")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
