@@ -11,6 +11,9 @@ MODE words: none of the English documents holds a word of SPANISH_WORDS
   in the guide, code (fenced, indented or between backquotes) and link
   targets; in the manual pages, comments and the words set in bold or
   italics, which are commands, options, methods and file names.
+MODE structure: each English guide has the headings, list items and code
+  blocks of its master, in the same order: po4a wraps a translated paragraph
+  anew, and a line of it that starts with "- " or "2. " is a list item.
 """
 import filecmp
 import json
@@ -78,6 +81,41 @@ def roff_prose(text):
     return re.sub(r"\\f[BI].*?(\\f[RP]|$)", "", text, flags=re.M)
 
 
+def markdown_blocks(text):
+    """What starts each heading, list item and code fence, in order."""
+    blocks, in_code = [], False
+    for line in text.splitlines():
+        if line.startswith("```"):
+            in_code = not in_code
+            blocks.append("```")
+        elif not in_code:
+            match = re.match(r"(#+ |\s*(?:[-*+]|\d+\.) )", line)
+            if match:
+                blocks.append(match.group(1))
+    return blocks
+
+
+def check_structure(source):
+    failures = []
+    for master, english in translations(source).items():
+        if not english.endswith(".md"):
+            continue
+        with open(os.path.join(source, master), encoding="utf-8") as file:
+            expected = markdown_blocks(file.read())
+        with open(os.path.join(source, english), encoding="utf-8") as file:
+            found = markdown_blocks(file.read())
+        if found != expected:
+            at = next((i for i, (a, b) in enumerate(zip(expected, found)) if a != b),
+                      min(len(expected), len(found)))
+            def block(blocks):
+                return repr(blocks[at]) if at < len(blocks) else "nothing, the end"
+            failures.append(f"{english}: block {at + 1} starts with {block(found)}, in {master} "
+                            f"with {block(expected)} (a wrapped line that looks like a list "
+                            "item? rephrase it so that no line starts so)")
+    print("\n".join(failures))
+    return 1 if failures else 0
+
+
 def check_words(source, words_file):
     with open(words_file, encoding="utf-8") as file:
         words = json.load(file)
@@ -100,6 +138,8 @@ def main():
     mode, source, work = sys.argv[1:4]
     if mode == "in-step":
         return check_in_step(source, work)
+    if mode == "structure":
+        return check_structure(source)
     if mode == "words":
         return check_words(source, sys.argv[4])
     print(f"unknown mode {mode}")
