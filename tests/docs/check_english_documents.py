@@ -1,6 +1,6 @@
 """The English manual pages and guide (docs/en/) against their Spanish masters.
 
-Usage: check_english_documents.py MODE SOURCE_DIR WORK_DIR [SPANISH_WORDS]
+Usage: check_english_documents.py MODE SOURCE_DIR WORK_DIR [SPANISH_WORDS | ORDVECT_LAB]
 
 MODE in-step: po4a writes every English document of po/docs/po4a.cfg into
   WORK_DIR from po/docs/en.po, without touching either: each must come out
@@ -11,6 +11,10 @@ MODE words: none of the English documents holds a word of SPANISH_WORDS
   in the guide, code (fenced, indented or between backquotes) and link
   targets; in the manual pages, comments and the words set in bold or
   italics, which are commands, options, methods and file names.
+MODE manual: the English manual page of ordvect-lab names, in its COMMANDS,
+  OPTIONS, METHODS and INPUT ORDERS, what the program's help in English
+  names, and its prose names no option that neither help has (the Spanish
+  names are there on purpose, as the other ones the program takes).
 MODE structure: each English guide has the headings, list items and code
   blocks of its master, in the same order: po4a wraps a translated paragraph
   anew, and a line of it that starts with "- " or "2. " is a list item.
@@ -81,6 +85,86 @@ def roff_prose(text):
     return re.sub(r"\\f[BI].*?(\\f[RP]|$)", "", text, flags=re.M)
 
 
+FLAG = re.compile(r"(?:^|[^A-Za-z0-9_-])(--?[a-z][a-z0-9-]*)")
+
+
+def program_help(program, locale):
+    environment = {key: value for key, value in os.environ.items()
+                   if key not in ("LANGUAGE", "LC_MESSAGES", "LANG")}
+    environment["LC_ALL"] = locale
+    return subprocess.run([program, "--help"], env=environment, capture_output=True,
+                          text=True, check=True).stdout
+
+
+def named_in_help(help_text):
+    """The commands' block, the options' flags, the methods and the orders."""
+    named = {"commands": set(), "options": set(), "methods": set(), "orders": set()}
+    block = None
+    for line in help_text.splitlines():
+        if line.startswith("Workbench of"):
+            block = "commands"
+        heading = {"Options:": "options", "Methods:": "methods", "Input orders:": "orders"}
+        block = heading.get(line, block)
+        if not line and block != "commands":
+            block = None
+        if not line.startswith("  ") or block is None:
+            continue
+        if block == "commands" and line[2] != " ":
+            named["commands"].add(line.split()[0])
+        elif block == "options":
+            named["options"].update(FLAG.findall(line[:24]))
+        elif block == "methods":
+            named["methods"].update(line.split())
+        elif block == "orders":
+            named["orders"].add(line.split()[0])
+    return named
+
+
+def named_in_manual(roff):
+    """The tag (the line after .TP) of each item of those four sections."""
+    sections = {"COMMANDS": "commands", "OPTIONS": "options", "METHODS": "methods",
+                "INPUT ORDERS": "orders"}
+    named = {kind: set() for kind in sections.values()}
+    section, tag_next = None, False
+    for line in roff.splitlines():
+        if line.startswith(".SH "):
+            section = sections.get(line[4:])
+        is_tag, tag_next = tag_next, line.strip() == ".TP"
+        if is_tag and section:
+            tag = line.split(" ", 1)[1] if line.startswith(".") else line
+            if section == "options":
+                named[section].update(FLAG.findall(tag))
+            else:
+                named[section].add(tag.split()[0])
+    return named
+
+
+def plain_roff(text):
+    text = re.sub(r"\\-", "-", text)
+    return re.sub(r'\\f[BIRP]|"', "", text)
+
+
+def check_manual(source, program):
+    english = named_in_help(program_help(program, "en_US.UTF-8"))
+    spanish_options = set(FLAG.findall(program_help(program, "C.UTF-8")))
+    if english["commands"] != {"table", "sweep", "trace", "exercises", "page", "grade", "class"}:
+        print(f"the help in English names the commands {sorted(english['commands'])}")
+        return 1
+    with open(os.path.join(source, "docs/en/ordvect-lab.1"), encoding="utf-8") as file:
+        roff = plain_roff(file.read())
+    manual = named_in_manual(roff)
+    failures = []
+    for kind, names in english.items():
+        if manual[kind] != names:
+            failures.append(f"{kind}: the English manual page lacks "
+                            f"{sorted(names - manual[kind])} and has "
+                            f"{sorted(manual[kind] - names)} that the help has not")
+    for flag in sorted(set(FLAG.findall(roff)) - english["options"] - spanish_options):
+        failures.append(f"{flag} is in the English manual page and in no help")
+    print("\n".join(failures))
+    return 1 if failures else 0
+
+
 def markdown_blocks(text):
     """What starts each heading, list item and code fence, in order."""
     blocks, in_code = [], False
@@ -138,6 +222,8 @@ def main():
     mode, source, work = sys.argv[1:4]
     if mode == "in-step":
         return check_in_step(source, work)
+    if mode == "manual":
+        return check_manual(source, sys.argv[4])
     if mode == "structure":
         return check_structure(source)
     if mode == "words":
