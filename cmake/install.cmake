@@ -8,8 +8,10 @@
 #   LIB/pkgconfig/ordvect.pc            pkg-config --cflags --libs ordvect
 #   LIB/pkgconfig/ordvect-counting.pc   ... and ordvect-counting
 #   bin/ordvect-demo, ordvect-lab       the programs, with their man pages
+#   share/man/man1, share/man/en/man1   ... in Spanish, and in English
 #   share/ordvect/ordvect-lab.html      the lab page, when it was built
-#   share/doc/ordvect/                  the guide (guia.md), copyright, changelog
+#   share/doc/ordvect/                  the guide (guia.md, and guide.md in
+#                                       English), copyright, changelog
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -46,13 +48,16 @@ endforeach()
 find_program(ORDVECT_GZIP gzip)
 set(ORDVECT_COMPRESSED)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/compressed)
+# Each language's pages apart, since they share their names.
 function(ordvect_install_compressed source destination)
   get_filename_component(name ${source} NAME)
   if(NOT ORDVECT_GZIP)
     install(FILES ${source} DESTINATION ${destination})
     return()
   endif()
-  set(compressed ${PROJECT_BINARY_DIR}/compressed/${name}.gz)
+  string(MAKE_C_IDENTIFIER ${destination} folder)
+  set(compressed ${PROJECT_BINARY_DIR}/compressed/${folder}/${name}.gz)
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/compressed/${folder})
   add_custom_command(OUTPUT ${compressed}
     COMMAND sh -c "\"$0\" -9n -c \"$1\" > \"$2\"" ${ORDVECT_GZIP} ${source} ${compressed}
     DEPENDS ${source}
@@ -67,10 +72,37 @@ if(ORDVECT_BUILD_PROGRAMS)
   ordvect_install_compressed(${PROJECT_SOURCE_DIR}/app/ordvect-demo.1 ${CMAKE_INSTALL_MANDIR}/man1)
   ordvect_install_compressed(${PROJECT_SOURCE_DIR}/lab/ordvect-lab.1 ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/guia.md DESTINATION ${ORDVECT_DOC_DIR})
+  # The English ones, as po4a wrote them from the Spanish (po/docs/po4a.cfg);
+  # a test holds them to en.po and to their masters.
+  foreach(page ordvect-demo.1 ordvect-lab.1)
+    ordvect_install_compressed(${PROJECT_SOURCE_DIR}/docs/en/${page} ${CMAKE_INSTALL_MANDIR}/en/man1)
+  endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/en/guide.md DESTINATION ${ORDVECT_DOC_DIR})
   # Where `ordvect-lab pagina` looks for it.
   if(TARGET lab-page)
     install(FILES ${ORDVECT_LAB_PAGE_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/ordvect)
   endif()
+endif()
+
+# After a Spanish manual page or the guide changes: cmake --build --preset
+# test --target update-documents brings its new paragraphs into
+# po/docs/en.po, untranslated (any PO editor opens it), and writes a
+# document's English again once en.po translates every paragraph of it;
+# until then po4a takes that English document away (needs po4a, Debian
+# package po4a).  The template's date is left out of en.po, as it is of the
+# programs' catalogues, so that only a change of words changes the file.
+find_program(ORDVECT_PO4A po4a)
+if(ORDVECT_PO4A)
+  add_custom_target(update-documents
+    COMMAND ${ORDVECT_PO4A} po/docs/po4a.cfg
+    COMMAND sed -i "/^\"POT-Creation-Date: /d" po/docs/en.po
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    VERBATIM)
+else()
+  add_custom_target(update-documents
+    COMMAND ${CMAKE_COMMAND} -E echo "po4a is missing (Debian package po4a)"
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
 endif()
 
 # The package's copyright file (machine-readable, naming the licence of

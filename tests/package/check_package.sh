@@ -111,14 +111,20 @@ deb)
   expected_files="usr/bin/ordvect-demo usr/bin/ordvect-lab usr/include/ordvect/ordvect.h
     usr/include/ordvect/counting.h usr/share/man/man1/ordvect-demo.1.gz
     usr/share/man/man1/ordvect-lab.1.gz usr/share/doc/ordvect/copyright
-    usr/share/doc/ordvect/changelog.gz usr/share/doc/ordvect/guia.md"
+    usr/share/doc/ordvect/changelog.gz usr/share/doc/ordvect/guia.md
+    usr/share/doc/ordvect/guide.md"
   for file in $expected_files; do
     [ -e "$work/root/$file" ] || { echo "the package lacks $file"; exit 1; }
   done
-  for page in app/ordvect-demo.1 lab/ordvect-lab.1; do
-    gzip -dc "$work/root/usr/share/man/man1/${page#*/}.gz" | cmp -s - "$source/$page" ||
-      { echo "the packaged manual page ${page#*/} is not $page"; exit 1; }
+  # The manual pages in Spanish, and in English where man looks under an
+  # English locale.
+  for page in man1/ordvect-demo.1:app/ordvect-demo.1 man1/ordvect-lab.1:lab/ordvect-lab.1 \
+    en/man1/ordvect-demo.1:docs/en/ordvect-demo.1 en/man1/ordvect-lab.1:docs/en/ordvect-lab.1; do
+    gzip -dc "$work/root/usr/share/man/${page%%:*}.gz" | cmp -s - "$source/${page#*:}" ||
+      { echo "the packaged manual page ${page%%:*} is not ${page#*:}"; exit 1; }
   done
+  cmp -s "$work/root/usr/share/doc/ordvect/guide.md" "$source/docs/en/guide.md" ||
+    { echo "the packaged guide.md is not docs/en/guide.md"; exit 1; }
   [ -z "$(dpkg-deb -f "$package" Homepage)" ] || { echo "the package names a Homepage"; exit 1; }
   for name in libordvect.a libordvect-counting.a libordvect-checking.a ordvectConfig.cmake \
     ordvectConfigVersion.cmake ordvectTargets.cmake ordvect.pc; do
