@@ -112,4 +112,39 @@ TEST(English, TraceIsEnglish) {
   }
 }
 
+// The notes on files that could not be read, written or drawn, in English.
+TEST(English, NotesOnFilesAreEnglish) {
+  const test::Folder folder("english");
+  const std::string attempts = folder.write("attempts.json", "[]");
+  const std::string not_a_folder = folder.write("file", "");
+  const std::vector<std::string> english = {"LC_ALL=en_US.UTF-8"};
+  const std::vector<std::string> without_gnuplot = {"LC_ALL=en_US.UTF-8", "PATH=/nonexistent"};
+  const struct {
+    std::vector<std::string> arguments, environment;
+    int status;
+    std::string note;
+  } cases[] = {
+      {{"trace", "Burbuja", "--keys", "3,1", "--html", folder / "none/p.html"},
+       english,
+       1,
+       "could not write '" + folder / "none/p.html" + "': the folder does not exist"},
+      {{"grade", folder / "none.json"}, english, 2, "could not read " + folder / "none.json"},
+      {{"class", "--folder", not_a_folder + "/report", attempts},
+       english,
+       1,
+       "could not create the folder " + not_a_folder + "/report"},
+      {{"sweep", "-m", "Burbuja", "--up-to", "16", "-r", "1", "--svg", folder / "g.svg"},
+       without_gnuplot,
+       1,
+       "gnuplot was not found: install the package gnuplot-nox to draw the chart"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const auto run = lab::run_process(ORDVECT_LAB, c.arguments, c.environment);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.err, "ordvect-lab: " + c.note + "\n");
+    EXPECT_EQ(spanish_words_in(run.err), std::vector<std::string>{}) << run.err;
+  }
+}
+
 }  // namespace
