@@ -230,7 +230,7 @@ TEST(Regrade, InEnglish) {
            "kind            exercises   at the first try  attempts\n"
            "counts                  1                  0         2\n\n"
            "Predictions: 1 attempt, on 1 step; right at the first try: 1 of 1\n"
-           "Carrying out the method: 1 attempt, on 1 action; right at the first try: 0 of 1\n\n"
+           "Carrying a method out: 1 attempt, on 1 action; right at the first try: 0 of 1\n\n"
            "Stored verdicts that are not the library's: 1 of 5\n",
            "  attempt 1 " + place + ": " + verdict + "\n",
            "Attempts with a time earlier than the one before: 3\n",
