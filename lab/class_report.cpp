@@ -5,19 +5,28 @@
 #include "class_report.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "report.h"
 #include "teaching/exercises/kinds/slots_after_step.h"
 #include "teaching/grading/grading.h"
+#include "teaching/text/catalogue.h"
+#include "teaching/text/wording.h"
 
 namespace lab {
 namespace {
 
+using teaching::counted;
+using teaching::fill;
 using teaching::Question;
+using teaching::tr;
+using teaching::tr_noop;
+using teaching::trn;
 
 Tally tally_of(const teaching::Regrading& r) {
   return {r.exercises, r.right_first, r.tries};
@@ -83,8 +92,7 @@ void add_seen(const teaching::Regrading& r, StudentResult& student) {
   for (const teaching::RegradedAttempt& a : r.attempts) {
     if (!a.attempt->seen) continue;
     if (!seen.insert({a.attempt->seed, a.attempt->choice}).second) continue;
-    student.seen_methods.push_back(a.attempt->method + " (" + teaching::question_name(a.question) +
-                                   ")");
+    student.seen_methods.push_back(a.attempt->method + " (" + kind_name(a.question) + ")");
   }
   student.seen_exercises = static_cast<int>(seen.size());
 }
@@ -93,16 +101,18 @@ void add_seen(const teaching::Regrading& r, StudentResult& student) {
 // holds together.
 std::string record_fault(const teaching::Regrading& r) {
   const std::pair<const std::vector<std::size_t>*, const char*> faults[] = {
-      {&r.record.out_of_order, "tiene una hora anterior a la del intento de arriba"},
-      {&r.record.repeated_first, "es un segundo primer intento de su ejercicio"},
+      {&r.record.out_of_order,
+       tr_noop("su registro no es coherente (el intento %1 tiene una hora anterior a la del "
+               "intento de arriba)")},
+      {&r.record.repeated_first,
+       tr_noop("su registro no es coherente (el intento %1 es un segundo primer intento de su "
+               "ejercicio)")},
       {&r.record.missing_first,
-       "es el primero de su ejercicio, pero la página lo guardó como posterior"},
+       tr_noop("su registro no es coherente (el intento %1 es el primero de su ejercicio, pero "
+               "la página lo guardó como posterior)")},
   };
   for (const auto& [found, what] : faults) {
-    if (!found->empty()) {
-      return "su registro no es coherente (el intento " + std::to_string(found->front() + 1) + " " +
-             what + ")";
-    }
+    if (!found->empty()) return fill(tr(what), {std::to_string(found->front() + 1)});
   }
   return "";
 }
@@ -119,8 +129,8 @@ std::string add_file(const AttemptsFile& file, ClassReport& report) {
     for (const teaching::RegradedAttempt& a : r->attempts) {
       if (a.disagreement.empty()) continue;
       const std::size_t number = static_cast<std::size_t>(a.attempt - attempts->data()) + 1;
-      return "su veredicto guardado no es el de la biblioteca (intento " + std::to_string(number) +
-             ": " + a.disagreement + ")";
+      return fill(tr("su veredicto guardado no es el de la biblioteca (intento %1: %2)"),
+                  {std::to_string(number), a.disagreement});
     }
   }
   std::string fault = record_fault(*r);
@@ -138,7 +148,8 @@ std::string add_file(const AttemptsFile& file, ClassReport& report) {
 
 std::string percent(const Tally& t) {
   if (t.exercises == 0) return "-";
-  return std::to_string((200 * t.right_first + t.exercises) / (2 * t.exercises)) + " %";
+  return fill(tr("%1 %%"),
+              {std::to_string((200 * t.right_first + t.exercises) / (2 * t.exercises))});
 }
 
 std::string html_text(const std::string& text) {
@@ -180,8 +191,8 @@ std::string csv_field(const std::string& text) {
 }
 
 std::string tally_text(const Tally& t) {
-  return std::to_string(t.right_first) + " de " + std::to_string(t.exercises) + " (" + percent(t) +
-         ")";
+  return fill(tr("%1 de %2 (%3)"),
+              {std::to_string(t.right_first), std::to_string(t.exercises), percent(t)});
 }
 
 std::string joined_keys(const std::vector<std::string>& labels) {
@@ -194,9 +205,10 @@ std::string joined_keys(const std::vector<std::string>& labels) {
 std::string example_text(const ShownMisconception& shown) {
   const teaching::Exercise& x = *shown.exercise;
   const auto& asked = teaching::data_of<teaching::kinds::SlotsAfterStep>(x);
-  return shown.student + ", " + x.info->name + " sobre las claves " + joined_keys(x.input) +
-         ", tras el paso " + std::to_string(asked.step) + " (" + asked.step_name + "): escribió «" +
-         shown.written + "»; el método deja «" + joined_keys(asked.slots) + "»";
+  return fill(tr("%1, %2 sobre las claves %3, tras el paso %4 (%5): escribió «%6»; el método "
+                 "deja «%7»"),
+              {shown.student, x.info->name, joined_keys(x.input), std::to_string(asked.step),
+               asked.step_name, shown.written, joined_keys(asked.slots)});
 }
 
 struct Bar {
@@ -230,7 +242,8 @@ std::string rate_chart(const std::string& title, const std::vector<Bar>& bars) {
   const int axis = top + row * static_cast<int>(bars.size()) + 4;
   for (int p = 0; p <= 100; p += 25) {
     svg << "<text x=\"" << left + width * p / 100 << "\" y=\"" << axis + 14
-        << "\" text-anchor=\"middle\" fill=\"#555\">" << p << " %</text>\n";
+        << "\" text-anchor=\"middle\" fill=\"#555\">" << fill(tr("%1 %%"), {std::to_string(p)})
+        << "</text>\n";
   }
   svg << "</svg>\n";
   return svg.str();
@@ -239,7 +252,7 @@ std::string rate_chart(const std::string& title, const std::vector<Bar>& bars) {
 std::vector<Bar> kind_bars(const ClassReport& report) {
   std::vector<Bar> bars;
   for (const KindAndMethod& k : report.kinds)
-    bars.push_back({std::string(teaching::question_name(k.question)) + ", " + k.method, k.tally});
+    bars.push_back({std::string(kind_name(k.question)) + ", " + k.method, k.tally});
   return bars;
 }
 
@@ -247,8 +260,8 @@ std::vector<Bar> kind_bars(const ClassReport& report) {
 using Table = std::vector<std::vector<std::string>>;
 
 Table students_table(const ClassReport& report) {
-  Table rows = {{"alumno", "ejercicios", "correctos al primer intento", "intentos",
-                 "vistos antes de responder"}};
+  Table rows = {{tr("alumno"), tr("ejercicios"), tr("correctos al primer intento"), tr("intentos"),
+                 tr("vistos antes de responder")}};
   for (const StudentResult& s : report.students) {
     rows.push_back({s.name, std::to_string(s.tally.exercises), tally_text(s.tally),
                     std::to_string(s.tally.tries), std::to_string(s.seen_exercises)});
@@ -257,20 +270,21 @@ Table students_table(const ClassReport& report) {
 }
 
 Table kinds_table(const ClassReport& report) {
-  Table rows = {{"tipo", "método", "ejercicios", "correctos al primer intento", "intentos"}};
+  Table rows = {{tr("tipo"), tr("método"), tr("ejercicios"), tr("correctos al primer intento"),
+                 tr("intentos")}};
   for (const KindAndMethod& k : report.kinds) {
-    rows.push_back({teaching::question_name(k.question), k.method,
-                    std::to_string(k.tally.exercises), tally_text(k.tally),
-                    std::to_string(k.tally.tries)});
+    rows.push_back({kind_name(k.question), k.method, std::to_string(k.tally.exercises),
+                    tally_text(k.tally), std::to_string(k.tally.tries)});
   }
   return rows;
 }
 
 Table misconceptions_table(const ClassReport& report) {
-  Table rows = {{"concepción errónea", "alumnos", "respuestas", "qué pasa", "ejemplo"}};
+  Table rows = {
+      {tr("concepción errónea"), tr("alumnos"), tr("respuestas"), tr("qué pasa"), tr("ejemplo")}};
   for (const MisconceptionCount& m : misconceptions_shown(report)) {
     rows.push_back({m.misconception->name, std::to_string(m.students), std::to_string(m.answers),
-                    m.misconception->sentence, example_text(*m.example)});
+                    tr(m.misconception->sentence), example_text(*m.example)});
   }
   return rows;
 }
@@ -282,8 +296,8 @@ std::vector<std::string> seen_lines(const ClassReport& report) {
     std::string methods;
     for (const std::string& m : s.seen_methods)
       methods += (methods.empty() ? "" : ", ") + m;
-    lines.push_back(s.name + ": " + std::to_string(s.seen_exercises) +
-                    (s.seen_exercises == 1 ? " ejercicio" : " ejercicios") + ", " + methods);
+    lines.push_back(s.name + ": " + counted(s.seen_exercises, "ejercicio", "ejercicios") + ", " +
+                    methods);
   }
   return lines;
 }
@@ -296,10 +310,16 @@ std::vector<std::string> apart_lines(const ClassReport& report) {
 }
 
 std::string summary_sentence(const ClassReport& report) {
-  const std::size_t n = report.students.size();
-  return std::to_string(n) + (n == 1 ? " alumno" : " alumnos") + ", " +
-         std::to_string(report.all.exercises) + " ejercicios, " + std::to_string(report.all.tries) +
-         " intentos; correctos al primer intento: " + tally_text(report.all) + ".";
+  const auto n = static_cast<std::int64_t>(report.students.size());
+  // The Spanish keeps its plural for one exercise or one attempt too; the
+  // translation agrees with the count.
+  return fill(tr("%1, %2, %3; correctos al primer intento: %4."),
+              {fill(trn("%1 alumno", "%1 alumnos", n), {std::to_string(n)}),
+               fill(trn("%1 ejercicios", "%1 ejercicios", report.all.exercises),
+                    {std::to_string(report.all.exercises)}),
+               fill(trn("%1 intentos", "%1 intentos", report.all.tries),
+                    {std::to_string(report.all.tries)}),
+               tally_text(report.all)});
 }
 
 void md_table(std::ostringstream& md, const Table& rows) {
@@ -350,13 +370,17 @@ void html_list(std::ostringstream& html, const std::vector<std::string>& lines,
 }
 
 constexpr const char* kNoMisconception =
-    "Ninguna respuesta de casillas muestra una concepción errónea conocida.";
-constexpr const char* kNobodySaw = "Nadie miró la traza ni la solución antes de responder.";
-constexpr const char* kNoneApart = "Ninguno: todos se calificaron de nuevo.";
-constexpr const char* kApartNote =
+    tr_noop("Ninguna respuesta de casillas muestra una concepción errónea conocida.");
+constexpr const char* kNobodySaw =
+    tr_noop("Nadie miró la traza ni la solución antes de responder.");
+constexpr const char* kNoneApart = tr_noop("Ninguno: todos se calificaron de nuevo.");
+constexpr const char* kApartNote = tr_noop(
     "Estos archivos no cuentan en nada de lo anterior: no se pudieron leer, no son de intentos o "
     "algún veredicto guardado no es el que da la biblioteca (ordvect-lab calificar ARCHIVO lo "
-    "detalla).";
+    "detalla).");
+// The charts' titles, which the Markdown repeats as their alternative text.
+constexpr const char* kStudentsTitle = tr_noop("Correctos al primer intento, por alumno");
+constexpr const char* kKindsTitle = tr_noop("Correctos al primer intento, por tipo y método");
 
 }  // namespace
 
@@ -404,61 +428,65 @@ std::string students_chart_svg(const ClassReport& report) {
   std::vector<Bar> bars;
   for (const StudentResult& s : report.students)
     bars.push_back({s.name, s.tally});
-  return rate_chart("Correctos al primer intento, por alumno", bars);
+  return rate_chart(tr(kStudentsTitle), bars);
 }
 
 std::string kinds_chart_svg(const ClassReport& report) {
-  return rate_chart("Correctos al primer intento, por tipo y método", kind_bars(report));
+  return rate_chart(tr(kKindsTitle), kind_bars(report));
 }
 
 std::string class_markdown(const ClassReport& report) {
+  const std::string title = tr("Informe de la clase");
   std::ostringstream md;
-  md << "# Informe de la clase\n\n"
+  md << "# " << title << "\n\n"
      << md_text(summary_sentence(report)) << "\n\n"
-     << "## Por alumno\n\n![Correctos al primer intento, por alumno](" << kStudentChart << ")\n\n";
+     << "## " << tr("Por alumno") << "\n\n![" << tr(kStudentsTitle) << "](" << kStudentChart
+     << ")\n\n";
   md_table(md, students_table(report));
-  md << "## Por tipo de pregunta y método\n\n![Correctos al primer intento, por tipo y método]("
+  md << "## " << tr("Por tipo de pregunta y método") << "\n\n![" << tr(kKindsTitle) << "]("
      << kKindChart << ")\n\n";
   md_table(md, kinds_table(report));
-  md << "## Concepciones erróneas más vistas\n\n";
+  md << "## " << tr("Concepciones erróneas más vistas") << "\n\n";
   if (report.shown.empty()) {
-    md << kNoMisconception << "\n\n";
+    md << tr(kNoMisconception) << "\n\n";
   } else {
     md_table(md, misconceptions_table(report));
   }
-  md << "## Miraron la traza o la solución antes de responder\n\n";
-  md_list(md, seen_lines(report), kNobodySaw);
-  md << "## Archivos apartados\n\n";
-  md_list(md, apart_lines(report), kNoneApart);
-  if (!report.set_apart.empty()) md << kApartNote << "\n";
+  md << "## " << tr("Miraron la traza o la solución antes de responder") << "\n\n";
+  md_list(md, seen_lines(report), tr(kNobodySaw));
+  md << "## " << tr("Archivos apartados") << "\n\n";
+  md_list(md, apart_lines(report), tr(kNoneApart));
+  if (!report.set_apart.empty()) md << tr(kApartNote) << "\n";
   return md.str();
 }
 
 std::string class_html(const ClassReport& report) {
+  const std::string title = html_text(tr("Informe de la clase"));
   std::ostringstream html;
-  html << "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
-          "<title>Informe de la clase</title>\n<style>\n"
-          "body{font-family:sans-serif;max-width:60rem;margin:1rem auto;padding:0 1rem}\n"
+  html << "<!DOCTYPE html>\n<html lang=\"" << teaching::language_code(teaching::language())
+       << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title << "</title>\n<style>\n"
+       << "body{font-family:sans-serif;max-width:60rem;margin:1rem auto;padding:0 1rem}\n"
           "table{border-collapse:collapse;margin:0.5rem 0 1rem}\n"
           "th,td{border:1px solid #bbb;padding:0.2rem 0.5rem;text-align:left}\n"
           "svg{max-width:100%;height:auto}\n</style>\n</head>\n<body>\n"
-          "<h1>Informe de la clase</h1>\n<p>"
-       << html_text(summary_sentence(report)) << "</p>\n<h2>Por alumno</h2>\n"
+       << "<h1>" << title << "</h1>\n<p>" << html_text(summary_sentence(report)) << "</p>\n<h2>"
+       << html_text(tr("Por alumno")) << "</h2>\n"
        << students_chart_svg(report);
   html_table(html, students_table(report));
-  html << "<h2>Por tipo de pregunta y método</h2>\n" << kinds_chart_svg(report);
+  html << "<h2>" << html_text(tr("Por tipo de pregunta y método")) << "</h2>\n"
+       << kinds_chart_svg(report);
   html_table(html, kinds_table(report));
-  html << "<h2>Concepciones erróneas más vistas</h2>\n";
+  html << "<h2>" << html_text(tr("Concepciones erróneas más vistas")) << "</h2>\n";
   if (report.shown.empty()) {
-    html << "<p>" << kNoMisconception << "</p>\n";
+    html << "<p>" << html_text(tr(kNoMisconception)) << "</p>\n";
   } else {
     html_table(html, misconceptions_table(report));
   }
-  html << "<h2>Miraron la traza o la solución antes de responder</h2>\n";
-  html_list(html, seen_lines(report), kNobodySaw);
-  html << "<h2>Archivos apartados</h2>\n";
-  html_list(html, apart_lines(report), kNoneApart);
-  if (!report.set_apart.empty()) html << "<p>" << html_text(kApartNote) << "</p>\n";
+  html << "<h2>" << html_text(tr("Miraron la traza o la solución antes de responder")) << "</h2>\n";
+  html_list(html, seen_lines(report), tr(kNobodySaw));
+  html << "<h2>" << html_text(tr("Archivos apartados")) << "</h2>\n";
+  html_list(html, apart_lines(report), tr(kNoneApart));
+  if (!report.set_apart.empty()) html << "<p>" << html_text(tr(kApartNote)) << "</p>\n";
   html << "</body>\n</html>\n";
   return html.str();
 }

@@ -3,11 +3,12 @@
 // `calificar` does (teaching/grading/attempts.h), then first-try rates per
 // student and per kind and method, the misconceptions that the wrong slots
 // of the practice show, and who looked at the trace or the solution before
-// answering; as Markdown and HTML with SVG charts, and as CSV for a
-// gradebook.  A file that cannot be read or graded again, whose stored
-// verdicts are not the library's or whose record does not hold together
-// (attempts out of time order, a first try repeated or missing) is set
-// apart and counts for nothing.
+// answering; as Markdown and HTML with SVG charts, in the language chosen,
+// and as CSV for a gradebook, whose headings and kinds keep their Spanish
+// names in any language, since scripts read them.  A file that cannot be
+// read or graded again, whose stored verdicts are not the library's or
+// whose record does not hold together (attempts out of time order, a first
+// try repeated or missing) is set apart and counts for nothing.
 #ifndef ORDVECT_LAB_CLASS_REPORT_H
 #define ORDVECT_LAB_CLASS_REPORT_H
 

@@ -2,6 +2,7 @@
 // one student's or a whole class's.
 #include "commands.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,16 +14,21 @@
 #include "class_report.h"
 #include "report.h"
 #include "teaching/grading/attempts.h"
+#include "teaching/text/catalogue.h"
+#include "teaching/text/wording.h"
 
 namespace lab {
 namespace {
+
+using teaching::fill;
+using teaching::tr;
 
 // A file's text as the class report takes it, or why it could not be read.
 lab::AttemptsFile attempts_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in) return {path, "", "no se pudo leer"};
+  if (!in) return {path, "", tr("no se pudo leer")};
   return {path, text.str(), ""};
 }
 
@@ -34,7 +40,7 @@ lab::AttemptsFile attempts_file(const std::string& path) {
 int run_regrade(const Options& options) {
   const AttemptsFile file = attempts_file(options.attempts_path);
   if (!file.unreadable.empty()) {
-    print_notes({file.unreadable + " " + options.attempts_path});
+    print_notes({fill(tr("no se pudo leer %1"), {options.attempts_path})});
     return 2;
   }
   std::string problem;
@@ -60,7 +66,7 @@ int run_class(const Options& options) {
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   if (failed) {
-    print_notes({"no se pudo crear la carpeta " + folder.string()});
+    print_notes({fill(tr("no se pudo crear la carpeta %1"), {folder.string()})});
     return 1;
   }
   lab::OutputFiles out;
@@ -78,13 +84,14 @@ int run_class(const Options& options) {
     return 1;
   }
   for (const lab::SetApart& apart : report.set_apart)
-    print_notes({apart.path + ": apartado, no cuenta: " + apart.reason});
-  const std::size_t n = report.students.size();
-  std::cout << "Informe de " << n << (n == 1 ? " alumno" : " alumnos") << " escrito en "
-            << folder.string() << "/ (clase.md, clase.html y clase.csv)";
+    print_notes({fill(tr("%1: apartado, no cuenta: %2"), {apart.path, apart.reason})});
+  const auto n = static_cast<std::int64_t>(report.students.size());
+  std::cout << fill(
+      tr("Informe de %1 escrito en %2/ (clase.md, clase.html y clase.csv)"),
+      {fill(teaching::trn("%1 alumno", "%1 alumnos", n), {std::to_string(n)}), folder.string()});
   if (!report.set_apart.empty()) {
-    const std::size_t apart = report.set_apart.size();
-    std::cout << "; " << apart << (apart == 1 ? " archivo apartado" : " archivos apartados");
+    const auto apart = static_cast<std::int64_t>(report.set_apart.size());
+    std::cout << "; " << teaching::counted(apart, "archivo apartado", "archivos apartados");
   }
   std::cout << "\n";
   return report.set_apart.empty() ? 0 : 1;

@@ -47,10 +47,11 @@ int run_page_location() {
     return 0;
   }
   if (failed || !std::filesystem::is_regular_file(page, failed)) {
-    print_notes({"la página del laboratorio no está instalada junto a este programa (se buscó en " +
-                 page.string() +
-                 "); en las fuentes, cmake --workflow --preset web la construye en "
-                 "build/web/ordvect-lab.html (hace falta emscripten)"});
+    print_notes({teaching::fill(
+        teaching::tr("la página del laboratorio no está instalada junto a este programa (se buscó "
+                     "en %1); en las fuentes, cmake --workflow --preset web la construye en "
+                     "build/web/ordvect-lab.html (hace falta emscripten)"),
+        {page.string()})});
     return 1;
   }
   std::cout << page.string() << "\n";

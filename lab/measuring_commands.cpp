@@ -49,13 +49,13 @@ int run_table_on_keys(const Options& options) {
 
 std::vector<lab::SweepSeries> measure_sweep(const Options& options, teaching::Order order,
                                             lab::Progress& progress) {
-  const char* order_name = teaching::order_info(order).name;
+  const char* order_name = lab::order_name(teaching::order_info(order));
   std::vector<lab::SweepSeries> all_series;
   for (const MethodInfo* info : lab::methods_for_size(options, 16).methods) {
     lab::SweepSeries series{info, {}};
     for (int n : teaching::sweep_sizes(options.sweep_limit, ordvect::max_records(*info))) {
-      progress.show("barrido " + std::string(info->name) + ", " + order_name + ", " +
-                    std::to_string(n) + " registros");
+      progress.show(teaching::fill(teaching::tr("barrido %1, %2, %3 registros"),
+                                   {info->name, order_name, std::to_string(n)}));
       const auto keys = teaching::make_keys(order, n, options.seed);
       series.points.push_back(
           {n, teaching::measure(*info, keys, options.runs, teaching::median_rank(n))});
@@ -79,7 +79,8 @@ bool all_kept_their_contract(const std::vector<lab::SweepSeries>& all_series) {
 bool draw_chart(const Options& options, teaching::Order order,
                 const std::vector<lab::SweepSeries>& all_series, lab::OutputFiles& files) {
   std::string svg;
-  std::string problem = lab::draw_svg(all_series, teaching::order_info(order).name, svg);
+  std::string problem =
+      lab::draw_svg(all_series, lab::order_name(teaching::order_info(order)), svg);
   if (problem.empty()) problem = put(files, lab::chart_path(options, order), svg);
   if (problem.empty()) return true;
   print_notes({problem});
@@ -103,7 +104,8 @@ int run_table(const Options& options) {
     for (const MethodInfo* info : choices[i].methods) {
       for (teaching::Order order : options.orders) {
         const char* order_name = teaching::order_info(order).name;
-        progress.show(std::string(info->name) + ", " + order_name + ", " + std::to_string(n));
+        progress.show(std::string(info->name) + ", " +
+                      lab::order_name(teaching::order_info(order)) + ", " + std::to_string(n));
         const auto keys = teaching::make_keys(order, n, options.seed);
         all_verified = measure_row(options, *info, order_name, keys) && all_verified;
       }
@@ -131,7 +133,8 @@ int run_sweep(const Options& options) {
       chart_failed = true;
     }
   }
-  if (!all_verified) print_notes({"algún resultado no cumplió el contrato del método"});
+  if (!all_verified)
+    print_notes({teaching::tr("algún resultado no cumplió el contrato del método")});
   const bool written = commit_after_output(files) == 0;
   return all_verified && !chart_failed && written ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "near_match.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
 
@@ -42,23 +43,23 @@ namespace {
 
 const char* reason(int error) {
   switch (error) {
-    case EISDIR: return "es una carpeta";
+    case EISDIR: return teaching::tr("es una carpeta");
     case EACCES:
-    case EPERM: return "no hay permiso";
-    case ENOSPC: return "el disco está lleno";
-    case EDQUOT: return "se acabó la cuota de disco";
-    case ENOENT: return "la carpeta no existe";
-    case ENOTDIR: return "una parte de la ruta no es una carpeta";
-    case EROFS: return "el sistema de archivos es de solo lectura";
-    case ENAMETOOLONG: return "el nombre es demasiado largo";
-    case EFBIG: return "el archivo es demasiado grande";
-    case EIO: return "falló el dispositivo";
+    case EPERM: return teaching::tr("no hay permiso");
+    case ENOSPC: return teaching::tr("el disco está lleno");
+    case EDQUOT: return teaching::tr("se acabó la cuota de disco");
+    case ENOENT: return teaching::tr("la carpeta no existe");
+    case ENOTDIR: return teaching::tr("una parte de la ruta no es una carpeta");
+    case EROFS: return teaching::tr("el sistema de archivos es de solo lectura");
+    case ENAMETOOLONG: return teaching::tr("el nombre es demasiado largo");
+    case EFBIG: return teaching::tr("el archivo es demasiado grande");
+    case EIO: return teaching::tr("falló el dispositivo");
     default: return std::strerror(error);
   }
 }
 
 std::string cannot_write(const std::string& path, int error) {
-  return "no se pudo escribir " + quoted(path) + ": " + reason(error);
+  return teaching::fill(teaching::tr("no se pudo escribir %1: %2"), {quoted(path), reason(error)});
 }
 
 // 0, or the errno of the write that failed.

@@ -8,12 +8,14 @@
 
 #include "teaching/methods/order_names.h"
 #include "teaching/text/catalogue.h"
+#include "teaching/text/wording.h"
 
 namespace lab {
 
 using teaching::fill;
 using teaching::tr;
 using teaching::tr_noop;
+using teaching::trn;
 
 namespace {
 
@@ -48,11 +50,11 @@ std::string method_name(const Row& row, Format) {
 }
 // The CSV keeps the Spanish names, which scripts read; the text names the
 // order in the language chosen.
-std::string order_name(const Row& row, Format format) {
+std::string order_cell(const Row& row, Format format) {
   const teaching::OrderInfo* order = teaching::find_order(row.order);
   if (format == Format::csv) return row.order;
   if (order == nullptr) return tr(row.order);
-  return teaching::language() == teaching::Language::english ? order->english_name : order->name;
+  return order_name(*order);
 }
 std::string records(const Row& row, Format) {
   return std::to_string(row.n);
@@ -73,8 +75,8 @@ std::string verified(const Row& row, Format format) {
 }
 
 const Column kMethod{tr_noop("método"), "metodo", 12, Align::left, method_name};
-const Column kOrder{tr_noop("orden"), "orden", 11, Align::left, order_name};
-const Column kOrderInCsvOnly{nullptr, "orden", 0, Align::left, order_name};
+const Column kOrder{tr_noop("orden"), "orden", 11, Align::left, order_cell};
+const Column kOrderInCsvOnly{nullptr, "orden", 0, Align::left, order_cell};
 const Column kRecords{tr_noop("registros"), "registros", 10, Align::right, records};
 const Column kComparisons{tr_noop("comparaciones"), "comparaciones", 15, Align::right, comparisons};
 const Column kCopies{tr_noop("copias"), "copias", 12, Align::right, copies};
@@ -159,9 +161,8 @@ void print_sweep(std::ostream& out, Format format, int runs, const char* order,
                  const std::vector<SweepSeries>& all_series) {
   if (format == Format::text) {
     const teaching::OrderInfo* info = teaching::find_order(order);
-    const bool english = teaching::language() == teaching::Language::english && info != nullptr;
     out << fill(tr("Barrido sobre el orden %1; tiempo: mediana de %2 ejecuciones"),
-                {english ? info->english_name : order, std::to_string(runs)})
+                {info != nullptr ? order_name(*info) : order, std::to_string(runs)})
         << "\n\n";
     print_header(out, format, kSweepColumns);
   }
@@ -186,9 +187,7 @@ void Progress::show(const std::string& what) {
 
 namespace {
 
-std::string plural(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
+using teaching::counted;
 
 // At most `most` characters of a UTF-8 text: a student's answer can be of any
 // length, and a report repeats it only so far.
@@ -200,11 +199,16 @@ std::string shortened(const std::string& text, int most) {
       int left = 0;
       for (std::size_t j = i; j < text.size(); ++j)
         left += (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80;
-      return text.substr(0, i) + "… (" + plural(left, "carácter más", "caracteres más") + ")";
+      return text.substr(0, i) + "… (" + counted(left, "carácter más", "caracteres más") + ")";
     }
   }
   return text;
 }
+
+// What a prediction asks, as the file names it ("cambian": which slots the
+// step changes), in the catalogues; the report shows it through tr().
+[[maybe_unused]] constexpr const char* kPredicted[] = {
+    tr_noop("casillas"), tr_noop("comparaciones"), tr_noop("pivote"), tr_noop("cambian")};
 
 // Where an attempt is in the file, as the report names it.
 std::string attempt_place(const teaching::Regrading& r, std::size_t i) {
@@ -213,18 +217,19 @@ std::string attempt_place(const teaching::Regrading& r, std::size_t i) {
   std::string what;
   switch (at.mode) {
     case teaching::Mode::practice:
-      what = "semilla " + std::to_string(at.seed) + ", " + teaching::question_name(a.question) +
-             ", " + at.method;
+      what = fill(tr("semilla %1, %2, %3"),
+                  {std::to_string(at.seed), kind_name(a.question), at.method});
       break;
     case teaching::Mode::prediction:
-      what = "predicción, " + at.method + ", paso " + std::to_string(at.step) + ", " + at.asked;
+      what = fill(tr("predicción, %1, paso %2, %3"),
+                  {at.method, std::to_string(at.step), tr(at.asked.c_str())});
       break;
     case teaching::Mode::carrying_out:
-      what = "hacer de método, " + at.method + ", semilla " + std::to_string(at.seed) +
-             ", suceso " + std::to_string(at.event);
+      what = fill(tr("hacer de método, %1, semilla %2, suceso %3"),
+                  {at.method, std::to_string(at.seed), std::to_string(at.event)});
       break;
   }
-  return "intento " + std::to_string(i + 1) + " (" + what + ", " + shortened(at.time, 40) + ")";
+  return fill(tr("intento %1 (%2, %3)"), {std::to_string(i + 1), what, shortened(at.time, 40)});
 }
 
 // A line for each way of doing besides the practice, whose kinds the table
@@ -232,43 +237,53 @@ std::string attempt_place(const teaching::Regrading& r, std::size_t i) {
 void print_modes(std::ostream& out, const teaching::Regrading& r) {
   for (const teaching::ModeSummary& m : r.modes) {
     if (m.mode == teaching::Mode::practice) continue;
-    const bool steps = m.mode == teaching::Mode::prediction;
-    out << (steps ? "Predicciones: " : "Hacer de método: ")
-        << plural(m.tries, "intento", "intentos") << ", en "
-        << plural(m.exercises, steps ? "paso" : "acción", steps ? "pasos" : "acciones") << "; "
-        << (steps ? "correctos" : "correctas") << " al primer intento: " << m.right_first << " de "
-        << m.exercises << "\n";
+    const std::string tries = counted(m.tries, "intento", "intentos");
+    const std::string exercises = std::to_string(m.exercises);
+    if (m.mode == teaching::Mode::prediction) {
+      out << fill(tr("Predicciones: %1, en %2; correctos al primer intento: %3 de %4"),
+                  {tries, fill(trn("%1 paso", "%1 pasos", m.exercises), {exercises}),
+                   std::to_string(m.right_first), exercises});
+    } else {
+      out << fill(tr("Hacer de método: %1, en %2; correctas al primer intento: %3 de %4"),
+                  {tries, fill(trn("%1 acción", "%1 acciones", m.exercises), {exercises}),
+                   std::to_string(m.right_first), exercises});
+    }
+    out << "\n";
   }
 }
 
 void print_findings(std::ostream& out, const teaching::Regrading& r,
                     const std::vector<std::size_t>& found, const char* heading, const char* note) {
   if (found.empty()) return;
-  out << heading << ": " << found.size() << "\n";
+  out << tr(heading) << ": " << found.size() << "\n";
   for (std::size_t i : found)
-    out << "  " << attempt_place(r, i) << (note[0] != '\0' ? ": " : "") << note << "\n";
+    out << "  " << attempt_place(r, i) << ": " << tr(note) << "\n";
 }
 
 // What the file's record says of itself; it is the student's own, so what
 // is not there cannot be seen.
 void print_record(std::ostream& out, const teaching::Regrading& r) {
-  print_findings(out, r, r.record.out_of_order, "Intentos con una hora anterior a la del anterior",
-                 "el archivo no está en el orden en que se respondió");
-  print_findings(out, r, r.record.repeated_first, "Primeros intentos repetidos",
-                 "el ejercicio ya tenía su primer intento más arriba");
-  print_findings(out, r, r.record.missing_first, "Ejercicios sin su primer intento",
-                 "la página lo guardó como un intento posterior; el primero no está en el archivo");
-  print_findings(out, r, r.record.after_seen, "Respondidos tras ver la traza o la solución",
-                 "no cuentan como correctos al primer intento");
+  print_findings(out, r, r.record.out_of_order,
+                 tr_noop("Intentos con una hora anterior a la del anterior"),
+                 tr_noop("el archivo no está en el orden en que se respondió"));
+  print_findings(out, r, r.record.repeated_first, tr_noop("Primeros intentos repetidos"),
+                 tr_noop("el ejercicio ya tenía su primer intento más arriba"));
+  print_findings(
+      out, r, r.record.missing_first, tr_noop("Ejercicios sin su primer intento"),
+      tr_noop("la página lo guardó como un intento posterior; el primero no está en el archivo"));
+  print_findings(out, r, r.record.after_seen,
+                 tr_noop("Respondidos tras ver la traza o la solución"),
+                 tr_noop("no cuentan como correctos al primer intento"));
 }
 
 void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
   if (r.disagreements == 0) {
-    out << "Todos los veredictos guardados son los de la biblioteca.\n";
+    out << tr("Todos los veredictos guardados son los de la biblioteca.") << "\n";
     return;
   }
-  out << "Veredictos guardados que no son los de la biblioteca: " << r.disagreements << " de "
-      << r.attempts.size() << "\n";
+  out << fill(tr("Veredictos guardados que no son los de la biblioteca: %1 de %2"),
+              {std::to_string(r.disagreements), std::to_string(r.attempts.size())})
+      << "\n";
   for (std::size_t i = 0; i < r.attempts.size(); ++i) {
     const teaching::RegradedAttempt& a = r.attempts[i];
     if (a.disagreement.empty()) continue;
@@ -278,18 +293,32 @@ void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
 
 }  // namespace
 
+const char* order_name(const teaching::OrderInfo& order) {
+  return teaching::language() == teaching::Language::english ? order.english_name : order.name;
+}
+
+const char* kind_name(teaching::Question question) {
+  return teaching::language() == teaching::Language::english
+             ? teaching::question_english_name(question)
+             : teaching::question_name(question);
+}
+
 void print_regrading(std::ostream& out, const teaching::Regrading& r) {
-  out << "Intentos: " << r.tries << ", en " << plural(r.exercises, "ejercicio", "ejercicios");
+  out << fill(tr("Intentos: %1, en %2"),
+              {std::to_string(r.tries), counted(r.exercises, "ejercicio", "ejercicios")});
   if (r.empty > 0)
-    out << " (y " << plural(r.empty, "respuesta vacía", "respuestas vacías") << ", sin contar)";
-  out << "\nCorrectos al primer intento: " << r.right_first << " de " << r.exercises << "\n\n";
+    out << fill(tr(" (y %1, sin contar)"),
+                {counted(r.empty, "respuesta vacía", "respuestas vacías")});
+  out << "\n"
+      << fill(tr("Correctos al primer intento: %1 de %2"),
+              {std::to_string(r.right_first), std::to_string(r.exercises)})
+      << "\n\n";
   if (!r.kinds.empty()) {
-    out << pad("tipo", 13) << pad("ejercicios", 12, true) << pad("al primer intento", 19, true)
-        << pad("intentos", 10, true) << "\n";
+    out << pad(tr("tipo"), 13) << pad(tr("ejercicios"), 12, true)
+        << pad(tr("al primer intento"), 19, true) << pad(tr("intentos"), 10, true) << "\n";
   }
   for (const teaching::KindSummary& k : r.kinds) {
-    out << pad(teaching::question_name(k.question), 13)
-        << pad(std::to_string(k.exercises), 12, true)
+    out << pad(kind_name(k.question), 13) << pad(std::to_string(k.exercises), 12, true)
         << pad(std::to_string(k.right_first), 19, true) << pad(std::to_string(k.tries), 10, true)
         << "\n";
   }

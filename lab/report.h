@@ -11,6 +11,7 @@
 #include "sweep.h"
 #include "teaching/grading/attempts.h"
 #include "teaching/methods/measure.h"
+#include "teaching/methods/order_names.h"
 
 namespace lab {
 
@@ -33,6 +34,13 @@ void print_sweep_csv_header(std::ostream& out);
 // The sweep on one order: its rows, and as text the exponents after them.
 void print_sweep(std::ostream& out, Format format, int runs, const char* order,
                  const std::vector<SweepSeries>& all_series);
+
+// An order by its name in the language chosen: "aleatorio" or "random".
+const char* order_name(const teaching::OrderInfo& order);
+
+// A kind of question by its name in the language chosen: "casillas" or
+// "slots", as --tipos and --kinds take them.
+const char* kind_name(teaching::Question question);
 
 // A student's attempts graded again: the summary, overall and per kind of
 // question, then every attempt whose stored verdict is not the library's.

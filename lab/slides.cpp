@@ -9,11 +9,14 @@
 #include <sstream>
 
 #include "teaching/code/method_code.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/narration.h"
 
 namespace lab {
 namespace {
 
+using teaching::fill;
+using teaching::tr;
 using teaching::Trace;
 using teaching::TraceStep;
 
@@ -132,7 +135,8 @@ PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at
   const std::string name = trace.info->name;
   if (panel.done == 0) {
     panel.title = name;
-    panel.narration = trace.events.empty() ? "terminado: no hay nada que hacer" : "al principio";
+    panel.narration =
+        trace.events.empty() ? tr("terminado: no hay nada que hacer") : tr("al principio");
     return panel;
   }
   mark_last_event(panel);
@@ -140,7 +144,8 @@ PanelMoment panel_at(const Trace& trace, const TraceFacts& facts, std::size_t at
   panel.code_line = facts.narration.statements[last];
   panel.narration = teaching::narrate_event(trace, facts.narration, last);
   panel.variables = variables_text(trace, facts, panel.done);
-  if (panel.done == trace.events.size()) panel.narration += " — terminado";
+  if (panel.done == trace.events.size())
+    panel.narration = fill(tr("%1 — terminado"), {panel.narration});
   const TraceStep* step = step_holding(trace, last);
   panel.title = name;
   if (step != nullptr) {
@@ -319,8 +324,8 @@ std::string latex_panel(const PanelMoment& panel, double width, std::size_t code
   tex << "{\\small\\textbf{" << latex_text(panel.title) << "}}\\par\\smallskip\n"
       << latex_bars(panel, width) << "\\par\\smallskip\n"
       << "{\\footnotesize\\raggedright " << latex_text(panel.narration) << "\\par}\n"
-      << "{\\footnotesize comparaciones: " << panel.comparisons
-      << " \\quad copias: " << panel.copies << "}\\par\n"
+      << "{\\footnotesize " << latex_text(tr("comparaciones")) << ": " << panel.comparisons
+      << " \\quad " << latex_text(tr("copias")) << ": " << panel.copies << "}\\par\n"
       << "{\\footnotesize\\raggedright " << latex_text(panel.variables) << "\\par}\\smallskip\n"
       << latex_code_box(panel, code_lines) << "\n";
   return tex.str();
@@ -498,8 +503,8 @@ void svg_panel(std::ostringstream& svg, const PanelMoment& panel, const Box& box
     y += 22;
   }
   svg << "</text>\n<text class=\"cuentas\" x=\"" << px(box.left) << "\" y=\"" << px(y + 4)
-      << "\" font-size=\"18\">comparaciones: " << panel.comparisons << " · copias: " << panel.copies
-      << "</text>\n";
+      << "\" font-size=\"18\">" << xml_text(tr("comparaciones")) << ": " << panel.comparisons
+      << " · " << xml_text(tr("copias")) << ": " << panel.copies << "</text>\n";
   y += 24;
   svg << "<text class=\"variables\" x=\"" << px(box.left) << "\" y=\"" << px(y + 4)
       << "\" font-size=\"16\" font-family=\"monospace\">" << xml_text(panel.variables)
@@ -532,8 +537,10 @@ std::vector<SlideMoment> slide_moments(const std::vector<Trace>& traces, SlideUn
 std::string beamer_deck(const std::vector<SlideMoment>& moments) {
   std::ostringstream tex;
   tex << "\\documentclass[aspectratio=169,10pt]{beamer}\n"
-         "\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n"
-         "\\setbeamertemplate{navigation symbols}{}\n"
+         "\\usepackage[utf8]{inputenc}\n\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n";
+  // An English deck tells LaTeX its language.
+  if (teaching::language() == teaching::Language::english) tex << "\\usepackage[english]{babel}\n";
+  tex << "\\setbeamertemplate{navigation symbols}{}\n"
          // No word of a narration is broken across lines.
          "\\hyphenpenalty=10000\n\\exhyphenpenalty=10000\n"
          "\\setlength{\\unitlength}{1mm}\n\\setlength{\\fboxsep}{1pt}\n";

@@ -11,8 +11,13 @@
 #include <sstream>
 
 #include "process.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
+
+using teaching::fill;
+using teaching::tr;
+using teaching::tr_noop;
 
 double value_of(const SweepPoint& point, Quantity quantity) {
   switch (quantity) {
@@ -69,9 +74,9 @@ struct Panel {
   int column;  // in the data file
   const char* title;
 };
-const Panel kPanels[] = {{Quantity::comparisons, 2, "comparaciones de claves"},
-                         {Quantity::copies, 3, "copias de registros"},
-                         {Quantity::time, 4, "tiempo (µs, mediana)"}};
+const Panel kPanels[] = {{Quantity::comparisons, 2, tr_noop("comparaciones de claves")},
+                         {Quantity::copies, 3, tr_noop("copias de registros")},
+                         {Quantity::time, 4, tr_noop("tiempo (µs, mediana)")}};
 
 // Twelve colours that tell the methods apart, one per method in table order.
 const char* const kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b",
@@ -98,6 +103,15 @@ Range range_of(const std::vector<SweepSeries>& all_series, Value of) {
   return range;
 }
 
+// A text as a string of gnuplot's, between single quotes, where a quote is
+// written twice.
+std::string gnuplot_string(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text)
+    quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted + "'";
+}
+
 // Where the reference curves start: the geometric mean of the methods'
 // values at the smallest N, so that they run through the middle of the data.
 double anchor_of(const std::vector<SweepSeries>& all_series, Quantity quantity) {
@@ -122,9 +136,11 @@ std::string chart_script(const std::vector<SweepSeries>& all_series, const std::
   std::ostringstream script;
   script.precision(10);
   script << "set terminal svg size 1500,560 dynamic enhanced font 'sans,12'\n"
-         << "set multiplot title 'Crecimiento del costo con N (orden " << order_name
-         << "; escalas logarítmicas)'\n"
-         << "set logscale xy\nset grid\nset xlabel 'registros (N)'\n"
+         << "set multiplot title "
+         << gnuplot_string(fill(tr("Crecimiento del costo con N (orden %1; escalas logarítmicas)"),
+                                {order_name}))
+         << "\nset logscale xy\nset grid\nset xlabel " << gnuplot_string(tr("registros (N)"))
+         << "\n"
          << "set xrange [" << sizes.low << ':' << sizes.high << "]\n"
          << "set tmargin at screen 0.86\nset bmargin at screen 0.12\n";
   for (std::size_t p = 0; p < std::size(kPanels); ++p) {
@@ -135,7 +151,7 @@ std::string chart_script(const std::vector<SweepSeries>& all_series, const std::
     const double n0 = sizes.low;
     script << "set lmargin at screen " << 0.05 + 0.29 * static_cast<double>(p)
            << "\nset rmargin at screen " << 0.29 + 0.29 * static_cast<double>(p) << "\n"
-           << "set title '" << panel.title << "'\n"
+           << "set title " << gnuplot_string(tr(panel.title)) << "\n"
            << "set yrange [" << values.low / 1.5 << ':' << values.high * 1.5 << "]\n";
     if (p + 1 < std::size(kPanels)) {
       script << "unset key\n";
@@ -162,7 +178,7 @@ std::string draw_svg(const std::vector<SweepSeries>& series, const std::string& 
                      std::string& svg) {
   TemporaryFile data;
   TemporaryFile script;
-  if (!data.ok() || !script.ok()) return "no se pudo crear un archivo temporal para gnuplot";
+  if (!data.ok() || !script.ok()) return tr("no se pudo crear un archivo temporal para gnuplot");
   {
     std::ofstream out(data.path());
     for (const SweepSeries& one : series) {
@@ -177,9 +193,10 @@ std::string draw_svg(const std::vector<SweepSeries>& series, const std::string& 
   }
   const ProcessResult gnuplot = run_process("gnuplot", {script.path()});
   if (gnuplot.exit_status == 127) {
-    return "no se encontró gnuplot: instale el paquete gnuplot-nox para dibujar el gráfico";
+    return tr("no se encontró gnuplot: instale el paquete gnuplot-nox para dibujar el gráfico");
   }
-  if (gnuplot.exit_status != 0 || gnuplot.out.empty()) return "gnuplot no pudo dibujar el gráfico";
+  if (gnuplot.exit_status != 0 || gnuplot.out.empty())
+    return tr("gnuplot no pudo dibujar el gráfico");
   svg = gnuplot.out;
   return "";
 }

@@ -10,11 +10,15 @@
 
 #include "page.h"
 #include "slides.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/trace.h"
 
 namespace lab {
 
 using ordvect::MethodInfo;
+using teaching::fill;
+using teaching::tr;
+using teaching::tr_noop;
 namespace {
 
 // pdflatex's PDF of the deck, made in a folder of its own that goes with
@@ -24,7 +28,7 @@ std::string compiled_deck(const std::string& tex, std::string& problem) {
   std::string folder_name =
       (std::filesystem::temp_directory_path(no_temporary) / "ordvect-diapositivas-XXXXXX").string();
   if (no_temporary || mkdtemp(folder_name.data()) == nullptr) {
-    problem = "no se pudo crear una carpeta temporal para compilar las diapositivas";
+    problem = tr("no se pudo crear una carpeta temporal para compilar las diapositivas");
     return "";
   }
   const std::filesystem::path folder(folder_name);
@@ -42,9 +46,11 @@ std::string compiled_deck(const std::string& tex, std::string& problem) {
       // The first error of the log says what is missing (beamer.cls ...).
       std::smatch error;
       const bool found = std::regex_search(run.out, error, std::regex("! [^\n]*"));
-      problem = "pdflatex no pudo compilar las diapositivas" +
-                (found ? " (" + error.str() + ")" : std::string()) +
-                "; el LaTeX queda escrito (Beamer viene en el paquete texlive-latex-recommended)";
+      problem = fill(found ? tr("pdflatex no pudo compilar las diapositivas (%1); el LaTeX queda "
+                                "escrito (Beamer viene en el paquete texlive-latex-recommended)")
+                           : tr("pdflatex no pudo compilar las diapositivas; el LaTeX queda "
+                                "escrito (Beamer viene en el paquete texlive-latex-recommended)"),
+                     {found ? error.str() : std::string()});
     }
   }
   std::error_code ignored;
@@ -71,7 +77,7 @@ std::string write_slides(const Options& options, const std::vector<teaching::Tra
   const std::filesystem::path folder(lab::slides_folder_path(options.slides_path));
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
-  if (failed) return "no se pudo crear la carpeta " + folder.string();
+  if (failed) return fill(tr("no se pudo crear la carpeta %1"), {folder.string()});
   lab::OutputFiles files;
   std::string problem = files.add(options.slides_path, tex);
   for (std::size_t i = 0; i < moments.size() && problem.empty(); ++i) {
@@ -81,15 +87,17 @@ std::string write_slides(const Options& options, const std::vector<teaching::Tra
   if (problem.empty()) problem = files.commit();
   if (!problem.empty()) return problem;
   remove_stale_frames(folder, moments.size());
-  written += "Diapositivas escritas en " + options.slides_path + " (" +
-             std::to_string(moments.size()) +
-             (options.slide_per_event ? ", una por suceso" : ", una por paso") +
-             "), sus cuadros SVG en " + folder.string() + "/\n";
+  written +=
+      fill(options.slide_per_event
+               ? tr("Diapositivas escritas en %1 (%2, una por suceso), sus cuadros SVG en %3/")
+               : tr("Diapositivas escritas en %1 (%2, una por paso), sus cuadros SVG en %3/"),
+           {options.slides_path, std::to_string(moments.size()), folder.string()}) +
+      "\n";
   const lab::ProcessResult found = lab::run_process("pdflatex", {"--version"});
   if (found.exit_status != 0) {
     print_notes(
-        {"no se compiló el PDF de las diapositivas: falta pdflatex (paquetes "
-         "texlive-latex-base y texlive-latex-recommended)"});
+        {tr("no se compiló el PDF de las diapositivas: falta pdflatex (paquetes "
+            "texlive-latex-base y texlive-latex-recommended)")});
     return "";
   }
   const std::string pdf = compiled_deck(tex, problem);
@@ -97,7 +105,8 @@ std::string write_slides(const Options& options, const std::vector<teaching::Tra
   const std::string pdf_path = lab::slides_pdf_path(options.slides_path);
   problem = files.add(pdf_path, pdf);
   if (problem.empty()) problem = files.commit();
-  if (problem.empty()) written += "PDF de las diapositivas escrito en " + pdf_path + "\n";
+  if (problem.empty())
+    written += fill(tr("PDF de las diapositivas escrito en %1"), {pdf_path}) + "\n";
   return problem;
 }
 
@@ -121,15 +130,16 @@ int run_trace(const Options& options) {
   lab::OutputFiles files;
   std::string written;
   for (const auto& [path, text, what] :
-       {std::tuple{options.page_path, lab::page_html(traces), "Página"},
-        std::tuple{options.json_path, teaching::trace_data_json(traces), "Traza en JSON"}}) {
+       {std::tuple{options.page_path, lab::page_html(traces), tr_noop("Página escrita en %1")},
+        std::tuple{options.json_path, teaching::trace_data_json(traces),
+                   tr_noop("Traza en JSON escrita en %1")}}) {
     if (path.empty()) continue;
     const std::string problem = put(files, path, text);
     if (!problem.empty()) {
       print_notes({problem});
       return 1;
     }
-    written += std::string(what) + " escrita en " + path + "\n";
+    written += fill(tr(what), {path}) + "\n";
   }
   const int status = commit_after_output(files);
   // The slides' files that were written are told even when their PDF failed.

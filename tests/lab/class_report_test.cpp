@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "lab/process.h"
+#include "spanish_words.h"
 #include "stepper.h"
 #include "support.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/exercises/kinds/slots_after_step.h"
+#include "teaching/grading/attempts.h"
 #include "teaching/grading/grading.h"
+#include "teaching/misconceptions/misconceptions.h"
+#include "teaching/text/catalogue.h"
 #include "workbench.h"
 
 namespace {
@@ -264,6 +268,72 @@ TEST(ClassReport, PredictionsCountAndABrokenRecordIsSetApart) {
   // The practice's wrong slots show their misconception once; the wrong
   // prediction adds none.
   EXPECT_NE(md.find("| seleccion-intercambia-cada-minimo | 1 | 1 |"), std::string::npos) << md;
+}
+
+// In English: every heading, sentence and chart of the report in English,
+// the kinds by their English names, and the sentences the library gives
+// (the verdict and the reading problem that set a file apart, the
+// misconception's) as it gives them; the CSV, which scripts read, the same
+// in either language.
+TEST(ClassReport, InEnglish) {
+  ClassFixture fixture;
+  const auto class_run = [&](const std::string& folder, bool english) {
+    std::vector<std::string> arguments = {"class", "--folder", folder};
+    arguments.insert(arguments.end(), fixture.files.begin(), fixture.files.end());
+    return english ? test::lab_run_in_english(arguments) : test::lab_run(arguments);
+  };
+  const std::string folder = fixture.folder / "report";
+  const auto run = class_run(folder, true);
+  EXPECT_EQ(run.exit_status, 1) << run.out << run.err;
+  ASSERT_EQ(class_run(fixture.folder / "informe", false).exit_status, 1);
+  EXPECT_EQ(lab::read_file(folder + "/clase.csv"),
+            lab::read_file(fixture.folder / "informe/clase.csv"));
+
+  std::string verdict, not_json, sentence;
+  {
+    const test::EnglishInProcess english;
+    std::string problem;
+    const auto edited = teaching::read_attempts(lab::read_file(fixture.files[3]), problem);
+    ASSERT_TRUE(edited) << problem;
+    verdict = teaching::regrade(*edited, problem)->attempts[0].disagreement;
+    teaching::read_attempts(lab::read_file(fixture.files[4]), not_json);
+    sentence = teaching::tr(
+        teaching::misconception_info(teaching::Misconception::selection_exchanges_at_every_minimum)
+            .sentence);
+  }
+  EXPECT_EQ(run.out, "Report of 3 students written to " + folder +
+                         "/ (clase.md, clase.html and clase.csv); 3 files set apart\n");
+  EXPECT_NE(run.err.find("retocado.json: set apart, not counted: its stored verdict is not the "
+                         "library's (attempt 1: " +
+                         verdict + ")\n"),
+            std::string::npos)
+      << run.err;
+  const std::string counts_method = fixture.counts.info->name;
+  const std::string md = lab::read_file(folder + "/clase.md");
+  for (const std::string& part : std::vector<std::string>{
+           "# Class report\n\n3 students, 6 exercises, 7 attempts; right at the first try: 2 of 6 "
+           "(33%).\n",
+           "| slots | SelDirecta | 3 | 1 of 3 (33%) | 4 |",
+           "| counts | " + counts_method + " | 3 | 1 of 3 (33%) | 3 |",
+           "| seleccion-intercambia-cada-minimo | 2 | 2 | " + sentence +
+               " | beto, SelDirecta on the keys",
+           "wrote «" + fixture.slots.misconceived + "»; the method leaves «" + fixture.slots.right +
+               "»",
+           "- carla: 1 exercise, " + counts_method + " (counts)", "roto.json: " + not_json + "\n",
+           "falta.json: could not be read\n"})
+    EXPECT_NE(md.find(part), std::string::npos) << part << "\n" << md;
+  const std::string html = lab::read_file(folder + "/clase.html");
+  EXPECT_NE(html.find("<html lang=\"en\">"), std::string::npos);
+  const std::string students = lab::read_file(folder + "/clase-alumnos.svg");
+  EXPECT_NE(students.find(">2 of 2 (100%)<"), std::string::npos) << students;
+
+  for (const std::string& text :
+       {run.out + run.err, md, test::text_between_tags(html), test::text_between_tags(students),
+        test::text_between_tags(lab::read_file(folder + "/clase-tipos.svg"))}) {
+    const std::string ours =
+        test::without(text, {verdict, not_json, sentence, "clase-alumnos.svg", "clase-tipos.svg"});
+    EXPECT_EQ(test::spanish_words_in(ours), std::vector<std::string>{}) << ours;
+  }
 }
 
 TEST(ClassReport, AsksForTheFiles) {

@@ -12,12 +12,6 @@
 
 namespace {
 
-const std::vector<std::string> kEnglish = {"LC_ALL=en_US.UTF-8"};
-
-lab::ProcessResult english_run(const std::vector<std::string>& arguments) {
-  return lab::run_process(ORDVECT_LAB, arguments, kEnglish);
-}
-
 using test::spanish_words_in;
 
 // The help, less the lines that name Spanish things on purpose: the
@@ -36,7 +30,7 @@ std::string help_to_scan(const std::string& help) {
 }
 
 TEST(English, HelpIsEnglish) {
-  const auto help = english_run({"--help"});
+  const auto help = test::lab_run_in_english({"--help"});
   ASSERT_EQ(help.exit_status, 0) << help.err;
   EXPECT_EQ(help.out.rfind("Usage: ordvect-lab [table | sweep | trace METHOD | exercises]", 0), 0u)
       << help.out;
@@ -69,7 +63,7 @@ TEST(English, MessagesAreEnglish) {
   };
   for (const auto& [arguments, message] : cases) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const auto run = english_run(arguments);
+    const auto run = test::lab_run_in_english(arguments);
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.err, "ordvect-lab: " + message + " (ordvect-lab --help shows the usage)\n");
     EXPECT_EQ(spanish_words_in(run.err), std::vector<std::string>{}) << run.err;
@@ -81,8 +75,9 @@ TEST(English, MessagesAreEnglish) {
 TEST(English, EnglishNamesRunTheSameCommand) {
   const auto spanish = test::lab_run({"tabla", "--metodos", "Burbuja,Rapido", "--talle", "6",
                                       "--ordenes", "inverso", "-r", "1", "--csv"});
-  const auto english = english_run({"table", "--methods", "Burbuja,Rapido", "--size", "6",
-                                    "--orders", "reversed", "--runs", "1", "--csv"});
+  const auto english =
+      test::lab_run_in_english({"table", "--methods", "Burbuja,Rapido", "--size", "6", "--orders",
+                                "reversed", "--runs", "1", "--csv"});
   ASSERT_EQ(spanish.exit_status, 0) << spanish.err;
   ASSERT_EQ(english.exit_status, 0) << english.err;
   // The CSV is data: its headings and names stay as they are in any language.
@@ -95,7 +90,8 @@ TEST(English, EnglishNamesRunTheSameCommand) {
     return kept;
   };
   EXPECT_EQ(without_times(english.out), without_times(spanish.out));
-  const auto text = english_run({"table", "-m", "Rapido", "-n", "6", "-o", "inverso", "-r", "1"});
+  const auto text =
+      test::lab_run_in_english({"table", "-m", "Rapido", "-n", "6", "-o", "inverso", "-r", "1"});
   ASSERT_EQ(text.exit_status, 0) << text.err;
   EXPECT_NE(text.out.find("Rapido      reversed"), std::string::npos) << text.out;
   EXPECT_EQ(spanish_words_in(text.out), std::vector<std::string>{}) << text.out;
@@ -107,11 +103,47 @@ TEST(English, TraceIsEnglish) {
   for (const char* method : {"Burbuja", "Sacudida", "InsDirecta2", "Shell", "SelDirecta",
                              "Monticulo", "Rapido", "Encontrar", "MezclaDir"}) {
     SCOPED_TRACE(method);
-    const auto run = english_run({"trace", method, "--keys", "3,1,2,1,5", "--comparisons"});
+    const auto run =
+        test::lab_run_in_english({"trace", method, "--keys", "3,1,2,1,5", "--comparisons"});
     ASSERT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(run.out.rfind(std::string("Trace of ") + method + " on 5 records", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("In all: "), std::string::npos) << run.out;
     EXPECT_EQ(spanish_words_in(run.out), std::vector<std::string>{}) << run.out;
+  }
+}
+
+// The notes on files that could not be read, written or drawn, in English.
+TEST(English, NotesOnFilesAreEnglish) {
+  const test::Folder folder("english");
+  const std::string attempts = folder.write("attempts.json", "[]");
+  const std::string not_a_folder = folder.write("file", "");
+  const std::vector<std::string> english = {"LC_ALL=en_US.UTF-8"};
+  const std::vector<std::string> without_gnuplot = {"LC_ALL=en_US.UTF-8", "PATH=/nonexistent"};
+  const struct {
+    std::vector<std::string> arguments, environment;
+    int status;
+    std::string note;
+  } cases[] = {
+      {{"trace", "Burbuja", "--keys", "3,1", "--html", folder / "none/p.html"},
+       english,
+       1,
+       "could not write '" + folder / "none/p.html" + "': the folder does not exist"},
+      {{"grade", folder / "none.json"}, english, 2, "could not read " + folder / "none.json"},
+      {{"class", "--folder", not_a_folder + "/report", attempts},
+       english,
+       1,
+       "could not create the folder " + not_a_folder + "/report"},
+      {{"sweep", "-m", "Burbuja", "--up-to", "16", "-r", "1", "--svg", folder / "g.svg"},
+       without_gnuplot,
+       1,
+       "gnuplot was not found: install the package gnuplot-nox to draw the chart"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const auto run = lab::run_process(ORDVECT_LAB, c.arguments, c.environment);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.err, "ordvect-lab: " + c.note + "\n");
+    EXPECT_EQ(spanish_words_in(run.err), std::vector<std::string>{}) << run.err;
   }
 }
 

@@ -158,7 +158,7 @@ TEST_F(OutputFiles, DashIsStandardOutput) {
   const auto both = run({"traza", "Burbuja", "-c", "3,1,2", "--html", "-", "--json", "d.json"});
   EXPECT_EQ(both.exit_status, 0) << both.err;
   EXPECT_EQ(both.out.rfind("<!DOCTYPE html>", 0), 0u);
-  EXPECT_EQ(both.out.find("escrita en"), std::string::npos);
+  EXPECT_EQ(both.out.find("escrita en d.json"), std::string::npos);
   EXPECT_EQ(read("d.json").rfind("[{\"metodo\":\"Burbuja\"", 0), 0u);
 }
 

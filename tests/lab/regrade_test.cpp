@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "lab/process.h"
+#include "spanish_words.h"
 #include "support.h"
 #include "teaching/exercises/exercises.h"
+#include "teaching/grading/attempts.h"
+#include "workbench.h"
 
 namespace {
 
@@ -182,6 +185,63 @@ TEST(Regrade, ALongAnswerIsCut) {
   EXPECT_EQ(run.exit_status, 1) << run.err;
   EXPECT_LT(run.out.size(), 2000u) << run.out.substr(0, 3000);
   EXPECT_NE(run.out.find(" caracteres más)\n"), std::string::npos) << run.out.substr(0, 3000);
+}
+
+// In English: every line of the report, the kinds by their English names
+// and the library's verdict as it gives it, with nothing Spanish around
+// them.  The file holds an edited verdict, an empty answer, a prediction
+// answered after seeing the solution and an action timed before the attempt
+// above it.
+TEST(Regrade, InEnglish) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  std::string edited = attempts_file("correcta");
+  edited.insert(edited.find("}") + 1, ",\"visto\":true");
+  const std::string empty = std::regex_replace(
+      edited.substr(1, edited.find(",\n") - 1),
+      std::regex("\"comparaciones\":\"\\d+\",\"copias\":\"\\d+\"(.*)\"correcta\""),
+      "\"comparaciones\":\"\",\"copias\":\"\"$1\"vacia\"");
+  const std::string file =
+      edited.substr(0, edited.size() - 2) + ",\n " + empty +
+      ",\n {\"modo\":\"prediccion\",\"metodo\":\"Burbuja\",\"claves\":[2,1,2],\"rango\":null,"
+      "\"paso\":1,\"pregunta\":\"cambian\",\"respuesta\":\"0 1\",\"veredicto\":\"correcta\","
+      "\"hora\":\"2025-03-04T09:30:00Z\",\"primero\":true},\n"
+      " {\"modo\":\"hacer\",\"metodo\":\"Burbuja\",\"semilla\":9,\"suceso\":0,"
+      "\"respuesta\":{\"accion\":\"pista\"},\"veredicto\":\"incorrecta\","
+      "\"hora\":\"2025-03-04T09:00:00Z\",\"primero\":true}]\n";
+  const auto run = lab::run_process(ORDVECT_LAB, {"grade", folder.write("attempts.json", file)},
+                                    {"LC_ALL=en_US.UTF-8"});
+  EXPECT_EQ(run.exit_status, 1) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string method =
+      teaching::practice_exercise(5, {teaching::Question::counts}).info->name;
+  const std::string place = "(seed 5, counts, " + method + ", 2025-03-04T10:00:00Z)";
+  std::string verdict;
+  {
+    const test::EnglishInProcess english;
+    std::string problem;
+    const auto attempts = teaching::read_attempts(file, problem);
+    ASSERT_TRUE(attempts) << problem;
+    verdict = teaching::regrade(*attempts, problem)->attempts[0].disagreement;
+  }
+  for (const std::string& line : std::vector<std::string>{
+           "Attempts: 4, on 3 exercises (and 1 empty answer, not counted)\n"
+           "Right at the first try: 1 of 3\n\n"
+           "kind            exercises   at the first try  attempts\n"
+           "counts                  1                  0         2\n\n"
+           "Predictions: 1 attempt, on 1 step; right at the first try: 1 of 1\n"
+           "Carrying a method out: 1 attempt, on 1 action; right at the first try: 0 of 1\n\n"
+           "Stored verdicts that are not the library's: 1 of 5\n",
+           "  attempt 1 " + place + ": " + verdict + "\n",
+           "Attempts with a time earlier than the one before: 3\n",
+           "  attempt 4 (prediction, Burbuja, step 1, slots that change, 2025-03-04T09:30:00Z): "
+           "the file is not in the order it was answered in\n",
+           "  attempt 5 (carrying out, Burbuja, seed 9, event 0, 2025-03-04T09:00:00Z): ",
+           "Answered after seeing the trace or the solution: 1\n  attempt 1 " + place +
+               ": they do not count as right at the first try\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  EXPECT_EQ(test::spanish_words_in(test::without(run.out, {verdict})), std::vector<std::string>{})
+      << run.out;
 }
 
 TEST(Regrade, BadFilesAndArgumentsAreRefused) {

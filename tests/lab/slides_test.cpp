@@ -16,8 +16,10 @@
 
 #include "lab/process.h"
 #include "ordvect/methods.h"
+#include "spanish_words.h"
 #include "stepper.h"
 #include "teaching/answers/typed_input.h"
+#include "teaching/code/method_code.h"
 #include "teaching/trace/narration.h"
 #include "teaching/trace/trace.h"
 #include "workbench.h"
@@ -55,7 +57,9 @@ std::vector<FramePanel> panels_of(const std::string& svg) {
     const std::size_t end = svg.find("<g class=\"codigo\"", from);
     const std::string panel = svg.substr(from, end - from);
     std::smatch counts;
-    std::regex_search(panel, counts, std::regex("comparaciones: (\\d+) · copias: (\\d+)"));
+    std::regex_search(
+        panel, counts,
+        std::regex("(?:comparaciones|comparisons): (\\d+) · (?:copias|copies): (\\d+)"));
     panels.push_back(
         {texts_of_class(panel, "clave"), std::stoul(counts[1]) + std::stoul(counts[2])});
     from = end;
@@ -277,14 +281,66 @@ TEST(Slides, ALaterDeckLeavesNoFrameOfAnEarlierOne) {
   EXPECT_EQ(frames_in(folder / "b-cuadros").size(), 2u) << "the start and the one comparison";
 }
 
+std::string squeezed(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// What a frame shows a reader, the method's code left out: it is the
+// library's own C++, whose names are the class's.
+std::string frame_text_without_code(const std::string& svg) {
+  const std::size_t code = svg.find("<g class=\"codigo\"");
+  const std::size_t after = svg.find("</g>", code);
+  return test::text_between_tags(svg.substr(0, code) + svg.substr(after));
+}
+
+std::vector<std::string> english_narration(const teaching::Trace& trace) {
+  const test::EnglishInProcess english;
+  return teaching::narrate(trace);
+}
+
+// In English: every frame's words, counts and narration, the narration the
+// library's in English, and the note on the missing pdflatex; the LaTeX
+// told its language.
+TEST(Slides, FramesInEnglish) {
+  const std::vector<Clave> keys = {5, 3, 8, 3, 1, 4};
+  const Folder folder("slides");
+  const auto run = lab::run_process(
+      ORDVECT_LAB, {"trace", "Rapido", "--keys", keys_text(keys), "--slides", folder / "deck.tex"},
+      {"LC_ALL=en_US.UTF-8", "PATH=/nonexistent"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder / "deck-cuadros"))
+    names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(run.out, "Slides written to " + folder / "deck.tex" + " (" +
+                         std::to_string(names.size()) + ", one per step), their SVG frames in " +
+                         folder / "deck-cuadros" + "/\n");
+  EXPECT_EQ(run.err,
+            "ordvect-lab: the slides' PDF was not compiled: pdflatex is missing (packages "
+            "texlive-latex-base and texlive-latex-recommended)\n");
+  EXPECT_NE(lab::read_file(folder / "deck.tex").find("\\usepackage[english]{babel}\n"),
+            std::string::npos);
+  const std::vector<std::string> lines =
+      english_narration(teaching::record_trace(*teaching::find_method_any_case("Rapido"), keys));
+  for (const std::string& name : names) {
+    const std::string svg = lab::read_file(name);
+    const std::size_t done = panels_of(svg).at(0).done;
+    const std::string text = squeezed(frame_text_without_code(svg));
+    EXPECT_NE(text.find(done == 0 ? std::string("at the start") : squeezed(lines[done - 1])),
+              std::string::npos)
+        << name << "\n"
+        << text;
+    EXPECT_NE(text.find("comparisons: "), std::string::npos) << text;
+    EXPECT_EQ(test::spanish_words_in(text), std::vector<std::string>{}) << name << "\n" << text;
+  }
+  EXPECT_NE(squeezed(frame_text_without_code(lab::read_file(names.back()))).find(" — done"),
+            std::string::npos);
+}
+
 bool beamer_there() {
   return std::system(
              "command -v pdflatex >/dev/null 2>&1 && command -v pdftotext >/dev/null "
              "2>&1 && kpsewhich beamer.cls pgfcore.sty | wc -l | grep -qx 2") == 0;
-}
-
-std::string squeezed(const std::string& text) {
-  return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
 // The PDF read back: every slide, in order, shows its slots in a row and
@@ -323,6 +379,48 @@ TEST(Slides, TheCompiledDeckShowsEveryStepsSlotsAndNarration) {
           << method << " slide " << i + 1 << ": " << narration << "\n"
           << pages[i];
     }
+  }
+}
+
+// The deck compiled in English and read back: every slide shows the
+// library's English narration of its moment, and nothing Spanish but the
+// method's code.
+TEST(Slides, TheCompiledDeckInEnglish) {
+  if (!beamer_there()) {
+    GTEST_SKIP() << "no pdflatex, pdftotext or Beamer (Debian packages texlive-latex-base, "
+                    "poppler-utils, texlive-latex-recommended): the deck is not compiled";
+  }
+  const std::vector<Clave> keys = {5, 3, 8, 3, 1, 4};
+  const Folder folder("slides");
+  const auto run = test::lab_run_in_english(
+      {"trace", "Rapido", "--keys", keys_text(keys), "--slides", folder / "deck.tex"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_NE(run.out.find("PDF of the slides written to " + folder / "deck.pdf" + "\n"),
+            std::string::npos)
+      << run.out;
+  const auto text = lab::run_process(
+      "pdftotext", {"-layout", "-enc", "UTF-8", folder / "deck.pdf", folder / "deck.txt"});
+  ASSERT_EQ(text.exit_status, 0) << text.err;
+  const std::vector<std::string> pages = test::split(lab::read_file(folder / "deck.txt"), '\f');
+  const teaching::Trace trace =
+      teaching::record_trace(*teaching::find_method_any_case("Rapido"), keys);
+  const std::vector<std::string> lines = english_narration(trace);
+  std::vector<std::string> code;
+  for (const teaching::SourceLine& line : teaching::method_source(trace.info->method))
+    code.push_back(squeezed(line.text));
+  const auto frames = frames_in(folder / "deck-cuadros");
+  ASSERT_GE(pages.size(), frames.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const std::size_t done = frames[i][0].done;
+    const std::string page = squeezed(pages[i]);
+    EXPECT_NE(page.find(done == 0 ? std::string("at the start") : squeezed(lines[done - 1])),
+              std::string::npos)
+        << "slide " << i + 1 << "\n"
+        << page;
+    const std::string words = test::without(page, code);
+    EXPECT_EQ(test::spanish_words_in(words), std::vector<std::string>{})
+        << "slide " << i + 1 << "\n"
+        << words;
   }
 }
 

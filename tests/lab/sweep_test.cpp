@@ -10,6 +10,7 @@
 #include "lab/process.h"
 #include "lab/sweep.h"
 #include "ordvect/methods.h"
+#include "spanish_words.h"
 #include "workbench.h"
 
 namespace {
@@ -61,6 +62,41 @@ TEST(Sweep, ChartAxesFitTheData) {
   EXPECT_NE(script.find("set yrange [80:7425]"), std::string::npos) << "120 / 1.5 .. 4950 * 1.5";
   EXPECT_NE(script.find("0.46875 * x**2"), std::string::npos) << "N^2 through 120 at N = 16";
   EXPECT_NE(script.find("1.875 * x * log(x) / log(2)"), std::string::npos) << script;
+}
+
+// The chart in English: its title, axes and panels, the order by its
+// English name; a quote in a title is gnuplot's doubled quote.
+TEST(Sweep, ChartInEnglish) {
+  const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
+  lab::SweepSeries series{&bubble, {}};
+  for (int n : {16, 32})
+    series.points.push_back({n, teaching::Measurement{{n * (n - 1) / 2, 0}, 2.0 * n, ""}});
+  EXPECT_NE(lab::chart_script({series}, "/tmp/datos", "it's").find("(orden it''s;"),
+            std::string::npos);
+  std::string script;
+  {
+    const test::EnglishInProcess english;
+    script = lab::chart_script({series}, "/tmp/datos", "random");
+  }
+  for (const char* line :
+       {"set multiplot title 'Growth of the cost with N (order random; logarithmic scales)'\n",
+        "set xlabel 'records (N)'\n", "set title 'key comparisons'\n",
+        "set title 'record copies'\n", "set title 'time (µs, median)'\n"})
+    EXPECT_NE(script.find(line), std::string::npos) << line << script;
+
+  const test::Folder folder("sweep");
+  const auto run = test::lab_run_in_english(
+      {"sweep", "-m", "Burbuja", "--up-to", "32", "-r", "1", "--svg", folder / "growth.svg"});
+  if (std::system("command -v gnuplot >/dev/null 2>&1") == 0) {
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const std::string chart = test::text_between_tags(lab::read_file(folder / "growth.svg"));
+    EXPECT_NE(chart.find("(order random;"), std::string::npos) << chart;
+    EXPECT_EQ(test::spanish_words_in(chart), std::vector<std::string>{}) << chart;
+  } else {
+    EXPECT_EQ(run.err,
+              "ordvect-lab: gnuplot was not found: install the package gnuplot-nox to draw the "
+              "chart\n");
+  }
 }
 
 TEST(Sweep, GrowthExponentIsTheLogLogSlope) {

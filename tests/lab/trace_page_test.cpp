@@ -102,4 +102,27 @@ TEST_F(TracePage, EmbedsTheWorkbenchTrace) {
       std::string::npos);
 }
 
+// Under an English locale the page tells its scripts its language and
+// holds the traces as the library gives them in English; the lines say
+// where the files went.
+TEST_F(TracePage, InEnglish) {
+  const std::string page_path = folder_ + "/trace.html", data_path = folder_ + "/trace.json";
+  const auto run = test::lab_run_in_english(
+      {"trace", "Burbuja", "--keys", "2,1", "--html", page_path, "--json", data_path});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Page written to " + page_path + "\nTrace in JSON written to " + data_path + "\n");
+  const std::string page = lab::read_file(page_path);
+  EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+  const auto& bubble = ordvect::method_info(ordvect::Method::Burbuja);
+  const std::string spanish = teaching::trace_json({teaching::record_trace(bubble, {2, 1})});
+  std::string english;
+  {
+    const test::EnglishInProcess in_english;
+    english = teaching::trace_json({teaching::record_trace(bubble, {2, 1})});
+  }
+  ASSERT_NE(english, spanish);
+  EXPECT_NE(page.find(english), std::string::npos);
+}
+
 }  // namespace

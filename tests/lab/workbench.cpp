@@ -6,10 +6,47 @@
 #include <fstream>
 #include <sstream>
 
+#include "teaching/text/catalogue.h"
+
 namespace test {
 
 lab::ProcessResult lab_run(const std::vector<std::string>& arguments) {
   return lab::run_process(ORDVECT_LAB, arguments);
+}
+
+lab::ProcessResult lab_run_in_english(const std::vector<std::string>& arguments) {
+  return lab::run_process(ORDVECT_LAB, arguments, {"LC_ALL=en_US.UTF-8"});
+}
+
+EnglishInProcess::EnglishInProcess() {
+  teaching::set_language(teaching::Language::english);
+}
+
+EnglishInProcess::~EnglishInProcess() {
+  teaching::set_language(teaching::Language::spanish);
+}
+
+std::string text_between_tags(const std::string& markup) {
+  std::string text;
+  bool in_tag = false;
+  for (char c : markup) {
+    if (c == '<' || c == '>') {
+      in_tag = c == '<';
+      text += ' ';
+    } else if (!in_tag) {
+      text += c;
+    }
+  }
+  return text;
+}
+
+std::string without(std::string text, const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces) {
+    if (piece.empty()) continue;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
+      text.erase(at, piece.size());
+  }
+  return text;
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {

@@ -14,6 +14,26 @@ namespace test {
 // ordvect-lab with the arguments.
 lab::ProcessResult lab_run(const std::vector<std::string>& arguments);
 
+// ordvect-lab with the arguments under an English locale.
+lab::ProcessResult lab_run_in_english(const std::vector<std::string>& arguments);
+
+// While one of these lives, the teaching library speaks English in this
+// process too, so that a test can ask it for the sentences it gives a report.
+class EnglishInProcess {
+ public:
+  EnglishInProcess();
+  ~EnglishInProcess();
+  EnglishInProcess(const EnglishInProcess&) = delete;
+  EnglishInProcess& operator=(const EnglishInProcess&) = delete;
+};
+
+// What a reader sees of an HTML or SVG document: the text between its tags,
+// without the markup and its attributes' values.
+std::string text_between_tags(const std::string& markup);
+
+// The text with every occurrence of each piece taken out.
+std::string without(std::string text, const std::vector<std::string>& pieces);
+
 // The pieces of text between the separators.
 std::vector<std::string> split(const std::string& text, char separator);
 
