@@ -311,13 +311,11 @@ std::vector<std::string> apart_lines(const ClassReport& report) {
 
 std::string summary_sentence(const ClassReport& report) {
   const auto n = static_cast<std::int64_t>(report.students.size());
-  // The Spanish keeps its plural for one exercise or one attempt too; the
-  // translation agrees with the count.
   return fill(tr("%1, %2, %3; correctos al primer intento: %4."),
               {fill(trn("%1 alumno", "%1 alumnos", n), {std::to_string(n)}),
-               fill(trn("%1 ejercicios", "%1 ejercicios", report.all.exercises),
+               fill(trn("%1 ejercicio", "%1 ejercicios", report.all.exercises),
                     {std::to_string(report.all.exercises)}),
-               fill(trn("%1 intentos", "%1 intentos", report.all.tries),
+               fill(trn("%1 intento", "%1 intentos", report.all.tries),
                     {std::to_string(report.all.tries)}),
                tally_text(report.all)});
 }

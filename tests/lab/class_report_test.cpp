@@ -270,6 +270,19 @@ TEST(ClassReport, PredictionsCountAndABrokenRecordIsSetApart) {
   EXPECT_NE(md.find("| seleccion-intercambia-cada-minimo | 1 | 1 |"), std::string::npos) << md;
 }
 
+// One student with one exercise tried once: each count agrees with its noun.
+TEST(ClassReport, OneOfEachInTheSingular) {
+  Folder folder("class-one");
+  const SelectionExercise slots = selection_exercise(1);
+  const std::string only =
+      folder.write("ana.json", file_of({attempt(slots.seed, "casillas", slots.x,
+                                                slots_answer(slots.misconceived), "incorrecta")}));
+  const auto run = test::lab_run({"clase", "--carpeta", folder / "informe", only});
+  EXPECT_EQ(run.exit_status, 0) << run.out << run.err;
+  const std::string md = lab::read_file(folder / "informe/clase.md");
+  EXPECT_NE(md.find("1 alumno, 1 ejercicio, 1 intento; "), std::string::npos) << md;
+}
+
 // In English: every heading, sentence and chart of the report in English,
 // the kinds by their English names, and the sentences the library gives
 // (the verdict and the reading problem that set a file apart, the
