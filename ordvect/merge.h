@@ -48,15 +48,18 @@ void BasicOrdVect<Record>::MezclaDir() {
       r = m >= p ? p : m;
       m -= r;
       // Which run gives the next record is a coin toss on random keys, so
-      // the comparison's result selects the record and steps the counters
-      // instead of being branched on.
+      // the comparison's result selects the record, the runs' next slots and
+      // the counters instead of being branched on.  Each comparison waits
+      // for the slots the one before chose: a selection between the slot and
+      // its neighbour (a conditional move) readies them a few cycles sooner
+      // than adding the result to the pointer would.
       while (q != 0 && r != 0) {
         const bool from_i = i->clave < j->clave;
         *k = from_i ? *i : *j;
         k += h;
-        i += from_i;
+        i = from_i ? i + 1 : i;
+        j = from_i ? j : j - 1;
         q -= from_i;
-        j -= !from_i;
         r -= !from_i;
       }
       while (r != 0) {
