@@ -5,6 +5,7 @@
 // when the page goes away.  Without an API object nothing happens and the
 // page is the offline page it always is.
 import { NO_SCORES } from "./progress.js";
+import { tr } from "../text/catalogue.js";
 
 // The standard search: this window, then its parents, at most 7 levels up.
 const MAX_LEVELS = 7;
@@ -162,6 +163,7 @@ export function joinPlatform(win, progress, options) {
 }
 
 // What the page says when the platform's data could not be read.
-export const KEPT_NOTICE = "La plataforma guardó un progreso que esta página no sabe leer: se " +
-    "conservan la nota, el estado y el progreso que la plataforma tiene, y lo que haga en esta " +
-    "visita no se le informa. Avise a su docente.";
+export const keptNotice = () => tr(
+    "La plataforma guardó un progreso que esta página no sabe leer: se conservan la nota, el " +
+    "estado y el progreso que la plataforma tiene, y lo que haga en esta visita no se le " +
+    "informa. Avise a su docente.");
