@@ -5,8 +5,6 @@
 import { fill, tr } from "../text/catalogue.js";
 import { MODES } from "./progress.js";
 
-export const MODE_NAMES = { practica: "práctica", prediccion: "predicciones",
-                            hacer: "hacer de método" };
 const FILE_NAME = "intentos-ordvect-lab.json";
 
 const cell = score => (score && score.asked ? fill(tr("%1 de %2"), [score.right, score.asked]) : "—");

@@ -5,7 +5,6 @@
 // when the page goes away.  Without an API object nothing happens and the
 // page is the offline page it always is.
 import { NO_SCORES } from "./progress.js";
-import { tr } from "../text/catalogue.js";
 
 // The standard search: this window, then its parents, at most 7 levels up.
 const MAX_LEVELS = 7;
@@ -161,9 +160,3 @@ export function joinPlatform(win, progress, options) {
   finishOnUnload(win, session);
   return session;
 }
-
-// What the page says when the platform's data could not be read.
-export const keptNotice = () => tr(
-    "La plataforma guardó un progreso que esta página no sabe leer: se conservan la nota, el " +
-    "estado y el progreso que la plataforma tiene, y lo que haga en esta visita no se le " +
-    "informa. Avise a su docente.");

@@ -102,8 +102,8 @@ export class Growth {
   }
 
   draw() {
-    drawChart($("grafico-comparaciones"), this.series, "comparaciones", "comparaciones de claves");
-    drawChart($("grafico-copias"), this.series, "copias", "copias de registros");
+    drawChart($("grafico-comparaciones"), this.series, "comparaciones", tr("comparaciones de claves"));
+    drawChart($("grafico-copias"), this.series, "copias", tr("copias de registros"));
   }
 }
 

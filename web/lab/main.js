@@ -14,10 +14,10 @@ import { Practice } from "../modes/practice.js";
 import { Predict } from "../modes/predict.js";
 import { BeTheMethod } from "../modes/be_the_method.js";
 import { pageProgress } from "../course/progress.js";
-import { joinPlatform, keptNotice } from "../course/scorm.js";
+import { joinPlatform } from "../course/scorm.js";
 import { modesRow } from "./modes_nav.js";
 import { showPageText } from "./page_text.js";
-import { LANGUAGES, setLanguage } from "../text/catalogue.js";
+import { LANGUAGES, setLanguage, tr } from "../text/catalogue.js";
 
 const DEFAULT_INPUT = { metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" };
 
@@ -42,7 +42,10 @@ openLibrary(language.code).then(library => {
   const session = joinPlatform(window, pageProgress());
   if (session?.kept) {
     const notice = document.getElementById("aviso-plataforma");
-    notice.textContent = keptNotice();
+    notice.textContent = tr(
+        "La plataforma guardó un progreso que esta página no sabe leer: se conservan la nota, " +
+        "el estado y el progreso que la plataforma tiene, y lo que haga en esta visita no se le " +
+        "informa. Avise a su docente.");
     notice.hidden = false;
   }
   // A platform's session lasts as long as the page: another language, which

@@ -185,7 +185,8 @@ export class Practice {
 
   showScore() {
     const score = this.progress.scores().practica;
-    $("practica-puntos").textContent = "correctas a la primera: " + score.right + " de " + score.asked;
+    $("practica-puntos").textContent = fill(tr("correctas a la primera: %1 de %2"),
+                                            [score.right, score.asked]);
   }
 
   // The library's worked solution, paragraph by paragraph.
