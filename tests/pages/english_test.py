@@ -102,15 +102,19 @@ class ChosenAndSwitched(EnglishPage):
         self.assertEqual(self.text_of("#posicion")[:9], "suceso 7 ")
         self.assertEqual(Select(self.field("metodo1")).first_selected_option.text, "Burbuja")
 
-    def test_the_switch_on_the_first_screen(self):
+    def test_the_switch_on_the_headers_line(self):
+        """In either language, at 1280 × 720 and on a phone, the switch stands
+        on the header's one line, so that the stage stays where it was."""
         for screen in [dict(browser.DESK, height=720), browser.PHONE]:
-            with self.subTest(width=screen["width"]):
-                self.browser.screen(screen)
-                self.open()
-                stage = self.driver.find_element(By.CSS_SELECTOR, "#reproductor .lienzo")
-                for link in [self.field("idioma-es"), self.field("idioma-en"), stage]:
-                    box = link.rect
-                    self.assertLessEqual(box["y"] + box["height"], screen["height"], link.text)
+            for query in ["?idioma=en", "?idioma=es"]:
+                with self.subTest(width=screen["width"], query=query):
+                    self.browser.screen(screen)
+                    self.open(query)
+                    title = self.driver.find_element(By.CSS_SELECTOR, "h1").rect
+                    for link in [self.field("idioma-es"), self.field("idioma-en")]:
+                        box = link.rect
+                        self.assertLess(box["y"], title["y"] + title["height"], link.text)
+                        self.assertLessEqual(box["x"] + box["width"], screen["width"], link.text)
 
 
 class MainPaths(EnglishPage):
