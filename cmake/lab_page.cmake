@@ -38,19 +38,29 @@ ExternalProject_Add(lab-page
   BUILD_ALWAYS ON)
 
 # The page as a SCORM 1.2 package for a course platform's gradebook, built
-# with it: <build>/ordvect-lab-scorm.zip.
+# with it, one package per language: <build>/ordvect-lab-scorm.zip in
+# Spanish, <build>/ordvect-lab-scorm-en.zip in English.
 set(ORDVECT_SCORM_PACKAGE ${PROJECT_BINARY_DIR}/ordvect-lab-scorm.zip)
+set(ORDVECT_SCORM_PACKAGE_EN ${PROJECT_BINARY_DIR}/ordvect-lab-scorm-en.zip)
 set(ORDVECT_SCORM_MASTERY_SCORE 60 CACHE STRING
     "The SCORM package's score to pass, as a percentage of answers right at the first try")
 if(NOT ORDVECT_SCORM_MASTERY_SCORE MATCHES "^([0-9]|[1-9][0-9]|100)$")
   message(FATAL_ERROR "ORDVECT_SCORM_MASTERY_SCORE is a whole number from 0 to 100, not "
                       "'${ORDVECT_SCORM_MASTERY_SCORE}'")
 endif()
-add_custom_target(ordvect-scorm ALL
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${ORDVECT_LAB_PAGE_FILE} -DOUTPUT=${ORDVECT_SCORM_PACKAGE}
-          -DTEMPLATE=${PROJECT_SOURCE_DIR}/cmake/imsmanifest.xml.in
-          -DPROJECT_VERSION=${PROJECT_VERSION} -DMASTERY_SCORE=${ORDVECT_SCORM_MASTERY_SCORE}
-          -P ${PROJECT_SOURCE_DIR}/cmake/scorm_package.cmake
-  BYPRODUCTS ${ORDVECT_SCORM_PACKAGE}
+set(scorm_commands)
+foreach(language es en)
+  set(package ${ORDVECT_SCORM_PACKAGE})
+  if(language STREQUAL "en")
+    set(package ${ORDVECT_SCORM_PACKAGE_EN})
+  endif()
+  list(APPEND scorm_commands
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${ORDVECT_LAB_PAGE_FILE} -DOUTPUT=${package}
+            -DTEMPLATE=${PROJECT_SOURCE_DIR}/cmake/imsmanifest.xml.in
+            -DPROJECT_VERSION=${PROJECT_VERSION} -DMASTERY_SCORE=${ORDVECT_SCORM_MASTERY_SCORE}
+            -DLANGUAGE=${language} -P ${PROJECT_SOURCE_DIR}/cmake/scorm_package.cmake)
+endforeach()
+add_custom_target(ordvect-scorm ALL ${scorm_commands}
+  BYPRODUCTS ${ORDVECT_SCORM_PACKAGE} ${ORDVECT_SCORM_PACKAGE_EN}
   VERBATIM)
 add_dependencies(ordvect-scorm lab-page)

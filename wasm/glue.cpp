@@ -20,6 +20,7 @@
 #include "teaching/misconceptions/misconceptions.h"
 #include "teaching/page/lab_page_json.h"
 #include "teaching/page/player_data.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/narration.h"
 #include "teaching/trace/predictions.h"
 #include "teaching/trace/step_view.h"
@@ -61,6 +62,14 @@ bool fits(const ordvect::MethodInfo& info, int n, int rank) {
 }  // namespace
 
 extern "C" {
+
+// The language of every sentence the module writes from now on ("es",
+// "en"); Spanish for a code without a catalogue.  The page and its workers
+// call it before anything else.
+EMSCRIPTEN_KEEPALIVE void ov_idioma(const char* code) {
+  teaching::set_language(
+      teaching::language_named(code == nullptr ? "" : code).value_or(teaching::Language::spanish));
+}
 
 // The method table: name, description, stability, layout and largest N.
 EMSCRIPTEN_KEEPALIVE const char* ov_metodos() {

@@ -36,4 +36,23 @@ const OrderInfo& order_info(Order order) {
   throw std::logic_error("lab: order missing from the table");
 }
 
+const char* english_name(ordvect::Method method) {
+  using M = ordvect::Method;
+  switch (method) {
+    case M::InsDirecta: return "straight insertion";
+    case M::InsDirecta2: return "straight insertion, second form";
+    case M::InsBinaria: return "binary insertion";
+    case M::SelDirecta: return "straight selection";
+    case M::Burbuja: return "bubble sort";
+    case M::Sacudida: return "shaker sort";
+    case M::Peinado: return "comb sort";
+    case M::Shell: return "Shell sort";
+    case M::Monticulo: return "heap sort";
+    case M::Rapido: return "quicksort";
+    case M::Encontrar: return "Hoare's find";
+    case M::MezclaDir: return "straight merge sort";
+  }
+  return "";
+}
+
 }  // namespace teaching

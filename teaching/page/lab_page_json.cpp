@@ -12,6 +12,8 @@
 #include "teaching/json/json_reader.h"
 #include "teaching/methods/measure.h"
 #include "teaching/methods/method_facts.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/narration.h"
 
 namespace teaching {
@@ -43,7 +45,8 @@ std::string methods_json() {
     const ordvect::MethodInfo& info = *facts.info;
     json << (&facts == &all_method_facts().front() ? "" : ",")
          << "{\"nombre\":" << json_string(info.name)
-         << ",\"descripcion\":" << json_string(facts.description)
+         << ",\"ingles\":" << json_string(english_name(info.method))
+         << ",\"descripcion\":" << json_string(tr(facts.description))
          << ",\"familia\":" << json_string(facts.family) << ",\"paso\":" << json_string(facts.step)
          << ",\"estable\":" << (info.is_stable() ? "true" : "false")
          << ",\"cuadratico\":" << (info.is_quadratic() ? "true" : "false")
@@ -65,7 +68,7 @@ std::string orders_json() {
   for (const OrderInfo& order : all_orders()) {
     json << (&order == &all_orders().front() ? "" : ",")
          << "{\"nombre\":" << json_string(order.name)
-         << ",\"descripcion\":" << json_string(order.description) << '}';
+         << ",\"descripcion\":" << json_string(tr(order.description)) << '}';
   }
   json << ']';
   return json.str();
@@ -162,7 +165,7 @@ std::string recognition_json(ordvect::Method method, const std::vector<Clave>& k
   if (!recognition) return "null";
   const int step = step_of_event(run_method(method, keys), recognition->event);
   return "{\"nombre\":" + json_string(recognition->misconception->name) +
-         ",\"frase\":" + json_string(recognition->misconception->sentence) +
+         ",\"frase\":" + json_string(tr(recognition->misconception->sentence)) +
          ",\"suceso\":" + std::to_string(recognition->event) + ",\"paso\":" + std::to_string(step) +
          "}";
 }
@@ -196,7 +199,7 @@ std::string page_input_json(const std::string& fields_json) {
   std::string problem;
   const std::optional<JsonValue> object = parse_json(fields_json, problem);
   PageFields fields;
-  if (!object || !page_fields(*object, fields)) return message_json("entrada mal formada");
+  if (!object || !page_fields(*object, fields)) return message_json(tr("entrada mal formada"));
   const std::optional<PageInput> input = read_page_input(fields, problem);
   if (!input) return message_json(problem);
   std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include "teaching/code/source_lines.h"
 #include "teaching/json/json.h"
 #include "teaching/methods/method_facts.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/trace/narration.h"
 #include "teaching/trace/step_view.h"
 
@@ -61,7 +62,7 @@ std::string header_json(const Trace& trace, const std::vector<std::string>& temp
                         const std::vector<std::string>* texts = nullptr) {
   std::ostringstream json;
   json << "{\"nombre\":" << json_string(trace.info->name)
-       << ",\"descripcion\":" << json_string(facts_of(trace.info->method).description)
+       << ",\"descripcion\":" << json_string(tr(facts_of(trace.info->method).description))
        << ",\"estable\":" << (trace.info->is_stable() ? "true" : "false")
        << ",\"arbol\":" << (facts_of(trace.info->method).heap_tree ? "true" : "false")
        << ",\"centinelas\":" << trace.groups.sentinels << ",\"registros\":" << trace.groups.records

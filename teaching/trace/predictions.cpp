@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {
@@ -69,7 +70,8 @@ StepPrediction predict_step(const Trace& trace, const TraceStep& step) {
 
 namespace {
 
-constexpr const char* kNone = "ninguna";
+// What a prediction that no slot changes is said to be.
+constexpr const char* kNone = tr_noop("ninguna");
 
 std::vector<std::string> numbers_text(const std::vector<int>& slots) {
   std::vector<std::string> texts;
@@ -86,7 +88,8 @@ void grade_slots(const Trace& trace, const StepPrediction& expected,
   for (const SlotMark& mark : reading.marks) {
     v.marks.push_back(
         {mark.typed.empty() ? "?" : mark.typed, mark.right,
-         "casilla " + std::to_string(mark.slot) + (mark.right ? "" : ": es " + mark.label)});
+         mark.right ? fill(tr("casilla %1"), {std::to_string(mark.slot)})
+                    : fill(tr("casilla %1: es %2"), {std::to_string(mark.slot), mark.label})});
   }
   v.wrong = std::move(reading.wrong);
   if (letters && reading.letter_left_out) v.wrong.push_back(letters_reminder(*trace.info));
@@ -94,9 +97,10 @@ void grade_slots(const Trace& trace, const StepPrediction& expected,
 
 // "cambian las casillas 1 y 2", "no cambia ninguna casilla".
 std::string changed_text(const std::vector<int>& slots) {
-  if (slots.empty()) return "no cambia ninguna casilla";
-  return (slots.size() == 1 ? "cambia la casilla " : "cambian las casillas ") +
-         listed(numbers_text(slots));
+  if (slots.empty()) return tr("no cambia ninguna casilla");
+  return fill(
+      trn("cambia la casilla %1", "cambian las casillas %1", static_cast<long long>(slots.size())),
+      {listed(numbers_text(slots))});
 }
 
 void grade_changed(const StepPrediction& expected, const std::string& typed, PredictionVerdict& v) {
@@ -108,12 +112,14 @@ void grade_changed(const StepPrediction& expected, const std::string& typed, Pre
   const std::vector<int>& right = expected.changed_slots;
   for (int s : *slots) {
     const bool changes = std::find(right.begin(), right.end(), s) != right.end();
-    v.marks.push_back({std::to_string(s), changes,
-                       "casilla " + std::to_string(s) + (changes ? "" : ": no cambia")});
+    v.marks.push_back(
+        {std::to_string(s), changes,
+         fill(changes ? tr("casilla %1") : tr("casilla %1: no cambia"), {std::to_string(s)})});
   }
   if (*slots != right)
-    v.wrong.push_back(changed_text(right) + ", no " +
-                      (slots->empty() ? std::string(kNone) : listed(numbers_text(*slots))));
+    v.wrong.push_back(fill(
+        tr("%1, no %2"), {changed_text(right),
+                          slots->empty() ? std::string(tr(kNone)) : listed(numbers_text(*slots))}));
 }
 
 void grade_pivot(const StepPrediction& expected, const std::vector<std::string>& typed,
@@ -121,12 +127,12 @@ void grade_pivot(const StepPrediction& expected, const std::vector<std::string>&
   const std::optional<std::int64_t> slot = typed.size() == 1 ? typed_count(typed[0]) : std::nullopt;
   if (!slot) {
     v.outcome = Outcome::refused;
-    v.problem = "escriba un solo número de casilla";
+    v.problem = tr("escriba un solo número de casilla");
     return;
   }
   if (*slot != *expected.pivot_slot)
-    v.wrong.push_back("el pivote queda en la casilla " + std::to_string(*expected.pivot_slot) +
-                      ", no " + std::to_string(*slot));
+    v.wrong.push_back(fill(tr("el pivote queda en la casilla %1, no %2"),
+                           {std::to_string(*expected.pivot_slot), std::to_string(*slot)}));
 }
 
 }  // namespace
@@ -160,7 +166,7 @@ PredictionVerdict grade_prediction(const Trace& trace, const StepPrediction& exp
     case Predicted::slots: grade_slots(trace, expected, words, v); break;
     case Predicted::comparisons: {
       const std::string mistake = count_mistake(words.size() == 1 ? words[0] : trimmed(typed),
-                                                expected.comparisons, "comparaciones");
+                                                expected.comparisons, tr("comparaciones"));
       if (!mistake.empty()) v.wrong.push_back(mistake);
       break;
     }
@@ -173,7 +179,7 @@ PredictionVerdict grade_prediction(const Trace& trace, const StepPrediction& exp
 
 std::string prediction_verdict_text(const PredictionVerdict& verdict) {
   return verdict_sentence(verdict.outcome, verdict.wrong, verdict.problem,
-                          "Escriba su predicción antes de ver el paso.");
+                          tr("Escriba su predicción antes de ver el paso."));
 }
 
 }  // namespace teaching

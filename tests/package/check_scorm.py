@@ -5,10 +5,14 @@ file the zip lacks; its metadata naming ADL SCORM 1.2; one organization, the
 default, with one item that refers to the one resource and carries the
 score to pass; that resource a SCO whose launch file is in the zip, and every
 file it lists too; and the page in the zip, byte for byte the page that was
-built.
+built.  Each language has its package: the Spanish one launches the page as
+it is, the English one with ?idioma=en, and its titles hold no Spanish word
+(tests/data/spanish-words.json).
 
-Run as `python3 check_scorm.py PACKAGE.zip PAGE.html MASTERY_SCORE`."""
+Run as `python3 check_scorm.py PACKAGE.zip PAGE.html MASTERY_SCORE LANGUAGE
+SPANISH_WORDS.json`."""
 
+import json
 import os
 import sys
 import unittest
@@ -19,7 +23,7 @@ IMSCP = "http://www.imsproject.org/xsd/imscp_rootv1p1p2"
 ADLCP = "http://www.adlnet.org/xsd/adlcp_rootv1p2"
 XSI = "http://www.w3.org/2001/XMLSchema-instance"
 
-PACKAGE, PAGE, MASTERY = sys.argv[1:4] if len(sys.argv) >= 4 else ("", "", "")
+PACKAGE, PAGE, MASTERY, LANGUAGE, WORDS = (sys.argv[1:6] + [""] * 5)[:5]
 
 
 def cp(tag):
@@ -69,6 +73,22 @@ class ScormPackage(unittest.TestCase):
         self.assertIn(href, listed)
         for name in listed:
             self.assertIn(name, self.names)
+
+    def test_the_page_speaks_the_packages_language(self):
+        item = self.manifest.find(".//" + cp("item"))
+        titles = [self.manifest.findtext(".//" + cp("organization") + "/" + cp("title")),
+                  item.findtext(cp("title"))]
+        if LANGUAGE == "en":
+            self.assertEqual(item.get("parameters"), "?idioma=en")
+            with open(WORDS, encoding="utf-8") as listed:
+                spanish = json.load(listed)
+            for title in titles:
+                found = [word for word in spanish if word in " " + title.lower() + " "]
+                self.assertEqual(found, [], title)
+        else:
+            self.assertIsNone(item.get("parameters"))
+            self.assertEqual(titles, ["Laboratorio de ordenamiento interno",
+                                      "Práctica de los métodos de ordenamiento"])
 
     def test_the_page_is_the_one_offline_page(self):
         self.assertEqual(sorted(self.names), ["imsmanifest.xml", os.path.basename(PAGE)])

@@ -55,7 +55,7 @@ class Browser:
     left_over = []  # what a closed browser left in the temporary folder
     open_now = set()  # the browsers not yet closed, for a run that is stopped
 
-    def __init__(self, loopback=False):
+    def __init__(self, loopback=False, languages="es"):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -70,6 +70,10 @@ class Browser:
                          (", EXCLUDE 127.0.0.1" if loopback else ""), "--hide-scrollbars",
                          "--user-data-dir=" + os.path.join(self._folder.name, "perfil")]:
                 options.add_argument(flag)
+            # The languages the browser says its reader reads (navigator.languages),
+            # which the lab page speaks in unless its address asks for another.
+            options.add_argument("--lang=" + languages.split(",")[0])
+            options.add_experimental_option("prefs", {"intl.accept_languages": languages})
             # Chromium will not start as root with its sandbox on.
             if os.geteuid() == 0:
                 options.add_argument("--no-sandbox")
@@ -111,10 +115,11 @@ class PageTest(unittest.TestCase):
     """One browser for the tests of a class."""
 
     loopback = False  # whether the class serves its pages on 127.0.0.1
+    languages = "es"  # the browser's languages, as its reader's
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser(cls.loopback)
+        cls.browser = Browser(cls.loopback, cls.languages)
         cls.addClassCleanup(cls.browser.close)
         cls.driver = cls.browser.driver
 

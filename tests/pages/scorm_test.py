@@ -10,6 +10,8 @@ import json
 import os
 import threading
 import urllib.parse
+import xml.etree.ElementTree as ET
+import zipfile
 
 import browser
 
@@ -224,6 +226,29 @@ class InThePage(PlatformTest):
         self.wait_for(lambda: self.content_text("#practica-puntos") ==
                       "correctas a la primera: 0 de 1", "the answer scored")
         self.assertEqual(self.recorded("cmi.core.score.raw"), "0")
+        self.leave()
+
+    def test_the_english_package_launches_the_page_in_english(self):
+        """As a platform launches the English package's item: the page with
+        the item's parameters, in English, with no switch to another
+        language (another page would end the session), and its first tries
+        reported."""
+        package = os.environ.get("ORDVECT_SCORM_PACKAGE_EN", "")
+        if not (os.path.exists(PAGE) and os.path.exists(package)):
+            self.skipTest("no lab page nor English package (they are built when em++ is found)")
+        with zipfile.ZipFile(package) as zipped:
+            manifest = ET.fromstring(zipped.read("imsmanifest.xml"))
+        item = manifest.find(".//{http://www.imsproject.org/xsd/imscp_rootv1p1p2}item")
+        self.launch("/pagina" + item.get("parameters") + "&practica=5&tipo=cuentas")
+        self.wait_for(lambda: self.content_text("#estado") == "ready", "the page in English")
+        self.assertEqual(self.in_content("return document.documentElement.lang"), "en")
+        self.assertTrue(self.in_content("return document.querySelector('.idiomas').hidden"))
+        exercise = browser.run_json(os.environ["ORDVECT_PAGE_EXPECTATIONS"], "practica", "5",
+                                    "cuentas")
+        self.answer_counts(exercise)
+        self.wait_for(lambda: self.recorded("cmi.core.score.raw") == "100", "the score reported")
+        self.assertEqual(self.content_text("#practica-puntos"), "right at the first try: 1 of 1")
+        self.in_content("localStorage.clear()")
         self.leave()
 
     def test_unreadable_suspend_data_keeps_the_platforms_grade(self):

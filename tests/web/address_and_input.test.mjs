@@ -3,7 +3,8 @@
 // are the library's (tests/teaching/typed_input_test.cpp).
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { MOST_KEYS_TEXT, keysLeftOut, queryOf, readAddress } from "../../web/lab/address.js";
+import { MOST_KEYS_TEXT, addressesInLanguages, keysLeftOut, languageChosen, queryOf, readAddress }
+  from "../../web/lab/address.js";
 import { InputError, readInput, seedOf } from "../../web/lab/input.js";
 import { DEFAULT_SPEED } from "../../web/player/speed.js";
 
@@ -11,10 +12,10 @@ test("the address's parts: the input's fields, the practice and the run carried 
   assert.deepEqual(readAddress("?metodo=Burbuja&claves=3,1&paso=fin&practica=7&tipo=ciclos&hacer=Rapido"), {
     run: { metodo: "Burbuja", claves: "3,1", paso: "fin" },
     practice: { seed: "7", kind: "ciclos" },
-    doing: { method: "Rapido", seed: "1" },
+    doing: { method: "Rapido", seed: "1" }, language: null,
   });
-  assert.deepEqual(readAddress("?practica=3&hacer=Shell&hacer_semilla=9&otro=1"), {
-    run: {}, practice: { seed: "3", kind: "" }, doing: { method: "Shell", seed: "9" },
+  assert.deepEqual(readAddress("?practica=3&hacer=Shell&hacer_semilla=9&otro=1&idioma=en"), {
+    run: {}, practice: { seed: "3", kind: "" }, doing: { method: "Shell", seed: "9" }, language: "en",
   });
 });
 
@@ -45,6 +46,39 @@ test("the practice and the run carried out go with the input, the step last", ()
   assert.equal(queryOf(state), "metodo=Burbuja&claves=2%2C1&practica=7&hacer=Shell&hacer_semilla=2&paso=3");
   assert.equal(queryOf({ ...state, input: null, step: undefined, doing: null,
                          practice: { seed: 8, kind: "ciclos" } }), "practica=8&tipo=ciclos");
+});
+
+test("the language: the address's, else the browser's first that the page speaks, else Spanish", () => {
+  const cases = [
+    // [idioma in the address, the browser's languages, spoken, written back]
+    ["en", ["es-AR"], "en", "en"], ["EN-gb", undefined, "en", "en"], ["es", ["en-US"], "es", "es"],
+    [null, ["fr-FR", "en-US", "es"], "en", null], [null, ["de"], "es", null],
+    [null, undefined, "es", null], ["fr", ["en"], "en", null], ["", [], "es", null],
+  ];
+  for (const [asked, browser, code, written] of cases) {
+    assert.deepEqual(languageChosen(asked, browser), { code, written }, String(asked) + " " + browser);
+  }
+  assert.equal(readAddress("?metodo=Burbuja&idioma=en").language, "en");
+  assert.equal(readAddress("?metodo=Burbuja").language, null);
+});
+
+test("the switch's addresses keep the whole moment and change the language alone", () => {
+  const state = { input: { methods: ["Rapido"], order: "inverso", size: 8, seed: 3, keys: [] },
+                  step: 9, speed: 40, practice: { seed: 5, kind: "ciclos" },
+                  doing: { method: "Shell", seed: "2" }, language: null };
+  const plain = new URLSearchParams(queryOf(state));
+  assert.ok(!plain.has("idioma"), "a language the browser chose stays out of the address");
+  const links = addressesInLanguages(state);
+  assert.deepEqual(links.map(l => l.code), ["es", "en"]);
+  for (const { code, query } of links) {
+    const asked = new URLSearchParams(query);
+    assert.equal(asked.get("idioma"), code);
+    asked.delete("idioma");
+    assert.equal(asked.toString(), plain.toString(), code);
+    assert.equal(readAddress("?" + query).language, code);
+  }
+  // Once asked for, the language stays in the address the page writes.
+  assert.equal(new URLSearchParams(queryOf({ ...state, language: "en" })).get("idioma"), "en");
 });
 
 test("typed keys too long for the address are left out of it, with their moment", () => {

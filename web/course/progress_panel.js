@@ -2,13 +2,12 @@
 // first-try scores per method and per kind in each way of doing, the note
 // when the browser keeps nothing between visits, the attempts of all three
 // exported as the file a teacher grades again, and a reset.
+import { fill, tr } from "../text/catalogue.js";
 import { MODES } from "./progress.js";
 
-export const MODE_NAMES = { practica: "práctica", prediccion: "predicciones",
-                            hacer: "hacer de método" };
 const FILE_NAME = "intentos-ordvect-lab.json";
 
-const cell = score => (score && score.asked ? score.right + " de " + score.asked : "—");
+const cell = score => (score && score.asked ? fill(tr("%1 de %2"), [score.right, score.asked]) : "—");
 
 // The table's rows, each {group: "metodo", "tipo" or "total", name, cells:
 // one text per mode}: the methods in the library's order, then the kinds,
@@ -29,7 +28,7 @@ export function progressRows(scores, methods, kindLabel = kind => kind) {
   const others = [...named(byMethod)].filter(m => !methods.includes(m));
   add("metodo", [...methods, ...others], byMethod, m => m);
   add("tipo", [...named(byKind)], byKind, kindLabel);
-  if (rows.length) rows.push({ group: "total", name: "total", cells: MODES.map(m => cell(scores[m])) });
+  if (rows.length) rows.push({ group: "total", name: tr("total"), cells: MODES.map(m => cell(scores[m])) });
   return rows;
 }
 
@@ -42,7 +41,7 @@ export class ProgressPanel {
     this.kindLabel = kindLabel;
     $("progreso-exportar").addEventListener("click", () => this.download());
     $("progreso-borrar").addEventListener("click", () => {
-      if (confirm("¿Borrar el progreso y los intentos guardados en este navegador?")) progress.reset();
+      if (confirm(tr("¿Borrar el progreso y los intentos guardados en este navegador?"))) progress.reset();
     });
     progress.onChange(() => this.show());
     this.show();
@@ -50,13 +49,13 @@ export class ProgressPanel {
 
   show() {
     $("progreso-aviso").hidden = this.progress.persistent;
-    $("progreso-aviso").textContent = this.progress.persistent ? "" : "Este navegador no deja " +
+    $("progreso-aviso").textContent = this.progress.persistent ? "" : tr("Este navegador no deja " +
         "guardar el progreso (una ventana privada, una página abierta desde el disco sin " +
         "permiso): se cuenta mientras la página esté abierta. Exporte los intentos antes de " +
-        "cerrarla.";
+        "cerrarla.");
     const body = $("progreso-cuerpo");
     body.textContent = "";
-    const groups = { metodo: "por método", tipo: "por tipo" };
+    const groups = { metodo: tr("por método"), tipo: tr("por tipo") };
     let group = null;
     for (const row of progressRows(this.progress.scores(), this.methods, this.kindLabel)) {
       if (row.group !== group && groups[row.group]) {

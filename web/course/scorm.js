@@ -160,8 +160,3 @@ export function joinPlatform(win, progress, options) {
   finishOnUnload(win, session);
   return session;
 }
-
-// What the page says when the platform's data could not be read.
-export const KEPT_NOTICE = "La plataforma guardó un progreso que esta página no sabe leer: se " +
-    "conservan la nota, el estado y el progreso que la plataforma tiene, y lo que haga en esta " +
-    "visita no se le informa. Avise a su docente.";

@@ -5,6 +5,7 @@
 // colour-blindnesses, each colour darkened where it is too light to reach
 // 3:1 on white), then a dash and a marker of their own, and each line's
 // name at its end.
+import { tr } from "../text/catalogue.js";
 export const COLOURS = ["#0072B2", "#B35900", "#007A5A", "#A8487E", "#000000", "#8A6A00",
                         "#3A7FA8", "#C23B00"];
 // [the line's dash, the marker's shape] by the series' index.
@@ -92,7 +93,7 @@ export function drawChart(canvas, series, quantity, title) {
       g.fillText(String(n), lx(n), bottom + 14);
     }
   }
-  g.fillText("registros (N)", (left + right) / 2, height - 6);
+  g.fillText(tr("registros (N)"), (left + right) / 2, height - 6);
   g.strokeStyle = "#999";
   g.strokeRect(left, top, right - left, bottom - top);
   g.save();

@@ -1,7 +1,7 @@
 // The input's form: the fields it gives, the state shown in it (every value
 // goes in as a value, never as markup), and the page's message, shown next
 // to the field that is wrong.
-import { tr, trn } from "../text/catalogue.js";
+import { language, tr, trn } from "../text/catalogue.js";
 
 const $ = id => document.getElementById(id);
 
@@ -13,7 +13,9 @@ export function fillChoices(library) {
   for (const select of [$("metodo1"), $("metodo2")]) {
     for (const m of library.methods) {
       const option = document.createElement("option");
-      option.value = option.textContent = m.nombre;
+      option.value = m.nombre;
+      // In English, the method's usual English name beside its own.
+      option.textContent = language() === "es" ? m.nombre : m.nombre + " (" + m.ingles + ")";
       select.append(option);
     }
   }
@@ -152,5 +154,5 @@ export function onSubmit(run) {
 }
 
 export function showReady() {
-  $("estado").textContent = "listo";
+  $("estado").textContent = tr("listo");
 }

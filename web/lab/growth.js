@@ -5,6 +5,7 @@
 import { runJob } from "../module/jobs.js";
 import { drawChart, drawMarker, styleOf } from "./chart.js";
 import { announce } from "./announce.js";
+import { fill, tr } from "../text/catalogue.js";
 
 const $ = id => document.getElementById(id);
 
@@ -25,7 +26,7 @@ export class Growth {
     const progress = $("crecimiento-progreso");
     const series = [];
     const showProgress = () => {
-      progress.textContent = "contando: " + series.length + " de " + methods.length + " métodos…";
+      progress.textContent = fill(tr("contando: %1 de %2 métodos…"), [series.length, methods.length]);
     };
     showProgress();
     progress.hidden = false;
@@ -40,7 +41,7 @@ export class Growth {
       this.series = series;
       $("graficos").hidden = false;
       this.show();
-      announce("gráfico de crecimiento listo");
+      announce(tr("gráfico de crecimiento listo"));
     });
   }
 
@@ -61,13 +62,13 @@ export class Growth {
       drawSwatch(swatch, styleOf(series.colour));
       const c = series.exponents.comparaciones.toFixed(2);
       const k = series.exponents.copias.toFixed(2);
-      label.append(box, swatch, series.name + " (exponente " + c + " / " + k + ")");
+      label.append(box, swatch, series.name + fill(tr(" (exponente %1 / %2)"), [c, k]));
       item.append(label);
       legend.append(item);
     }
     const references = document.createElement("li");
     references.className = "nota";
-    references.textContent = "- - N²   ··· N log₂ N   (exponente: comparaciones / copias)";
+    references.textContent = tr("- - N²   ··· N log₂ N   (exponente: comparaciones / copias)");
     legend.append(references);
     this.figures();
   }
@@ -76,9 +77,9 @@ export class Growth {
   figures() {
     const table = document.createElement("table");
     const caption = document.createElement("caption");
-    caption.textContent = "comparaciones y copias de cada método según N";
+    caption.textContent = tr("comparaciones y copias de cada método según N");
     const head = table.createTHead().insertRow();
-    for (const text of ["método", "N", "comparaciones", "copias"]) {
+    for (const text of [tr("método"), "N", tr("comparaciones"), tr("copias")]) {
       const th = document.createElement("th");
       th.scope = "col";
       th.textContent = text;
@@ -101,8 +102,8 @@ export class Growth {
   }
 
   draw() {
-    drawChart($("grafico-comparaciones"), this.series, "comparaciones", "comparaciones de claves");
-    drawChart($("grafico-copias"), this.series, "copias", "copias de registros");
+    drawChart($("grafico-comparaciones"), this.series, "comparaciones", tr("comparaciones de claves"));
+    drawChart($("grafico-copias"), this.series, "copias", tr("copias de registros"));
   }
 }
 

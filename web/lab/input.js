@@ -3,6 +3,8 @@
 // is outside input, checked like the form, by the rules the command line
 // checks its options with; a message quotes what was wrong, and no text of
 // it is ever inserted as markup.
+import { fill, tr } from "../text/catalogue.js";
+
 export class InputError extends Error {
   // field: the address's name of the value that is wrong ("talle"), if any.
   constructor(message, field) {
@@ -12,14 +14,21 @@ export class InputError extends Error {
 }
 
 // The field whose value a message of the library's input check is about,
-// so that the page can show it under that field.
-const FIELD_OF_MESSAGE = [
-  [/^(la clave|lista de claves)/, "claves"], [/^(método|pida|lista de métodos)/, "metodo"],
-  [/^orden/, "orden"], [/^el talle/, "talle"], [/^la semilla/, "semilla"], [/^el rango k/, "k"],
-  [/^el número de repeticiones/, "tiempos"], [/^el paso/, "paso"],
+// so that the page can show it under that field: by how the message
+// starts, in the library's own words (a pattern's text before its first
+// part, or the name of the value that is wrong).
+const before = pattern => pattern.slice(0, pattern.indexOf("%1"));
+const fieldStarts = () => [
+  [[tr("la clave"), before(tr("lista de claves mal formada: %1"))], "claves"],
+  [[before(tr("método desconocido: %1")), before(tr("método repetido: %1")),
+    before(tr("pida uno o dos métodos: %1")),
+    fill(tr("lista de %1 mal formada: %2"), [tr("métodos"), ""])], "metodo"],
+  [[before(tr("orden desconocido: %1"))], "orden"], [[tr("el talle")], "talle"],
+  [[tr("la semilla")], "semilla"], [[tr("el rango k")], "k"],
+  [[tr("el número de repeticiones")], "tiempos"], [[tr("el paso")], "paso"],
 ];
 function fieldOf(message, fields) {
-  const found = FIELD_OF_MESSAGE.find(([start]) => start.test(message));
+  const found = fieldStarts().find(([starts]) => starts.some(start => message.startsWith(start)));
   if (found) return found[1];
   return fields.claves !== undefined ? "claves" : "talle";
 }
@@ -30,7 +39,8 @@ function speedOf(text) {
   const value = /^\d+$/.test(text) ? Number(text) : NaN;
   if (!(value >= 1 && value <= MOST_SPEED)) {
     const shown = "«" + (text.length > 40 ? text.slice(0, 40) + "…" : text) + "»";
-    throw new InputError("la velocidad está fuera de 1 .. " + MOST_SPEED + ": " + shown, "velocidad");
+    throw new InputError(fill(tr("la velocidad está fuera de 1 .. %1: %2"), [MOST_SPEED, shown]),
+                         "velocidad");
   }
   return value;
 }

@@ -1,10 +1,11 @@
 // The lab page: everything it shows comes from the library's WebAssembly
 // module (the method table, the orders' keys, traces, counts, times and
 // the contract check).  This file only puts the page's parts together and
-// starts it from its address.
+// starts it from its address, in the language the address or the browser
+// asks for.
 import { openLibrary } from "../module/library.js";
 import { PageState } from "./state.js";
-import { readAddress, writeAddressOnChange } from "./address.js";
+import { languageChosen, readAddress, writeAddressOnChange } from "./address.js";
 import { fillChoices, onSubmit, showMessage, showReady } from "./form.js";
 import { InputError } from "./input.js";
 import { Runs } from "./runs.js";
@@ -13,16 +14,25 @@ import { Practice } from "../modes/practice.js";
 import { Predict } from "../modes/predict.js";
 import { BeTheMethod } from "../modes/be_the_method.js";
 import { pageProgress } from "../course/progress.js";
-import { KEPT_NOTICE, joinPlatform } from "../course/scorm.js";
+import { joinPlatform } from "../course/scorm.js";
 import { modesRow } from "./modes_nav.js";
+import { showPageText } from "./page_text.js";
+import { LANGUAGES, setLanguage, tr } from "../text/catalogue.js";
 
 const DEFAULT_INPUT = { metodo: "Burbuja,Sacudida", claves: "5, 3, 8, 1, 4, 3, 9, 2, 7, 3" };
 
-openLibrary().then(library => {
-  // Read before anything runs: from then on the state writes the address.
-  const asked = readAddress(location.search);
+// Read before anything runs: from then on the state writes the address.
+const asked = readAddress(location.search);
+const language = languageChosen(asked.language, navigator.languages);
+setLanguage(language.code);
+showPageText();
+
+openLibrary(language.code).then(library => {
   const state = new PageState();
-  writeAddressOnChange(state, document.getElementById("aviso-direccion"));
+  state.language = language.written;
+  const links = Object.fromEntries(LANGUAGES.map(code => [code, document.getElementById("idioma-" + code)]));
+  links[language.code].setAttribute("aria-current", "page");
+  writeAddressOnChange(state, document.getElementById("aviso-direccion"), links);
   fillChoices(library);
   const runs = new Runs(library, state);
   onSubmit(fields => runs.show(fields));
@@ -32,9 +42,15 @@ openLibrary().then(library => {
   const session = joinPlatform(window, pageProgress());
   if (session?.kept) {
     const notice = document.getElementById("aviso-plataforma");
-    notice.textContent = KEPT_NOTICE;
+    notice.textContent = tr(
+        "La plataforma guardó un progreso que esta página no sabe leer: se conservan la nota, " +
+        "el estado y el progreso que la plataforma tiene, y lo que haga en esta visita no se le " +
+        "informa. Avise a su docente.");
     notice.hidden = false;
   }
+  // A platform's session lasts as long as the page: another language, which
+  // is another page, would end it.  Each language has its own package.
+  if (session) document.querySelector(".idiomas").hidden = true;
   new Predict(state, runs);
   const doing = new BeTheMethod(library, state);
   const modes = modesRow();

@@ -5,16 +5,18 @@
 // row only shows the part of the mode chosen, hides the others, and says
 // which mode is open.
 import { announce } from "./announce.js";
+import { tr } from "../text/catalogue.js";
 
 const $ = id => document.getElementById(id);
 
-// [button, the sections it shows, what is said when it opens]
+// [button, the sections it shows, what is said when it opens]; the words
+// are looked up when said, in the language chosen by then.
 const MODES = [
-  ["abrir-ver", [], "Ver: el reproductor"],
-  ["abrir-predecir", [], "Predecir: la pregunta está bajo el reproductor"],
-  ["abrir-hacer", ["seccion-hacer"], "Hacer de método abierto"],
-  ["abrir-practica", ["seccion-practica", "seccion-progreso"], "Práctica abierta"],
-  ["abrir-progreso", ["seccion-progreso"], "Su progreso"],
+  ["abrir-ver", [], () => tr("Ver: el reproductor")],
+  ["abrir-predecir", [], () => tr("Predecir: la pregunta está bajo el reproductor")],
+  ["abrir-hacer", ["seccion-hacer"], () => tr("Hacer de método abierto")],
+  ["abrir-practica", ["seccion-practica", "seccion-progreso"], () => tr("Práctica abierta")],
+  ["abrir-progreso", ["seccion-progreso"], () => tr("Su progreso")],
 ];
 const SECTIONS = ["seccion-hacer", "seccion-practica", "seccion-progreso"];
 
@@ -31,7 +33,7 @@ function open(id, said) {
     $("predecir").dispatchEvent(new Event("change"));
   }
   press(id);
-  if (said) announce(said);
+  if (said) announce(said());
 }
 
 // The mode that the page shows now, as the address or a module opened it.
@@ -45,5 +47,5 @@ function shownMode() {
 export function modesRow() {
   for (const [id, , said] of MODES) $(id).addEventListener("click", () => open(id, said));
   $("predecir").addEventListener("change", () => press(shownMode()));
-  return { sync: () => open(shownMode(), "") };
+  return { sync: () => open(shownMode(), null) };
 }

@@ -10,6 +10,7 @@ import { fieldIsWrong, fold, formFields, onFieldInput, showFieldsInForm, showInF
          showMessage } from "./form.js";
 import { clearTable, fillTable } from "./table.js";
 import { soundFor } from "./sound.js";
+import { fill, tr } from "../text/catalogue.js";
 
 const MOST_ANIMATED = 500;  // records; above, the table still runs every method
 const $ = id => document.getElementById(id);
@@ -46,7 +47,7 @@ export class Runs extends EventTarget {
       this.mending = fieldIsWrong();
       if (!this.player) {
         $("sin-animacion").textContent =
-            "No se ejecuta nada mientras la entrada tenga un error: vea el mensaje junto al campo.";
+            tr("No se ejecuta nada mientras la entrada tenga un error: vea el mensaje junto al campo.");
         $("sin-animacion").hidden = false;
       }
       return false;
@@ -82,8 +83,9 @@ export class Runs extends EventTarget {
     const keys = input.keys, n = keys.length, rank = rankOf(input);
     fillTable(this.library.methods, keys, rank, input.runs);
     if (n > MOST_ANIMATED) {
-      $("sin-animacion").textContent = "Con más de " + MOST_ANIMATED +
-          " registros no se anima: la tabla da las cuentas, el tiempo y la verificación.";
+      $("sin-animacion").textContent = fill(tr("Con más de %1 registros no se anima: la tabla da " +
+                                               "las cuentas, el tiempo y la verificación."),
+                                            [MOST_ANIMATED]);
       $("sin-animacion").hidden = false;
       this.state.change({ input: shown, step: undefined, speed });
       return;
@@ -93,7 +95,7 @@ export class Runs extends EventTarget {
     const total = traces.reduce((most, t) => Math.max(most, t.cuantos), 0);
     if (typeof step === "number" && step > total) {
       this.clear();
-      throw new InputError("el paso " + step + " pasa del final (" + total + " sucesos)", "paso");
+      throw new InputError(fill(tr("el paso %1 pasa del final (%2 sucesos)"), [step, total]), "paso");
     }
     this.traces = traces;
     this.player = new Player($("reproductor"), traces);

@@ -11,7 +11,9 @@
 //   predict:  the step asked about ({step, what, answer, typed}) or null, and
 //             predictScore;
 //   doing:    the run the student carries out ({method, seed, keys, trace,
-//             replay, chosen, marked, history, tries}) or null.
+//             replay, chosen, marked, history, tries}) or null;
+//   language: the page's language as the address asked for it ("en"), or
+//             null where the browser's languages chose it.
 export class PageState extends EventTarget {
   constructor() {
     super();
@@ -22,6 +24,7 @@ export class PageState extends EventTarget {
     this.predict = null;
     this.predictScore = { right: 0, asked: 0 };
     this.doing = null;
+    this.language = null;
   }
 
   change(fields) {

@@ -6,6 +6,7 @@
 import { cancelJob, runJob } from "../module/jobs.js";
 import { formulaNote } from "./formulas.js";
 import { announce } from "./announce.js";
+import { fill, tr, trn } from "../text/catalogue.js";
 
 const $ = id => document.getElementById(id);
 const HEAVY = 4096;  // records; above, the quadratic methods take long
@@ -44,11 +45,11 @@ function slotsLeft(name, m) {
   const slots = document.createElement("div");
   slots.className = "casillas-final";
   slots.textContent = m.casillas.join(" ");
-  details.append(summary, "casillas al terminar: ", slots);
+  details.append(summary, tr("casillas al terminar: "), slots);
   if (m.resultado === null) return [details];
   const result = document.createElement("div");
   result.className = "resultado";
-  result.textContent = "devuelve la clave " + m.resultado;
+  result.textContent = fill(tr("devuelve la clave %1"), [m.resultado]);
   return [details, result];
 }
 
@@ -58,7 +59,7 @@ function fillRow(row, method, m) {
   const name = cell(row, "");
   if (m === null) {
     name.textContent = method.nombre;
-    const td = cell(row, "admite a lo sumo " + method.maximo + " registros");
+    const td = cell(row, fill(tr("admite a lo sumo %1 registros"), [method.maximo]));
     td.colSpan = 4;
     return;
   }
@@ -83,9 +84,9 @@ export function fillTable(methods, keys, rank, asked) {
   const runs = asked || (n > HEAVY ? 1 : 5);
   // The inversions as the first measurement gives them.
   let inversions = "…";
-  const note = () => "N = " + n + (n > 1 ? ", I = " + inversions + " (inversiones)" : "") +
-      "; Encontrar busca el rango " + rank + "; tiempo: mediana de " + runs +
-      (runs === 1 ? " ejecución" : " ejecuciones");
+  const note = () => "N = " + n + (n > 1 ? fill(tr(", I = %1 (inversiones)"), [inversions]) : "") +
+      fill(trn("; Encontrar busca el rango %1; tiempo: mediana de %2 ejecución",
+               "; Encontrar busca el rango %1; tiempo: mediana de %2 ejecuciones", runs), [rank, runs]);
   $("tabla-nota").textContent = note() + ".";
   const rows = methods.map(method => {
     const row = document.createElement("tr");
@@ -97,7 +98,7 @@ export function fillTable(methods, keys, rank, asked) {
   let measured = 0, resolution = null;
   const progress = $("tabla-progreso");
   const showProgress = () => {
-    progress.textContent = "midiendo: " + measured + " de " + methods.length + " métodos…";
+    progress.textContent = fill(tr("midiendo: %1 de %2 métodos…"), [measured, methods.length]);
   };
   showProgress();
   progress.hidden = false;
@@ -116,11 +117,11 @@ export function fillTable(methods, keys, rank, asked) {
   const onEnd = () => {
     if (++ended < parts.length) return;
     progress.hidden = true;
-    announce("tabla lista: " + methods.length + " métodos medidos");
+    announce(fill(tr("tabla lista: %1 métodos medidos"), [methods.length]));
     $("tabla-nota").textContent = note() + (resolution === null ? "." :
-        ", cada una de tantas llamadas como hagan falta para medirla (con la carga de los " +
-        "registros), dividida por ellas; el reloj marca de a " +
-        (resolution >= 1 ? Math.round(resolution) : resolution.toPrecision(2)) + " µs.");
+        fill(tr(", cada una de tantas llamadas como hagan falta para medirla (con la carga de los " +
+                "registros), dividida por ellas; el reloj marca de a %1 µs."),
+             [resolution >= 1 ? Math.round(resolution) : resolution.toPrecision(2)]));
   };
   parts.forEach((part, w) => {
     runJob({ tarea: "tabla", claves: keys, rango: rank, tiempos: runs, metodos: part },

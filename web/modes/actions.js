@@ -4,12 +4,13 @@
 // of actions, undone one by one, and its first tries.  An exchange is three
 // copies: a slot into a local record, the other slot into the first, the
 // local into the other.
+import { fill, tr } from "../text/catalogue.js";
 import { A, B, COMPARE, COPY, KIND, eventAt, labelOf, localName, variablesAt } from "../player/events.js";
 import { at as stepAt } from "../player/steps.js";
 import { describe } from "../player/markers.js";
 
 export const placeName = (trace, code) =>
-  (code >= 0 ? "la casilla " + code : localName(trace, code) || "un registro auxiliar");
+  (code >= 0 ? fill(tr("la casilla %1"), [code]) : localName(trace, code) || tr("un registro auxiliar"));
 
 // The exchange that events e .. e + 2 make, {p, q, local}, or null.
 export function exchangeAt(trace, e) {
@@ -28,14 +29,16 @@ export function nextAction(trace, done) {
   const exchange = exchangeAt(trace, done);
   if (exchange) {
     return { events: 3, places: [exchange.p, exchange.q],
-             text: "intercambia " + placeName(trace, exchange.p) + " y " +
-                   placeName(trace, exchange.q) + " (tres copias a través de " +
-                   placeName(trace, exchange.local) + ")" };
+             text: fill(tr("intercambia %1 y %2 (tres copias a través de %3)"),
+                        [placeName(trace, exchange.p), placeName(trace, exchange.q),
+                         placeName(trace, exchange.local)]) };
   }
   const event = eventAt(trace, done), a = event[A], b = event[B];
   return event[KIND] === COMPARE
-      ? { events: 1, places: [a, b], text: "compara " + placeName(trace, a) + " con " + placeName(trace, b) }
-      : { events: 1, places: [b, a], text: "copia " + placeName(trace, b) + " en " + placeName(trace, a) };
+      ? { events: 1, places: [a, b],
+          text: fill(tr("compara %1 con %2"), [placeName(trace, a), placeName(trace, b)]) }
+      : { events: 1, places: [b, a],
+          text: fill(tr("copia %1 en %2"), [placeName(trace, b), placeName(trace, a)]) };
 }
 
 const samePair = (x, y) => x.length === 2 && ((x[0] === y[0] && x[1] === y[1]) ||
@@ -58,11 +61,11 @@ export function matched(trace, done, action, chosen) {
 export function whyNot(trace, done, action, chosen) {
   const event = eventAt(trace, done);
   if (action === "copiar" && event[KIND] === COPY && chosen[0] === event[A] && chosen[1] === event[B]) {
-    return "Su copia va al revés.";
+    return tr("Su copia va al revés.");
   }
   const exchange = exchangeAt(trace, done);
   if (action === "comparar" && exchange && samePair(chosen, [exchange.p, exchange.q])) {
-    return "Aquí no se comparan: se intercambian.";
+    return tr("Aquí no se comparan: se intercambian.");
   }
   return "";
 }
@@ -79,8 +82,8 @@ export function actionForModule(trace, action, chosen) {
 // The misconception the module recognised, in the words the student reads:
 // its sentence and where the method and it part.
 export const misconceptionText = found =>
-  "Es una idea equivocada frecuente: " + found.frase + " Aquí se separan el método y esa idea: " +
-  "en el suceso " + (found.suceso + 1) + ", en el paso " + found.paso + ".";
+  fill(tr("Es una idea equivocada frecuente: %1 Aquí se separan el método y esa idea: en el " +
+          "suceso %2, en el paso %3."), [found.frase, found.suceso + 1, found.paso]);
 
 // The first tries of a run: the event where each action began, and whether
 // its first try was right.  A hint counts as a wrong first try; an action

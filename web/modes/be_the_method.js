@@ -15,6 +15,7 @@
 // Enter or space chooses one, C compares, I exchanges, M copies, Esc
 // forgets the choice, D undoes, P asks for a hint; the focus stays where
 // the student acts.
+import { fill, tr } from "../text/catalogue.js";
 import { InputError, seedOf } from "../lab/input.js";
 import { LINE, countsAfter, labelOf, localName, packed } from "../player/events.js";
 import { Replay } from "../player/replay.js";
@@ -77,7 +78,7 @@ export class BeTheMethod {
 
   start(name, seed) {
     if (this.library.methodIndex(name) < 0) {
-      throw new InputError("método desconocido: «" + name.slice(0, 40) + "»");
+      throw new InputError(fill(tr("método desconocido: %1"), ["«" + name.slice(0, 40) + "»"]));
     }
     const keys = this.library.methodKeys(name, seed);
     const trace = packed(this.library.trace(name, keys, Math.floor(keys.length / 2)));
@@ -102,8 +103,8 @@ export class BeTheMethod {
     const doing = this.state.doing;
     if (!doing || this.finished) return;
     if (doing.chosen.length !== 2) {
-      this.say("Elija antes " + (action === "copiar" ? "dos lugares: de dónde y a dónde"
-                                                     : "dos lugares") + ".", "mal");
+      this.say(action === "copiar" ? tr("Elija antes dos lugares: de dónde y a dónde.")
+                                   : tr("Elija antes dos lugares."), "mal");
       return;
     }
     const { replay, trace, chosen } = doing, at = replay.done;
@@ -121,11 +122,12 @@ export class BeTheMethod {
       marked: count ? { right: chosen, wrong: [], hint: [] }
                     : { right: method.places, wrong: chosen.filter(p => !method.places.includes(p)), hint: [] } } });
     if (count) {
-      this.say("Bien: " + method.text + ".", "bien");
+      this.say(fill(tr("Bien: %1."), [method.text]), "bien");
     } else {
       const why = whyNot(trace, at, action, chosen);
-      this.say("No: el método " + method.text + "." + (why ? " " + why : "") +
-               (found ? " " + misconceptionText(found) : "") + " Así queda; siga desde aquí.", "mal");
+      this.say(fill(tr("No: el método %1."), [method.text]) + (why ? " " + why : "") +
+               (found ? " " + misconceptionText(found) : "") + " " + tr("Así queda; siga desde aquí."),
+               "mal");
     }
     this.draw();
   }
@@ -135,14 +137,14 @@ export class BeTheMethod {
     const doing = this.state.doing;
     if (!doing) return;
     if (doing.history.length === 0) {
-      this.say("No hay ninguna acción que deshacer.", "mal");
+      this.say(tr("No hay ninguna acción que deshacer."), "mal");
       return;
     }
     const to = doing.history[doing.history.length - 1];
     doing.replay.go(to);
     this.state.change({ doing: { ...doing, chosen: [], history: doing.history.slice(0, -1),
                                  marked: { right: [], wrong: [], hint: [] } } });
-    this.say("Deshecha la última acción.", "");
+    this.say(tr("Deshecha la última acción."), "");
     this.draw();
   }
 
@@ -157,8 +159,8 @@ export class BeTheMethod {
                actionFields(doing, at, "pista", []));
     }
     this.state.change({ doing: { ...doing, marked: { right: [], wrong: [], hint: method.places } } });
-    this.say("Pista: el método " + method.text + ". Esta acción ya no cuenta como acertada a la primera.",
-             "");
+    this.say(fill(tr("Pista: el método %1. Esta acción ya no cuenta como acertada a la primera."),
+                  [method.text]), "");
     this.draw();
   }
 
@@ -221,7 +223,7 @@ export class BeTheMethod {
     if (code >= 0) {
       const bar = element("span", "barra-clave");
       bar.setAttribute("aria-hidden", "true");
-      button.append(bar, element("span", "solo-lectores", "casilla "),
+      button.append(bar, element("span", "solo-lectores", tr("casilla") + " "),
                     element("span", "numero-lugar", String(code)),
                     element("span", "solo-lectores", ": "));
     }
@@ -244,7 +246,7 @@ export class BeTheMethod {
     if (height !== undefined) button.querySelector(".barra-clave").style.height = (height || 0) + "%";
     button.querySelector(".nombre-lugar").textContent = text;
     button.querySelector(".eleccion-lugar").textContent =
-        order >= 0 ? ", elegida " + (order + 1) + ".ª" : "";
+        order >= 0 ? fill(tr(", elegida %1.ª"), [order + 1]) : "";
   }
 
   // Everything from the state.
@@ -257,7 +259,7 @@ export class BeTheMethod {
         .concat(locals.map(([key]) => key));
     const low = Math.min(...keys), high = Math.max(...keys);
     replay.keys.forEach((key, s) => {
-      if (!replay.records[s]) this.drawPlace(s, "vacía", null);
+      if (!replay.records[s]) this.drawPlace(s, tr("vacía"), null);
       else this.drawPlace(s, replay.slotLabel(s), 15 + 85 * (key - low) / (high - low || 1));
     });
     trace.temporales.forEach((name, i) => {
@@ -266,18 +268,20 @@ export class BeTheMethod {
     });
     const event = replay.current();
     if (this.code) this.code.mark(event ? event[LINE] : undefined);
-    $("hacer-variables").textContent = "variables del método: " + (methodVariables(trace, replay) || "—");
+    $("hacer-variables").textContent = fill(tr("variables del método: %1"),
+                                            [methodVariables(trace, replay) || "—"]);
     const finished = this.finished;
     const { step } = stepAt(trace.pasos, replay.done);
-    $("hacer-paso").textContent = finished ? "Terminado: " + trace.nombre + " no hace nada más."
-        : step ? "Paso " + step.numero + ": " + step.nombre : "";
+    $("hacer-paso").textContent = finished ? fill(tr("Terminado: %1 no hace nada más."), [trace.nombre])
+        : step ? fill(tr("Paso %1: %2"), [step.numero, step.nombre]) : "";
     $("hacer-eleccion").textContent = chosen.length
-        ? "elegidas: " + chosen.map(code => placeName(trace, code)).join(", luego ") : "nada elegido";
+        ? fill(tr("elegidas: %1"), [chosen.map(code => placeName(trace, code)).join(tr(", luego "))])
+        : tr("nada elegido");
     const score = tries.score;
-    $("hacer-puntos").textContent = "acciones correctas a la primera: " + score.right + " de " +
-        score.asked;
+    $("hacer-puntos").textContent = fill(tr("acciones correctas a la primera: %1 de %2"),
+                                         [score.right, score.asked]);
     const [comparisons, copies] = countsAfter(trace, replay.done);
-    $("hacer-cuentas").textContent = "comparaciones: " + comparisons + " · copias: " + copies;
+    $("hacer-cuentas").textContent = fill(tr("comparaciones: %1 · copias: %2"), [comparisons, copies]);
     const lost = document.activeElement;
     for (const id of ["hacer-comparar", "hacer-intercambiar", "hacer-copiar", "hacer-pista"]) {
       $(id).disabled = finished;
@@ -311,4 +315,4 @@ export class BeTheMethod {
   }
 }
 
-const seedFrom = (library, text) => seedOf(library, text, "la semilla de las claves");
+const seedFrom = (library, text) => seedOf(library, text, tr("la semilla de las claves"));

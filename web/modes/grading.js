@@ -3,6 +3,7 @@
 // kind's form, its answer and the moment of the run that shows it are the
 // kind's module (kinds/); what is right and what is said about it, an empty
 // answer's too, are the library's alone.
+import { fill, tr } from "../text/catalogue.js";
 import { QUESTIONS } from "@ordvect/page-constants";
 
 // The kinds as the list "preguntas" and the address name them: the
@@ -21,5 +22,5 @@ export function kindCode(name) {
 // chips.js shows them.
 export const chipsOf = slots => slots.map(s => ({
   text: s.escrita === "" ? "?" : s.escrita, ok: s.bien,
-  title: "casilla " + s.casilla + (s.bien ? "" : ": es " + s.es),
+  title: s.bien ? fill(tr("casilla %1"), [s.casilla]) : fill(tr("casilla %1: es %2"), [s.casilla, s.es]),
 }));

@@ -6,6 +6,7 @@
 // exercise scores in the page's progress, which outlives the page
 // (course/progress.js); an empty answer is no try, and an exercise whose
 // trace was shown before any answer is not right at the first try.
+import { fill, tr, trn } from "../text/catalogue.js";
 import { InputError, seedOf } from "../lab/input.js";
 import { queryOf } from "../lab/address.js";
 import { chipsOf, kindCode } from "./grading.js";
@@ -77,12 +78,13 @@ export class Practice {
   // its trace comes when the student asks for it.
   startFrom(asked) {
     if (kindCode(asked.kind) === -2) {
-      throw new InputError("tipo de pregunta desconocido: «" + asked.kind.slice(0, 40) + "»");
+      throw new InputError(fill(tr("tipo de pregunta desconocido: %1"),
+                                ["«" + asked.kind.slice(0, 40) + "»"]));
     }
     // A kind the library knows and the page has no form for.
     if (asked.kind !== "" && asked.kind !== "todas" && formOf(asked.kind) === null) {
-      throw new InputError("la página aún no pregunta el tipo «" + asked.kind + "»: está en las hojas " +
-                           "de ejercicios (ordvect-lab ejercicio --tipos " + asked.kind + ")");
+      throw new InputError(fill(tr("la página aún no pregunta el tipo «%1»: está en las hojas de " +
+                                   "ejercicios (ordvect-lab ejercicio --tipos %1)"), [asked.kind]));
     }
     this.practise(seedFrom(this.library, asked.seed), asked.kind);
   }
@@ -143,8 +145,8 @@ export class Practice {
     }, x.tipo);
     const right = verdict.veredicto === "correcta";
     this.say(verdict.texto, right ? "bien" : "mal");
-    $("practica-nota").textContent = !first ? "Solo cuenta el primer intento de cada ejercicio."
-        : attempt.visto ? "No cuenta como correcta a la primera: vio la traza antes de responder."
+    $("practica-nota").textContent = !first ? tr("Solo cuenta el primer intento de cada ejercicio.")
+        : attempt.visto ? tr("No cuenta como correcta a la primera: vio la traza antes de responder.")
         : "";
     this.showWrongParts(verdict);
     this.showSolution(x);
@@ -170,7 +172,7 @@ export class Practice {
     if (verdict.casillas) showChips($("practica-respuesta"), chipsOf(verdict.casillas));
     (verdict.ciclos || []).forEach((cycle, c) => {
       const box = document.createElement("div");
-      box.append("ciclo " + (c + 1) + ": ");
+      box.append(fill(tr("ciclo %1: "), [c + 1]));
       showChips(box, chipsOf(cycle));
       $("practica-respuesta").append(box);
     });
@@ -183,7 +185,8 @@ export class Practice {
 
   showScore() {
     const score = this.progress.scores().practica;
-    $("practica-puntos").textContent = "correctas a la primera: " + score.right + " de " + score.asked;
+    $("practica-puntos").textContent = fill(tr("correctas a la primera: %1 de %2"),
+                                            [score.right, score.asked]);
   }
 
   // The library's worked solution, paragraph by paragraph.
@@ -191,7 +194,7 @@ export class Practice {
     const box = $("practica-solucion");
     box.textContent = "";
     const heading = document.createElement("h3");
-    heading.textContent = "La respuesta";
+    heading.textContent = tr("La respuesta");
     box.append(heading);
     for (const paragraph of x.solucion) {
       const p = document.createElement(paragraph.casillas ? "pre" : "p");
@@ -218,10 +221,10 @@ export class Practice {
   }
 
   offerBack(input, step) {
-    const what = input.methods.join(" y ") + " sobre " + input.keys.length +
-        (input.keys.length === 1 ? " clave" : " claves");
-    $("animacion-ejercicio-texto").textContent = "La animación muestra ahora el ejercicio de la " +
-        "práctica, en lugar de la ejecución que mostraba (" + what + ").";
+    const n = input.keys.length;
+    const what = fill(trn("%1 sobre %2 clave", "%1 sobre %2 claves", n), [input.methods.join(tr(" y ")), n]);
+    $("animacion-ejercicio-texto").textContent = fill(tr("La animación muestra ahora el ejercicio " +
+        "de la práctica, en lugar de la ejecución que mostraba (%1)."), [what]);
     $("animacion-ejercicio").hidden = false;
     $("animacion-volver").onclick = () => {
       this.runs.show(Object.fromEntries(new URLSearchParams(queryOf({ input, step }))));
@@ -231,4 +234,4 @@ export class Practice {
   }
 }
 
-const seedFrom = (library, text) => seedOf(library, text, "la práctica");
+const seedFrom = (library, text) => seedOf(library, text, tr("la práctica"));

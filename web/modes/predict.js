@@ -8,6 +8,7 @@
 // the first prediction of each step of a run scores.  It uses only the
 // player's position, its moves and plays, a hold of its plays, and the
 // module's answer and verdict for the step.
+import { fill, tr } from "../text/catalogue.js";
 import { slotUnder } from "../player/bars.js";
 import { askedOf, questionText, stepAsked, tapped } from "./prediction.js";
 import { showChips } from "./chips.js";
@@ -194,10 +195,10 @@ export class Predict {
     }
     (first ? firstTry : keepTry)("prediccion", trace.nombre + "/" + trace.inicial + "/" + step.numero,
                                  trace.nombre, !wrong, predictionFields(trace, step, what, typed));
-    this.say("Paso " + step.numero + ": " + verdict.texto +
-             (first ? "" : " (ya predicho: no cuenta otra vez)"), wrong ? "mal" : "bien");
-    $("prediccion-puntos").textContent = "predicciones correctas: " +
-        this.state.predictScore.right + " de " + this.state.predictScore.asked;
+    this.say(fill(tr("Paso %1: %2"), [step.numero, verdict.texto]) +
+             (first ? "" : tr(" (ya predicho: no cuenta otra vez)")), wrong ? "mal" : "bien");
+    $("prediccion-puntos").textContent = fill(tr("predicciones correctas: %1 de %2"),
+                                              [this.state.predictScore.right, this.state.predictScore.asked]);
   }
 
   say(text, className) {

@@ -4,6 +4,7 @@
 // comparisons, the slot where a partition leaves its pivot, or the slots
 // whose record it changes; and what a tap on the bars adds to the answer.
 // The module reads and grades the answer typed (ov_predecir).
+import { fill, tr } from "../text/catalogue.js";
 import { labelOf } from "../player/events.js";
 import { at as stepAt } from "../player/steps.js";
 
@@ -17,19 +18,20 @@ export const askedOf = (answer, what) => (what === "pivote" && answer.pivote ===
 // The question; `rule`, the module's sentence on letters, goes with the
 // slots' question.
 export function questionText(trace, step, what, rule = "") {
-  const opening = "Paso " + step.numero + " de " + trace.nombre + " (" + step.nombre + "): ";
-  if (what === "comparaciones") return opening + "¿cuántas comparaciones de claves hace?";
+  const opening = fill(tr("Paso %1 de %2 (%3): "), [step.numero, trace.nombre, step.nombre]);
+  if (what === "comparaciones") return opening + tr("¿cuántas comparaciones de claves hace?");
   if (what === "pivote") {
-    return opening + "¿en qué casilla queda el pivote " + labelOf(trace, step.clave, step.registro) +
-        "? Toque su barra o escriba su número.";
+    return opening + fill(tr("¿en qué casilla queda el pivote %1? Toque su barra o escriba su número."),
+                          [labelOf(trace, step.clave, step.registro)]);
   }
   if (what === "cambian") {
-    return opening + "¿qué casillas cambian de registro? Toque sus barras o escriba sus números " +
-        "(«ninguna» si no cambia ninguna).";
+    return opening + tr("¿qué casillas cambian de registro? Toque sus barras o escriba sus números " +
+                        "(«ninguna» si no cambia ninguna).");
   }
   const last = trace.centinelas + trace.registros + trace.zona - 1;
-  return opening + "escriba las claves de las casillas " + trace.centinelas + " .. " + last +
-      " al terminar (o toque las barras en el orden en que quedarán)." + (rule ? " " + rule : "");
+  return opening + fill(tr("escriba las claves de las casillas %1 .. %2 al terminar (o toque las " +
+                           "barras en el orden en que quedarán)."), [trace.centinelas, last]) +
+      (rule ? " " + rule : "");
 }
 
 // The field's words as they stand, to add a tap to.

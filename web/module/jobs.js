@@ -3,6 +3,8 @@
 // kind of job (by default its task's kind, `tarea`; a task shared among
 // several workers gives each its own kind); a new job of a kind ends the
 // one still running, since its results would no longer be shown.
+import { language } from "../text/catalogue.js";
+
 const workers = new Map();  // kind -> the worker busy with it
 let source = null;
 
@@ -31,7 +33,7 @@ export function runJob(task, onResult, onEnd, kind = task.tarea) {
       onResult(data);
     }
   };
-  worker.postMessage(task);
+  worker.postMessage({ ...task, idioma: language() });
 }
 
 export function cancelJob(kind) {

@@ -6,12 +6,15 @@
 import { moduleCalls } from "./calls.js";
 import { FIELDS } from "../player/events.js";
 
-export function openLibrary() {
-  return Promise.resolve(globalThis.crearModuloOrdVect()).then(libraryOf);
+// language: the code ("es", "en") of the language every sentence of the
+// module is to be in, told before it writes any.
+export function openLibrary(language) {
+  return Promise.resolve(globalThis.crearModuloOrdVect()).then(module => libraryOf(module, language));
 }
 
-function libraryOf(module) {
+function libraryOf(module, language) {
   const { answer, withKeys, withTexts } = moduleCalls(module);
+  withTexts([language], code => module._ov_idioma(code));
   const methods = answer(module._ov_metodos());
   const orders = answer(module._ov_ordenes());
   const methodIndex = name => methods.findIndex(m => m.nombre === name);

@@ -2,7 +2,7 @@
 // page stays responsive: the table's timed runs and the growth chart's
 // counts.  The page makes the worker from the module's text and this
 // script's (it opens from disk, where a worker cannot load another file),
-// and asks by message:
+// and asks by message, each message with the page's language in `idioma`:
 //   {tarea: "tabla", claves, rango, tiempos, metodos}: posts {metodo, medida}
 //     as each method is measured (those of the indices `metodos`, or all),
 //     then {fin: true};
@@ -11,7 +11,7 @@
 import { moduleCalls } from "./calls.js";
 
 const module = globalThis.crearModuloOrdVect();
-const { answer, withKeys } = moduleCalls(module);
+const { answer, withKeys, withTexts } = moduleCalls(module);
 const methods = answer(module._ov_metodos());
 
 // A few keys that every method takes.
@@ -43,6 +43,7 @@ const tasks = {
 };
 
 onmessage = ({ data }) => {
+  withTexts([data.idioma ?? "es"], code => module._ov_idioma(code));
   tasks[data.tarea](data);
   postMessage({ fin: true });
 };

@@ -6,6 +6,7 @@
 // top.  A line too long for the box wraps, the rest indented under its
 // statement.
 import { element } from "./dom.js";
+import { fill, tr } from "../text/catalogue.js";
 
 // A line that carries on the statement above it, which the formatter aligns
 // under that line's open parenthesis, shown four columns in from that line
@@ -24,7 +25,7 @@ export class CodeView {
     this.box = element("div", "codigo");
     this.box.id = id;
     this.box.setAttribute("role", "region");
-    this.box.setAttribute("aria-label", "el código de " + methodName);
+    this.box.setAttribute("aria-label", fill(tr("el código de %1"), [methodName]));
     this.box.tabIndex = 0;
     this.said = element("span", "solo-lectores");
     this.said.id = id + "-linea";
@@ -48,7 +49,7 @@ export class CodeView {
     this.pinned = null;
     if (values.length) {
       this.pinned = element("ul", "constantes");
-      this.pinned.setAttribute("aria-label", "los valores de las constantes del código");
+      this.pinned.setAttribute("aria-label", tr("los valores de las constantes del código"));
       for (const { nombre, valor } of values) {
         const item = element("li");
         item.append(element("code", "", nombre + " = " + valor));
@@ -75,7 +76,7 @@ export class CodeView {
       }
       const { archivo, linea, texto } = row ? this.lines[line] : {};
       this.said.textContent =
-          row ? "línea " + linea + " de " + archivo + ": " + texto.trim() : "";
+          row ? fill(tr("línea %1 de %2: %3"), [linea, archivo, texto.trim()]) : "";
     }
     this.scrollToMarked();
   }

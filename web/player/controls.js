@@ -4,6 +4,7 @@
 // the button keeps its whole name.
 import { button, element } from "./dom.js";
 import { DEFAULT_SPEED } from "./speed.js";
+import { tr } from "../text/catalogue.js";
 
 // text: the word, with "◀" signs before it or "▶" signs after it.
 function signed(text, title) {
@@ -17,14 +18,14 @@ function signed(text, title) {
 
 export function buildControls() {
   const buttons = {
-    start: signed("inicio", "al principio (Inicio)"),
-    stepBack: signed("◀◀ etapa", "a la etapa anterior del método: pasada, inserción, " +
-                     "partición, criba … (flecha arriba)"),
-    back: signed("◀ paso", "un suceso atrás (flecha izquierda)"),
-    play: button("▶ reproducir", "reproducir o pausar (espacio)"),
-    forward: signed("paso ▶", "un suceso adelante (flecha derecha)"),
-    stepForward: signed("etapa ▶▶", "hasta el fin de la etapa del método (flecha abajo)"),
-    line: button("línea", "leer en voz alta la línea del código marcada"),
+    start: signed(tr("inicio"), tr("al principio (Inicio)")),
+    stepBack: signed(tr("◀◀ etapa"), tr("a la etapa anterior del método: pasada, inserción, " +
+                                        "partición, criba … (flecha arriba)")),
+    back: signed(tr("◀ paso"), tr("un suceso atrás (flecha izquierda)")),
+    play: button(tr("▶ reproducir"), tr("reproducir o pausar (espacio)")),
+    forward: signed(tr("paso ▶"), tr("un suceso adelante (flecha derecha)")),
+    stepForward: signed(tr("etapa ▶▶"), tr("hasta el fin de la etapa del método (flecha abajo)")),
+    line: button(tr("línea"), tr("leer en voz alta la línea del código marcada")),
   };
   buttons.line.classList.add("leer-linea");
   buttons.start.classList.add("al-inicio");
@@ -34,13 +35,13 @@ export function buildControls() {
   speed.id = "velocidad";
   const rate = element("span", "ritmo");
   rate.id = "ritmo";
-  speedLabel.append(element("span", "palabra", "velocidad"), " ", speed, " ", rate);
+  speedLabel.append(element("span", "palabra", tr("velocidad")), " ", speed, " ", rate);
   const position = element("span", "posicion");
   position.id = "posicion";
   const timeline = element("input");
   Object.assign(timeline, { type: "range", min: 0, value: 0, step: 1 });
   timeline.id = "linea-de-tiempo";
-  timeline.setAttribute("aria-label", "línea de tiempo: el suceso que se muestra");
+  timeline.setAttribute("aria-label", tr("línea de tiempo: el suceso que se muestra"));
   const ticks = element("canvas", "marcas-de-pasos");
   ticks.setAttribute("aria-hidden", "true");
   const line = element("div", "linea");

@@ -8,34 +8,36 @@
 import { PALETTE } from "./palette.js";
 import { PATTERNS } from "./patterns.js";
 import { element } from "./dom.js";
+import { tr } from "../text/catalogue.js";
 
 const anyStep = (traces, has) =>
   traces.some(t => t.pasos.some(s => has(s) || (s.partes || []).some(has)));
 
-// [shape, colour, text, whether the traces draw it]
-const LEGEND = [
-  ["caja", "comparada", "casillas comparadas (rayas oblicuas)", () => true],
-  ["caja", "escrita", "casilla escrita (rayas horizontales)", () => true],
-  ["borde", PALETTE.escrita, "casilla de donde sale la copia (borde)", () => true],
-  ["caja", "registros", "registros", () => true],
-  ["caja", "final", "ya en su lugar final (puntos)",
+// [shape, colour, text, whether the traces draw it], in the language
+// chosen when the legend is drawn.
+const legendRows = () => [
+  ["caja", "comparada", tr("casillas comparadas (rayas oblicuas)"), () => true],
+  ["caja", "escrita", tr("casilla escrita (rayas horizontales)"), () => true],
+  ["borde", PALETTE.escrita, tr("casilla de donde sale la copia (borde)"), () => true],
+  ["caja", "registros", tr("registros"), () => true],
+  ["caja", "final", tr("ya en su lugar final (puntos)"),
    ts => ts.some(t => t.fija_desde.some(from => from !== null))],
-  ["caja", "centinelas", "centinelas (rayas verticales)", ts => ts.some(t => t.centinelas > 0)],
-  ["caja", "zona", "zona de trabajo", ts => ts.some(t => t.zona > 0)],
-  ["borde", PALETTE.centinelas, "casilla sin registro todavía",
+  ["caja", "centinelas", tr("centinelas (rayas verticales)"), ts => ts.some(t => t.centinelas > 0)],
+  ["caja", "zona", tr("zona de trabajo"), ts => ts.some(t => t.zona > 0)],
+  ["borde", PALETTE.centinelas, tr("casilla sin registro todavía"),
    ts => ts.some(t => t.centinelas + t.zona > 0)],
-  ["corchete", PALETTE.marca, "zona del paso: las casillas en que trabaja",
+  ["corchete", PALETTE.marca, tr("zona del paso: las casillas en que trabaja"),
    ts => anyStep(ts, s => s.zona_del_paso)],
-  ["triangulo", PALETTE.marca, "casilla del paso (registro que se inserta, casilla que se " +
-   "llena o se criba, de donde sale el pivote)",
+  ["triangulo", PALETTE.marca, tr("casilla del paso (registro que se inserta, casilla que " +
+      "se llena o se criba, de donde sale el pivote)"),
    ts => anyStep(ts, s => s.casilla !== null && s.casilla !== undefined)],
-  ["guiones", PALETTE.marca, "clave del pivote", ts => anyStep(ts, s => s.pivote)],
-  ["indice", PALETTE.marca, "variable del método (i, j, iz, de, k, m ...) bajo su casilla",
+  ["guiones", PALETTE.marca, tr("clave del pivote"), ts => anyStep(ts, s => s.pivote)],
+  ["indice", PALETTE.marca, tr("variable del método (i, j, iz, de, k, m ...) bajo su casilla"),
    () => true],
-  ["tramos", PALETTE.tramo, "tramos de la mezcla (lleno y hueco, por turnos)",
+  ["tramos", PALETTE.tramo, tr("tramos de la mezcla (lleno y hueco, por turnos)"),
    ts => anyStep(ts, s => s.tramos)],
-  ["mitad", PALETTE.escrita, "mitad que se escribe", ts => anyStep(ts, s => s.escribe)],
-  ["codigo", PALETTE.comparada, "en el código, la sentencia del suceso",
+  ["mitad", PALETTE.escrita, tr("mitad que se escribe"), ts => anyStep(ts, s => s.escribe)],
+  ["codigo", PALETTE.comparada, tr("en el código, la sentencia del suceso"),
    ts => ts.some(t => t.codigo && t.codigo.length)],
 ];
 
@@ -43,8 +45,8 @@ const LEGEND = [
 export function legend(traces) {
   const box = element("div", "leyenda");
   box.setAttribute("role", "group");
-  box.setAttribute("aria-label", "leyenda");
-  for (const [shape, colour, text, drawn] of LEGEND) {
+  box.setAttribute("aria-label", tr("leyenda"));
+  for (const [shape, colour, text, drawn] of legendRows()) {
     if (!drawn(traces)) continue;
     const item = element("span", "item");
     const swatch = element("span", "muestra " + shape);

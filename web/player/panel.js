@@ -13,6 +13,7 @@ import { MOST as TREE_MOST, drawHeapTree, heapEnd } from "./heap_tree.js";
 import { PANEL_IDS } from "./panel_ids.js";
 import { element } from "./dom.js";
 import { slotGroups } from "./groups.js";
+import { fill, tr } from "../text/catalogue.js";
 
 export class Panel {
   constructor(trace, index, box) {
@@ -42,20 +43,20 @@ export class Panel {
     const t = this.trace;
     box.className = "panel";
     box.append(element("h2", "", t.nombre));
-    const rank = t.rango === null ? "" : ", buscando el rango k = " + t.rango;
+    const rank = t.rango === null ? "" : fill(tr(", buscando el rango k = %1"), [t.rango]);
     box.append(element("div", "resumen",
-                       t.descripcion + (t.estable ? " (estable)" : " (no estable)") + rank));
+                       t.descripcion + (t.estable ? tr(" (estable)") : tr(" (no estable)")) + rank));
     const pictures = element("div", "dibujos");
     this.canvas = element("canvas", "lienzo");
     this.canvas.setAttribute("role", "img");
-    this.canvas.setAttribute("aria-label", "casillas de " + t.nombre);
+    this.canvas.setAttribute("aria-label", fill(tr("casillas de %1"), [t.nombre]));
     pictures.append(this.canvas);
     // The library says which methods' slots are a heap ("arbol").
     if (t.arbol && t.registros > 1) {
       this.tree = element("canvas", "arbol");
       this.tree.setAttribute("role", "img");
-      this.tree.setAttribute("aria-label", "el montículo como árbol" +
-                             (t.registros > TREE_MOST ? " (sus primeros 31 nodos)" : ""));
+      this.tree.setAttribute("aria-label", t.registros > TREE_MOST
+          ? tr("el montículo como árbol (sus primeros 31 nodos)") : tr("el montículo como árbol"));
       pictures.append(this.tree);
     }
     if (t.codigo && t.codigo.length) {
@@ -87,7 +88,7 @@ export class Panel {
     this.comparisons.id = this.ids.comparisons;
     this.copies = element("span", "", "0");
     this.copies.id = this.ids.copies;
-    counts.append("comparaciones: ", this.comparisons, " · copias: ", this.copies);
+    counts.append(tr("comparaciones: "), this.comparisons, tr(" · copias: "), this.copies);
     this.step = element("div", "paso");
     this.step.id = this.ids.step;
     box.append(this.marks, this.localsLine, counts, this.step);
@@ -117,13 +118,13 @@ export class Panel {
     this.drawLocals(event);
     this.comparisons.textContent = event ? event[COMPARISONS] : 0;
     this.copies.textContent = event ? event[COPIES] : 0;
-    let text = event ? trace.texto(replay.done - 1) : "al principio: pulse reproducir o paso";
+    let text = event ? trace.texto(replay.done - 1) : tr("al principio: pulse reproducir o paso");
     // A run without events is over before it starts: one sentence says so.
-    if (this.finished) text = replay.count ? text + " — terminado" : "terminado: no hay nada que hacer";
+    if (this.finished) text = replay.count ? text + tr(" — terminado") : tr("terminado: no hay nada que hacer");
     this.step.textContent = text;
     if (stopped) {
       this.spans.forEach((span, s) => {
-        span.textContent = replay.records[s] ? replay.slotLabel(s) : "vacía";
+        span.textContent = replay.records[s] ? replay.slotLabel(s) : tr("vacía");
       });
     }
   }
@@ -136,7 +137,7 @@ export class Panel {
     const done = this.replay.done;
     if (done === 0 || !this.trace.dicho) return this.step.textContent;
     const said = this.trace.dicho(done - 1);
-    return this.finished ? said + " — terminado" : said;
+    return this.finished ? said + tr(" — terminado") : said;
   }
 
   drawLocals(event) {

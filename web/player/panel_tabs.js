@@ -3,6 +3,7 @@
 // the buttons on a wide screen).  The row's data-mostrado says which panel
 // is shown.
 import { button, element } from "./dom.js";
+import { fill, tr } from "../text/catalogue.js";
 
 // row: the panels' row; panels: the Panel of each of its boxes; redraw():
 // draws them again, since a canvas hidden while it was drawn has no width.
@@ -10,9 +11,9 @@ export function panelTabs(row, panels, redraw) {
   if (panels.length < 2) return;
   const tabs = element("div", "pestanas");
   tabs.setAttribute("role", "group");
-  tabs.setAttribute("aria-label", "el método que se ve");
+  tabs.setAttribute("aria-label", tr("el método que se ve"));
   const choices = panels.map((panel, i) => {
-    const choice = button(panel.trace.nombre, "ver " + panel.trace.nombre);
+    const choice = button(panel.trace.nombre, fill(tr("ver %1"), [panel.trace.nombre]));
     choice.id = "ver-panel-" + i;
     choice.onclick = () => {
       show(i);

@@ -30,6 +30,7 @@ import { element } from "./dom.js";
 import { panelTabs } from "./panel_tabs.js";
 import { addRecording } from "./recording.js";
 import { addProjector } from "./projector.js";
+import { fill, tr } from "../text/catalogue.js";
 
 // How long the moves rest before the player says where it stands: a burst
 // of key presses is said once.
@@ -126,7 +127,7 @@ export class Player extends EventTarget {
     const named = this.panels.length > 1;
     const lines = this.panels.filter(p => p.code && p.code.spoken())
         .map(p => (named ? p.trace.nombre + ": " : "") + p.code.spoken());
-    this.say(lines.length ? lines.join("; ") : "ninguna línea marcada todavía");
+    this.say(lines.length ? lines.join("; ") : tr("ninguna línea marcada todavía"));
   }
   destroy() {
     clearTimeout(this.saying);
@@ -159,7 +160,7 @@ export class Player extends EventTarget {
 
   draw(stopped) {
     for (const panel of this.panels) panel.draw(stopped);
-    const where = "suceso " + this.at + " de " + this.total;
+    const where = fill(tr("suceso %1 de %2"), [this.at, this.total]);
     this.ui.position.textContent = where;
     this.ui.timeline.value = this.at;
     this.ui.timeline.setAttribute("aria-valuetext", where);
@@ -194,13 +195,13 @@ export class Player extends EventTarget {
   stopPlaying() {
     if (this.frame !== null) cancelAnimationFrame(this.frame);
     this.frame = null;
-    this.ui.buttons.play.textContent = "▶ reproducir";
+    this.ui.buttons.play.textContent = tr("▶ reproducir");
   }
 
   // Each frame plays the events that its time is worth, and draws once.
   startPlaying() {
     if (this.at === this.total) this.move(0);
-    this.ui.buttons.play.textContent = "⏸ pausa";
+    this.ui.buttons.play.textContent = tr("⏸ pausa");
     let last = null, owed = 1;
     const advance = now => {
       if (last !== null) owed += perSecond(this.ui.speed.value) * Math.min(0.25, (now - last) / 1000);

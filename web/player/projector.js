@@ -4,12 +4,13 @@
 // keyboard's focus).  «proyector» or Escape leaves it; «otro método»
 // switches between two.
 import { button } from "./dom.js";
+import { fill, tr } from "../text/catalogue.js";
 
 export function addProjector(player) {
-  const toggle = button("proyector", "vista para proyectar en clase: un método, letra grande, " +
-                        "sin leyenda (Escape para salir)");
+  const toggle = button(tr("proyector"), tr("vista para proyectar en clase: un método, letra " +
+                                            "grande, sin leyenda (Escape para salir)"));
   toggle.id = "proyector";
-  const other = button("otro método", "proyectar el otro método");
+  const other = button(tr("otro método"), tr("proyectar el otro método"));
   other.id = "proyector-otro";
   other.hidden = true;
   const row = player.root.querySelector(".grabacion") || player.ui.controls;

@@ -7,6 +7,7 @@
 // its bars as the panel drew them, the method's name, the narration line,
 // the counts and the marked line of code, read off the panel as shown.
 import { button, element } from "./dom.js";
+import { fill, tr } from "../text/catalogue.js";
 
 const FRAME_RATE = 30;
 const FINAL_HOLD_MS = 1000;  // the last moment stays this long at a video's end
@@ -18,8 +19,8 @@ const PAD = 16, TEXT = 20, LINE = 26;
 // The lines of text under a panel's bars.
 function captions(panel) {
   const lines = [panel.trace.nombre, panel.step.textContent,
-                 "comparaciones: " + panel.comparisons.textContent +
-                 " · copias: " + panel.copies.textContent];
+                 fill(tr("comparaciones: %1 · copias: %2"),
+                      [panel.comparisons.textContent, panel.copies.textContent])];
   const code = panel.code && panel.code.spoken();
   if (code) lines.push(code);
   return lines;
@@ -75,8 +76,8 @@ export function paintMoment(canvas, shown) {
 // The slots of every panel as text, for the picture's description.
 function described(panels) {
   return panels.map(p => {
-    const slots = p.spans.map((_, s) => (p.replay.records[s] ? p.replay.slotLabel(s) : "vacía"));
-    return captions(p)[0] + ". Casillas: " + slots.join(" ") + ". " + captions(p).slice(1).join(". ");
+    const slots = p.spans.map((_, s) => (p.replay.records[s] ? p.replay.slotLabel(s) : tr("vacía")));
+    return captions(p)[0] + fill(tr(". Casillas: %1. "), [slots.join(" ")]) + captions(p).slice(1).join(". ");
   }).join(" | ");
 }
 
@@ -142,7 +143,7 @@ class Recording {
     };
     this.recorder.onstop = () => {
       offer(saved, new Blob(this.chunks, { type: "video/webm" }), "ordvect-grabacion.webm",
-            "descargar la grabación (WebM)");
+            tr("descargar la grabación (WebM)"));
       done();
     };
     this.onMove = e => {
@@ -183,10 +184,11 @@ class Recording {
 // The row of «grabar» and «foto» under the panels, out of the first
 // screen's way, and where the files are offered.
 export function addRecording(player) {
-  const record = button("● grabar", "graba en video (WebM) lo que muestra el reproductor, " +
-                        "a la velocidad elegida, hasta el final; pulse otra vez para parar");
+  const record = button(tr("● grabar"), tr("graba en video (WebM) lo que muestra el reproductor, " +
+                                          "a la velocidad elegida, hasta el final; pulse otra vez " +
+                                          "para parar"));
   record.id = "grabar";
-  const still = button("foto", "guarda una imagen (SVG) del momento que se ve, para un apunte");
+  const still = button(tr("foto"), tr("guarda una imagen (SVG) del momento que se ve, para un apunte"));
   still.id = "foto";
   const saved = element("span", "guardados");
   saved.setAttribute("role", "status");
@@ -197,7 +199,7 @@ export function addRecording(player) {
   else player.ui.controls.append(row);
   if (!canRecord() || !webmType()) {
     record.disabled = true;
-    record.title = "este navegador no puede grabar video (WebM con MediaRecorder)";
+    record.title = tr("este navegador no puede grabar video (WebM con MediaRecorder)");
   }
   let recording = null;
   record.onclick = () => {
@@ -205,15 +207,15 @@ export function addRecording(player) {
       recording.stop();
       return;
     }
-    record.textContent = "■ parar";
+    record.textContent = tr("■ parar");
     recording = new Recording(player, saved, () => {
       recording = null;
-      record.textContent = "● grabar";
+      record.textContent = tr("● grabar");
     });
   };
   still.onclick = () => {
-    const svg = stillSvg(player.panels, "suceso " + player.position() + " de " + player.total);
+    const svg = stillSvg(player.panels, fill(tr("suceso %1 de %2"), [player.position(), player.total]));
     offer(saved, new Blob([svg], { type: "image/svg+xml" }), "ordvect-foto.svg",
-          "descargar la foto (SVG)");
+          tr("descargar la foto (SVG)"));
   };
 }

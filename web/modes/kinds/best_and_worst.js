@@ -2,14 +2,15 @@
 // them are the best and the worst case (every one that ties), or that the
 // count does not depend on the order.
 import { input, labelled, row } from "./form_rows.js";
+import { tr } from "../../text/catalogue.js";
 
 export default {
   row: "practica-ordenes-fila",
   show: (x, $) => {
     $("practica-ordenes").replaceChildren(...x.ordenes.map(order => row(
-        labelled(order + ": comparaciones ", input("text", { size: 5, className: "practica-cuenta" })),
-        labelled(input("checkbox", { value: order, className: "practica-mejor" }), " mejor caso"),
-        labelled(input("checkbox", { value: order, className: "practica-peor" }), " peor caso"))));
+        labelled(order + ": " + tr("comparaciones") + " ", input("text", { size: 5, className: "practica-cuenta" })),
+        labelled(input("checkbox", { value: order, className: "practica-mejor" }), " " + tr("mejor caso")),
+        labelled(input("checkbox", { value: order, className: "practica-peor" }), " " + tr("peor caso")))));
   },
   answer: (x, form) => ({
     comparaciones: form.texts("#practica-ordenes .practica-cuenta"),

@@ -2,13 +2,14 @@
 // so, ticked, each with the stages after which it does.
 import { moment } from "../moments.js";
 import { input, labelled, row } from "./form_rows.js";
+import { tr } from "../../text/catalogue.js";
 
 export default {
   row: "practica-metodos-fila",
   show: (x, $) => {
     $("practica-metodos").replaceChildren(...x.candidatos.map(name => row(
         labelled(input("checkbox", { value: name, className: "practica-metodo" }), " " + name),
-        labelled("etapas ", input("text", { size: 8, placeholder: "3 5", className: "practica-etapas",
+        labelled(tr("etapas") + " ", input("text", { size: 8, placeholder: "3 5", className: "practica-etapas",
                                             dataset: { metodo: name } })))));
   },
   // The stages typed for each method ticked, in the order of the ticks.

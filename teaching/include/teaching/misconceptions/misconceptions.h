@@ -38,8 +38,10 @@ enum class Misconception {
 struct MisconceptionInfo {
   Misconception misconception;
   ordvect::Method method;
-  const char* name;      // for addresses and sheets: "criba-un-paso"
-  const char* sentence;  // for the student: what goes wrong, and what the method does
+  const char* name;  // for addresses and sheets: "criba-un-paso"
+  // For the student: what goes wrong, and what the method does; in Spanish,
+  // marked for the catalogues: shown through tr().
+  const char* sentence;
   // The variant's local records, in the order they come into existence in
   // a call (see ordvect::Probe::watch): the method's, and any the
   // misconception adds.
