@@ -36,4 +36,28 @@ const OrderInfo& order_info(Order order) {
   throw std::logic_error("lab: order missing from the table");
 }
 
+const char* english_name(ordvect::Method method) {
+  using ordvect::Method;
+  switch (method) {
+    case Method::Burbuja: return "bubble sort";
+    case Method::Sacudida: return "cocktail shaker sort";
+    case Method::Peinado: return "comb sort";
+    case Method::InsDirecta: return "straight insertion sort";
+    case Method::InsDirecta2: return "straight insertion sort with pointers";
+    case Method::InsBinaria: return "binary insertion sort";
+    case Method::Shell: return "Shellsort";
+    case Method::SelDirecta: return "straight selection sort";
+    case Method::Monticulo: return "heapsort";
+    case Method::Rapido: return "quicksort";
+    case Method::Encontrar: return "quickselect";
+    case Method::MezclaDir: return "straight merge sort";
+  }
+  return "";
+}
+
+std::string introduced_name(const ordvect::MethodInfo& info) {
+  if (language() != Language::english) return info.name;
+  return std::string(info.name) + " (" + english_name(info.method) + ")";
+}
+
 }  // namespace teaching
