@@ -16,6 +16,7 @@
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/grading/grading.h"
+#include "teaching/text/catalogue.h"
 
 namespace teaching {
 
