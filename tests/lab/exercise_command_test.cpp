@@ -92,32 +92,44 @@ TEST(ExerciseCommand, SheetsInThreeFormats) {
   EXPECT_NE(lab_run({"ejercicio", "--formato", "tex"}).out.find("\\newpage"), std::string::npos);
 }
 
-// The LaTeX sheet compiles in Spanish with scalable fonts: the log names the
-// Type 1 files it embedded, and no bitmap font was made.
-TEST(ExerciseCommand, LatexSheetCompilesInSpanish) {
+// The LaTeX sheet compiles in each language with scalable fonts and that
+// language's babel: the log names the language's file and the Type 1 files
+// it embedded, and no bitmap font was made.
+TEST(ExerciseCommand, LatexSheetCompilesInEachLanguage) {
   if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no pdflatex (Debian package texlive-latex-base): the LaTeX is not compiled";
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
-  const auto sheet = lab_run({"ejercicio", "--semilla", "4", "--cantidad", "16", "--formato", "tex",
-                              "--titulo", "Práctico: 50 % & más_todavía"});
-  ASSERT_EQ(sheet.exit_status, 0) << sheet.err;
-  EXPECT_NE(sheet.out.find("\\usepackage[spanish,es-noshorthands]{babel}"), std::string::npos);
-  EXPECT_NE(sheet.out.find("\\usepackage{lmodern}"), std::string::npos);
-  {
-    std::FILE* out = std::fopen((folder.path() + "/hoja.tex").c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(sheet.out.c_str(), out);
-    std::fclose(out);
+  struct Case {
+    const char* language;
+    const char* babel;
+    const char* language_file;
+  };
+  const Case cases[] = {{"es", "\\usepackage[spanish,es-noshorthands]{babel}", "spanish.ldf"},
+                        {"en", "\\usepackage[english]{babel}", "english.ldf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const auto sheet =
+        lab_run({"ejercicio", "--semilla", "4", "--cantidad", "16", "--formato", "tex", "--titulo",
+                 "Práctico: 50 % & más_todavía", "--idioma", c.language});
+    ASSERT_EQ(sheet.exit_status, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find(c.babel), std::string::npos);
+    EXPECT_NE(sheet.out.find("\\usepackage{lmodern}"), std::string::npos);
+    {
+      std::FILE* out = std::fopen((folder.path() + "/hoja.tex").c_str(), "w");
+      ASSERT_NE(out, nullptr);
+      std::fputs(sheet.out.c_str(), out);
+      std::fclose(out);
+    }
+    const auto latex = lab::run_process(
+        "/bin/sh", {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex",
+                    folder.path()});
+    ASSERT_EQ(latex.exit_status, 0) << latex.out;
+    const std::string log = lab::read_file(folder.path() + "/hoja.log");
+    EXPECT_NE(log.find(c.language_file), std::string::npos);
+    EXPECT_NE(log.find(".pfb>"), std::string::npos) << "Type 1 fonts embedded";
+    EXPECT_EQ(log.find(".pk>"), std::string::npos) << "no bitmap font";
   }
-  const auto latex = lab::run_process(
-      "/bin/sh", {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex",
-                  folder.path()});
-  ASSERT_EQ(latex.exit_status, 0) << latex.out;
-  const std::string log = lab::read_file(folder.path() + "/hoja.log");
-  EXPECT_NE(log.find("Babel"), std::string::npos);
-  EXPECT_NE(log.find(".pfb>"), std::string::npos) << "Type 1 fonts embedded";
-  EXPECT_EQ(log.find(".pk>"), std::string::npos) << "no bitmap font";
 }
 
 // Text as it reads, whatever the typesetting: no spaces or line ends, no
