@@ -244,12 +244,22 @@ std::vector<std::string> lines_starting(const std::string& text, const std::stri
 // The command that the teacher's file prints, as a shell script: in
 // Markdown its lines are an indented block after «Esta orden»; in the text
 // of the PDF, the lines from the program's name to the first empty one.
-// The program's name and the folder as the caller wants them.
+// The program's name and the folder as the caller wants them.  An English
+// file says «This command», and names the command and the folder in English.
+struct CommandWords {
+  const char* lead;
+  const char* command;
+  const char* folder;
+};
+constexpr CommandWords kSpanishCommand{"Esta orden", "ordvect-lab ejercicio", "--carpeta "};
+constexpr CommandWords kEnglishCommand{"This command", "ordvect-lab exercises", "--folder "};
+
 std::string remaking_script(const std::string& text, const std::string& indent,
-                            const std::string& folder) {
-  std::istringstream in(text.substr(text.find("Esta orden")));
+                            const std::string& folder,
+                            const CommandWords& words = kSpanishCommand) {
+  std::istringstream in(text.substr(text.find(words.lead)));
   std::string script, line;
-  while (std::getline(in, line) && line.rfind(indent + "ordvect-lab ejercicio", 0) != 0) {
+  while (std::getline(in, line) && line.rfind(indent + words.command, 0) != 0) {
   }
   do {
     if (line.empty()) break;
@@ -257,8 +267,10 @@ std::string remaking_script(const std::string& text, const std::string& indent,
   } while (std::getline(in, line));
   script.replace(0, std::string("ordvect-lab").size(), "\"$0\"");
   if (!folder.empty()) {
-    const std::size_t at = script.rfind("--carpeta ");
-    script = script.substr(0, at) + "--carpeta \"" + folder + "\"\n";
+    const std::size_t at = script.rfind(words.folder);
+    const std::size_t end = script.find('\n', at);
+    script = script.substr(0, at) + words.folder + "\"" + folder + "\" " +
+             script.substr(end == std::string::npos ? script.size() : end + 1);
   }
   return script;
 }
@@ -332,6 +344,49 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
       EXPECT_EQ(remade_file, first_file) << file;
     }
   }
+}
+
+// The same in English, whatever the locale (the tests run in C): the
+// sheets, the teacher's file and the message, and a command in English that
+// writes the same files again, in English.
+TEST(ExerciseCommand, SheetsForEveryStudentInEnglish) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string first = folder.path() + "/class", again = folder.path() + "/again";
+  const std::string phrase = "the Tuesday class, first term of the year";
+  const auto run = lab_run({"exercises", "--students", "Ann Smith,Bob", "--class-key", phrase,
+                            "--count", "3", "--points", "1.5", "--kinds", "slots,counts,copies",
+                            "--folder", first, "--language", "EN"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.out, "2 sheets written in " + first + "/ (hoja-01.md .. hoja-02.md), and the " +
+                         "teacher's key in " + first + "/profesor.md; class key: " + phrase + "\n");
+  const teaching::SheetKeys keys(phrase);
+  const std::string sheet = lab::read_file(first + "/hoja-01.md");
+  for (const std::string& line :
+       {"Sheet " + keys.code_of(1), std::string("Name: Ann Smith"),
+        std::string("## Exercise 3 (1.5 points)"), std::string("Total: 4.5 points.")})
+    EXPECT_NE(sheet.find(line), std::string::npos) << line;
+  const std::string teacher = lab::read_file(first + "/profesor.md");
+  for (const std::string& line :
+       {"## Sheet 02: " + keys.code_of(2) + ", Bob",
+        "This sheet's seed: " + std::to_string(keys.seed_of(2)) + "; it is sheet 2 of the class",
+        "# Solutions of sheet 01: " + keys.code_of(1) + ", Ann Smith",
+        std::string("The class key, the line below,"), std::string("--language en")})
+    EXPECT_NE(teacher.find(line), std::string::npos) << line;
+  const std::string script = remaking_script(teacher, "    ", "$1", kEnglishCommand);
+  const auto remade = lab::run_process("/bin/sh", {"-c", script, ORDVECT_LAB, again});
+  ASSERT_EQ(remade.exit_status, 0) << script << remade.err;
+  EXPECT_EQ(lab::read_file(again + "/hoja-02.md"), lab::read_file(first + "/hoja-02.md"));
+  const std::string remade_teacher = lab::read_file(again + "/profesor.md");
+  EXPECT_EQ(remade_teacher.substr(remade_teacher.find("## Sheet 01")),
+            teacher.substr(teacher.find("## Sheet 01")));
+}
+
+// A language that has no catalogue is named, with the ones there are.
+TEST(ExerciseCommand, UnknownLanguage) {
+  const auto run = lab_run({"ejercicio", "--idioma", "fr"});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_NE(run.err.find("idioma desconocido: 'fr' (es o en)"), std::string::npos) << run.err;
 }
 
 // Without a key, one drawn at random, given in the teacher's file and on
