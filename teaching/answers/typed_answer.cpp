@@ -60,9 +60,9 @@ std::string count_of_words(const std::vector<SlotMark>& marks, std::size_t typed
   const std::string slots =
       left_out.size() == 1
           ? fill(tr("la casilla %1 es %2"), {std::to_string(marks[typed].slot), spaced(left_out)})
-          : fill(tr("las casillas %1 .. %2 son %3"), {std::to_string(marks[typed].slot),
-                                                      std::to_string(marks.back().slot),
-                                                      spaced(left_out)});
+          : fill(tr("las casillas %1 .. %2 son %3"),
+                 {std::to_string(marks[typed].slot), std::to_string(marks.back().slot),
+                  spaced(left_out)});
   return fill(tr("faltan claves%1: son %2 y escribió %3"), counts) + "; " + slots;
 }
 
@@ -153,9 +153,8 @@ SlotsReading read_slots(const std::vector<std::string>& typed,
   }
   const std::string wrong = wrong_slots(reading.marks);
   if (!wrong.empty()) reading.wrong.push_back(where.empty() ? wrong : where + ": " + wrong);
-  const std::string counted =
-      count_of_words(reading.marks, typed.size(),
-                     where.empty() ? "" : " " + fill(tr("en el %1"), {where}));
+  const std::string counted = count_of_words(
+      reading.marks, typed.size(), where.empty() ? "" : " " + fill(tr("en el %1"), {where}));
   if (!counted.empty()) reading.wrong.push_back(counted);
   return reading;
 }
@@ -192,8 +191,7 @@ bool names_none(const std::string& typed) {
 
 std::optional<std::vector<int>> typed_slot_numbers(const std::string& text, std::string& problem) {
   const std::vector<std::string> words = answer_words(text);
-  if (words.size() == 1 && (words[0] == "ninguna" || words[0] == "none"))
-    return std::vector<int>{};
+  if (words.size() == 1 && (words[0] == "ninguna" || words[0] == "none")) return std::vector<int>{};
   std::vector<int> slots;
   for (const std::string& word : words) {
     const std::optional<std::int64_t> slot = typed_count(word);

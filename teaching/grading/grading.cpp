@@ -4,8 +4,8 @@
 
 #include "exercises/kinds/kind.h"
 #include "grading/answer_reading.h"
-#include "teaching/text/catalogue.h"
 #include "teaching/json/json.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {

@@ -49,9 +49,9 @@ class Reader {
       if (at_ < text_.size()) fail(tr("texto después del valor"));
     }
     if (!problem_.empty()) {
-      problem = problem_ + " " + fill(tr("(línea %1, columna %2)"),
-                                      {std::to_string(line_),
-                                       std::to_string(at_ - line_start_ + 1)});
+      problem = problem_ + " " +
+                fill(tr("(línea %1, columna %2)"),
+                     {std::to_string(line_), std::to_string(at_ - line_start_ + 1)});
       return std::nullopt;
     }
     return value;
@@ -132,7 +132,8 @@ class Reader {
       if (peek() != '"') return fail(tr("se esperaba el nombre de un miembro entre comillas"));
       std::optional<std::string> name = parse_string();
       if (!name) return std::nullopt;
-      if (object.member(*name) != nullptr) return fail(fill(tr("miembro repetido: %1"), {"\"" + *name + "\""}));
+      if (object.member(*name) != nullptr)
+        return fail(fill(tr("miembro repetido: %1"), {"\"" + *name + "\""}));
       skip_space();
       if (peek() != ':') return fail(tr("se esperaban dos puntos tras el nombre"));
       ++at_;

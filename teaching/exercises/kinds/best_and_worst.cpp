@@ -125,10 +125,9 @@ void grade_one_case(std::vector<std::string> chosen, const std::vector<std::stri
   const std::string cases = listed(shown(right), " y ");
   const auto count = static_cast<long long>(right.size());
   v.wrong.push_back(
-      chosen.empty()
-          ? fill(trn("falta %1: es %2", "falta %1: son %2", count), {tr(which), cases})
-          : fill(trn("%1 es %2, no %3", "%1 son %2, no %3", count),
-                 {tr(which), cases, listed(shown(chosen), " y ")}));
+      chosen.empty() ? fill(trn("falta %1: es %2", "falta %1: son %2", count), {tr(which), cases})
+                     : fill(trn("%1 es %2, no %3", "%1 son %2, no %3", count),
+                            {tr(which), cases, listed(shown(chosen), " y ")}));
 }
 
 // The count typed for each order shown, in the question's order.
@@ -209,9 +208,9 @@ class BestAndWorstKind final : public Kind {
                 {x.info->name})});
       return paragraphs;
     }
-    paragraphs.push_back({fill(tr("Mejor caso: %1. Peor caso: %2."),
-                               {listed(shown(d.best_orders), " y "),
-                                listed(shown(d.worst_orders), " y ")})});
+    paragraphs.push_back(
+        {fill(tr("Mejor caso: %1. Peor caso: %2."),
+              {listed(shown(d.best_orders), " y "), listed(shown(d.worst_orders), " y ")})});
     return paragraphs;
   }
   std::string short_answer(const Exercise& x) const override {
@@ -223,7 +222,7 @@ class BestAndWorstKind final : public Kind {
     if (d.same_for_every_order || kinds::orders_tie(d))
       return fill(tr("%1: no depende del orden"), {counts});
     return fill(tr("%1; mejor %2, peor %3"), {counts, listed(shown(d.best_orders), " y "),
-                                             listed(shown(d.worst_orders), " y ")});
+                                              listed(shown(d.worst_orders), " y ")});
   }
 
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
@@ -243,8 +242,9 @@ class BestAndWorstKind final : public Kind {
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
   std::string what_to_write(const Exercise&) const override {
-    return tr("Escriba las comparaciones sobre cada entrada y marque sus mejores y peores casos, "
-              "o «no depende del orden».");
+    return tr(
+        "Escriba las comparaciones sobre cada entrada y marque sus mejores y peores casos, "
+        "o «no depende del orden».");
   }
   // Where the three orders tie, «no depende del orden» is the answer, and so
   // is every order named as both the best and the worst case.
@@ -275,9 +275,9 @@ class BestAndWorstKind final : public Kind {
       return;
     }
     if (same) {
-      v.wrong.push_back(fill(tr("depende del orden: el mejor caso es %1 y el peor, %2"),
-                             {listed(shown(d.best_orders), " y "),
-                              listed(shown(d.worst_orders), " y ")}));
+      v.wrong.push_back(
+          fill(tr("depende del orden: el mejor caso es %1 y el peor, %2"),
+               {listed(shown(d.best_orders), " y "), listed(shown(d.worst_orders), " y ")}));
       return;
     }
     grade_one_case(best, d.best_orders, tr_noop("el mejor caso"), v);

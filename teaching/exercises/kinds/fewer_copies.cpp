@@ -59,7 +59,7 @@ class FewerCopiesKind final : public Kind {
     const Data& d = data_of<Data>(x);
     const std::string both =
         fill(tr("%1 hace %2 y %3 %4"), {x.info->name, counted(d.copies, "copia", "copias"),
-                                         d.other->name, std::to_string(d.other_copies)});
+                                        d.other->name, std::to_string(d.other_copies)});
     if (d.copies == d.other_copies) return {{fill(tr("%1: hacen las mismas."), {both})}};
     return {{fill(tr("%1: hace menos %2."),
                   {both, d.copies < d.other_copies ? x.info->name : d.other->name})}};
@@ -107,9 +107,9 @@ class FewerCopiesKind final : public Kind {
                               : d.copies > d.other_copies ? second
                                                           : "ninguno";
     if (chosen == right) return;
-    const std::string both = fill(tr("%1 hace %2 copias y %3 %4"),
-                                  {first, std::to_string(d.copies), second,
-                                   std::to_string(d.other_copies)});
+    const std::string both =
+        fill(tr("%1 hace %2 copias y %3 %4"),
+             {first, std::to_string(d.copies), second, std::to_string(d.other_copies)});
     v.wrong.push_back(right == "ninguno" ? fill(tr("ninguno hace menos: %1"), {both})
                                          : fill(tr("hace menos %1: %2"), {right, both}));
   }

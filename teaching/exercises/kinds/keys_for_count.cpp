@@ -132,20 +132,19 @@ class KeysForCountKind final : public Kind {
   bool speaks_of_counts() const override { return true; }
   std::vector<Paragraph> solution(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    std::string text =
-        fill(tr("Por ejemplo %1, con %2."),
-             {keys_text(d.example, "  "),
-              counted(d.target_comparisons, "comparación", "comparaciones")}) +
-        " ";
+    std::string text = fill(tr("Por ejemplo %1, con %2."),
+                            {keys_text(d.example, "  "),
+                             counted(d.target_comparisons, "comparación", "comparaciones")}) +
+                       " ";
     if (d.fewest == d.most) {
-      return {{text + fill(tr("Cualquier orden vale: sobre estas claves %1 hace siempre %2, no "
-                              "depende del orden."),
-                           {method_named(x, *x.info),
-                            counted(d.most, "comparación", "comparaciones")})}};
+      return {{text +
+               fill(tr("Cualquier orden vale: sobre estas claves %1 hace siempre %2, no "
+                       "depende del orden."),
+                    {method_named(x, *x.info), counted(d.most, "comparación", "comparaciones")})}};
     }
-    return {{text + fill(tr("Sobre los órdenes de estas claves hace de %1 a %2."),
-                         {std::to_string(d.fewest),
-                          counted(d.most, "comparación", "comparaciones")})}};
+    return {
+        {text + fill(tr("Sobre los órdenes de estas claves hace de %1 a %2."),
+                     {std::to_string(d.fewest), counted(d.most, "comparación", "comparaciones")})}};
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);

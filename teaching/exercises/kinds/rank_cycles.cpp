@@ -65,17 +65,16 @@ class RankCyclesKind final : public Kind {
       paragraphs.push_back({fill(tr("Ciclo %1:"), {std::to_string(c + 1)})});
       paragraphs.push_back({spaced(d.cycles[c], "  "), Paragraph::slots});
     }
-    paragraphs.push_back(
-        {fill(tr("Devuelve %1, el registro de la casilla %2."),
-              {d.returned, std::to_string(x.rank)})});
+    paragraphs.push_back({fill(tr("Devuelve %1, el registro de la casilla %2."),
+                               {d.returned, std::to_string(x.rank)})});
     return paragraphs;
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
     std::string text;
     for (std::size_t c = 0; c < d.cycles.size(); ++c)
-      text += fill(tr("ciclo %1"), {std::to_string(c + 1)}) + ": " + spaced(d.cycles[c], " ") +
-              "; ";
+      text +=
+          fill(tr("ciclo %1"), {std::to_string(c + 1)}) + ": " + spaced(d.cycles[c], " ") + "; ";
     return text + fill(tr("devuelve %1"), {d.returned});
   }
 
@@ -89,9 +88,9 @@ class RankCyclesKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<ClozeBox> boxes;
     for (std::size_t c = 0; c < d.cycles.size(); ++c) {
-      for (ClozeBox& box : slot_boxes(x.info->layout.sentinels, d.cycles[c],
-                                      fill(tr("ciclo %1"), {std::to_string(c + 1)}) + ", ",
-                                      letters_required(x)))
+      for (ClozeBox& box :
+           slot_boxes(x.info->layout.sentinels, d.cycles[c],
+                      fill(tr("ciclo %1"), {std::to_string(c + 1)}) + ", ", letters_required(x)))
         boxes.push_back(std::move(box));
     }
     boxes.push_back({tr("el registro que devuelve"), short_answer_box(d.returned)});
@@ -103,12 +102,14 @@ class RankCyclesKind final : public Kind {
     return teaching::letters_required(*x.info);
   }
   std::string answer_rule(const Exercise&) const override {
-    return tr("Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
-              "devuelve: Encontrar puede cambiar de orden las claves iguales.");
+    return tr(
+        "Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
+        "devuelve: Encontrar puede cambiar de orden las claves iguales.");
   }
   std::string what_to_write(const Exercise&) const override {
-    return tr("Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que "
-              "devuelve.");
+    return tr(
+        "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que "
+        "devuelve.");
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
@@ -132,8 +133,7 @@ class RankCyclesKind final : public Kind {
     const std::vector<std::string> returned_words = answer_words(returned);
     const std::string word = returned_words.size() == 1 ? returned_words[0] : returned;
     if (word.empty() || !slot_matches(word, d.returned, letters_required(x))) {
-      v.wrong.push_back(
-          fill(tr("devuelve %1, no %2"), {d.returned, word.empty() ? "«»" : word}));
+      v.wrong.push_back(fill(tr("devuelve %1, no %2"), {d.returned, word.empty() ? "«»" : word}));
       const std::optional<TypedKey> key = typed_key(word);
       letter_missing =
           letter_missing || (key && key->letter.empty() && slot_matches(word, d.returned, false));

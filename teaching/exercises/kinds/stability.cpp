@@ -84,8 +84,8 @@ class StabilityKind final : public Kind {
   }
   std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
     const bool kept = data_of<Data>(x).kept_order;
-    return {{tr("¿en el orden en que entraron?"),
-             choice_box({{tr("Sí"), kept}, {tr("No"), !kept}})}};
+    return {
+        {tr("¿en el orden en que entraron?"), choice_box({{tr("Sí"), kept}, {tr("No"), !kept}})}};
   }
 
   bool letters_required(const Exercise&) const override { return false; }
@@ -97,11 +97,10 @@ class StabilityKind final : public Kind {
     v.outcome = Outcome::wrong;
     const Data& d = data_of<Data>(x);
     if (*kept == d.kept_order) return;
-    v.wrong.push_back(
-        d.kept_order ? fill(tr("la respuesta es «sí»: %1 sigue antes que %2"),
-                            {d.first_equal, d.second_equal})
-                     : fill(tr("la respuesta es «no»: %1 queda antes que %2"),
-                            {d.second_equal, d.first_equal}));
+    v.wrong.push_back(d.kept_order ? fill(tr("la respuesta es «sí»: %1 sigue antes que %2"),
+                                          {d.first_equal, d.second_equal})
+                                   : fill(tr("la respuesta es «no»: %1 queda antes que %2"),
+                                          {d.second_equal, d.first_equal}));
   }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }

@@ -120,10 +120,10 @@ void grade_stages(const Producer& producer, const std::string& typed, AnswerMemb
   std::sort(stages.begin(), stages.end());
   stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
   if (stages == producer.steps) return;
-  const std::string right =
-      fill(trn("%1 los deja así al terminar la etapa %2", "%1 los deja así al terminar las etapas %2",
-               static_cast<long long>(producer.steps.size())),
-           {producer.info->name, steps_listed(producer.steps)});
+  const std::string right = fill(
+      trn("%1 los deja así al terminar la etapa %2", "%1 los deja así al terminar las etapas %2",
+          static_cast<long long>(producer.steps.size())),
+      {producer.info->name, steps_listed(producer.steps)});
   v.wrong.push_back(stages.empty() ? fill(tr("faltan las etapas: %1"), {right})
                                    : fill(tr("%1, no %2"), {right, steps_listed(stages)}));
 }
@@ -184,8 +184,8 @@ class WhichMethodKind final : public Kind {
     for (const Producer& producer : d.producers) {
       std::string text = std::string(producer.info->name) + ":";
       for (std::size_t s = 0; s < producer.steps.size(); ++s)
-        text += (s == 0 ? " " : "; ") +
-                fill(tr("etapa %1, %2"), {std::to_string(producer.steps[s]), producer.step_names[s]});
+        text += (s == 0 ? " " : "; ") + fill(tr("etapa %1, %2"), {std::to_string(producer.steps[s]),
+                                                                  producer.step_names[s]});
       paragraphs.push_back({text + "."});
     }
     return paragraphs;
@@ -206,8 +206,7 @@ class WhichMethodKind final : public Kind {
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
     std::vector<Paragraph> paragraphs = keys_alone(x);
     paragraphs.push_back(
-        {state_text(x, data_of<Data>(x)) + merge_state_note(data_of<Data>(x)) +
-         " " +
+        {state_text(x, data_of<Data>(x)) + merge_state_note(data_of<Data>(x)) + " " +
          tr("Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
             "ninguna los deja así.")});
     return paragraphs;
