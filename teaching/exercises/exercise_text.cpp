@@ -1,6 +1,6 @@
-// The exercises and their worked solutions in Spanish, as plain paragraphs
-// that the sheet sets in Markdown, HTML or LaTeX and that the lab page's
-// practice shows.
+// The exercises and their worked solutions in the language chosen, as plain
+// paragraphs that the sheet sets in Markdown, HTML or LaTeX and that the lab
+// page's practice shows.
 #include <algorithm>
 #include <string>
 
