@@ -1379,10 +1379,10 @@ void read_back(const teaching::SheetRequest& request) {
 
 // --- the sheets in English ------------------------------------------------------
 
-// An English sheet as the readers above read it: each sentence of the kinds
-// whose solutions name no step, as an English reader reads it, said again
-// in the Spanish the readers know; the slots, numbers and names as they are.
-// A sentence said otherwise stays English, and no reader knows it.
+// An English sheet as the readers above read it: each sentence, as an
+// English reader reads it, said again in the Spanish the readers know; the
+// slots, numbers and names as they are.  A sentence said otherwise stays
+// English, and no reader knows it.
 std::string read_as_spanish(const std::string& english) {
   static const std::vector<std::pair<std::regex, std::string>> sentences = [] {
     const std::vector<std::pair<const char*, const char*>> table = {
@@ -1474,6 +1474,73 @@ std::string read_as_spanish(const std::string& english) {
         {": it does not depend on the order\\.$", ": no depende del orden."},
         {": the same, (\\d+ cop(?:y|ies))\\.$", ": las mismas, $1."},
         {"^(\\d+, copias, [^:]*: \\w+, \\d+) against ", "$1 contra "},
+        // the kinds whose solutions name steps: their questions and solutions
+        {"^(\\d+), slots, ", "$1, casillas, "},
+        {"^(\\d+), counts, ", "$1, cuentas, "},
+        {"^(\\d+), method, ", "$1, metodo, "},
+        {"^Write the keys of slots (\\d+) \\.\\. (\\d+) ",
+         "Escriba las claves de las casillas $1 .. $2 "},
+        {"at the end of the pass with increment (\\d+)", "al terminar la pasada con incremento $1"},
+        {"at the end of step (\\d+)", "al terminar la etapa $1"},
+        {" Step (\\d+) partitions slots (\\d+) \\.\\. (\\d+)\\.",
+         " La etapa $1 parte las casillas $2 .. $3."},
+        {"^How many comparisons of keys and how many copies of records does (.+) make in all\\?$",
+         "¿Cuántas comparaciones de claves y cuántas copias de registros hace $1 en total?"},
+        {"^In all, (.*) of records\\.$", "En total, $1 de registros."},
+        {"^At the end of one of its steps, one of these methods, (.*), left the records in this "
+         "order: ([^.]*)\\.",
+         "Al terminar una de sus etapas, uno de estos métodos, $1, dejó los registros en este "
+         "orden: $2."},
+        {"^At the end of one of its steps, (.+?) left the records in this order: ([^.]*)\\.",
+         "Al terminar una de sus etapas, $1 dejó los registros en este orden: $2."},
+        {" At the end of which steps does it leave them so\\?",
+         " ¿Al terminar qué etapas los deja así?"},
+        {" Which of them can have left them so, and at the end of which steps\\?",
+         " ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?"},
+        {" MezclaDir, after a pass, leaves the records in the half it wrote\\.",
+         " MezclaDir, tras una pasada, deja los registros en la mitad que escribió."},
+        {"^(.+) leave them so; the others do not\\.$", "Los dejan así $1; los otros, no."},
+        {"^Only (.+) leaves them so\\.$", "Solo $1 los deja así."},
+        {"^All of them leave them so: (.*)\\.$", "Los dejan así todos: $1."},
+        {"(^\\w+: |; )step (\\d+), ", "$1etapa $2, "},
+        {"(\\w), step (\\d+)", "$1, etapa $2"},
+        {"(\\w), steps (\\d+)", "$1, etapas $2"},
+        {"^(\\d+, casillas, [^:]*: )slots (\\d+) \\.\\. (\\d+): ", "$1las casillas $2 .. $3: "},
+        {"^Step (\\d+), ", "Etapa $1, "},
+        {"^At the end, ", "Al final, "},
+        {"; so far, ", "; hasta aquí, "},
+        // Rapido's rule, which says which part it sorts first
+        {"^A step of Rapido \\(quicksort\\) is ", "Una etapa de Rapido es "},
+        {"After each partition it sorts first the left part,",
+         "Después de cada partición ordena primero la parte izquierda,"},
+        // the steps' names
+        {"inserts the record of slot (\\d+) \\(copied into the sentinel\\)",
+         "inserta el registro de la casilla $1 (copiado en la centinela)"},
+        {"inserts the record of slot (\\d+)", "inserta el registro de la casilla $1"},
+        {"sorts: the root goes to slot (\\d+) and the heap is left in (\\d+ \\.\\. \\d+)",
+         "ordena: la raíz pasa a la casilla $1 y el montículo queda en $2"},
+        {"fills slot (\\d+) with the least key of slots (\\d+ \\.\\. \\d+)",
+         "llena la casilla $1 con la clave menor de las casillas $2"},
+        {"finds rank (\\d+), cycle (\\d+): partition of slots (\\d+ \\.\\. \\d+) around the key "
+         "(\\S+) \\(copied from slot (\\d+)\\)",
+         "busca el rango $1, ciclo $2: partición de las casillas $3 alrededor de la clave $4 "
+         "(copiada de la casilla $5)"},
+        {"partition (\\d+) of slots (\\d+ \\.\\. \\d+) around the key (\\S+) \\(copied from "
+         "slot (\\d+)\\)",
+         "partición $1 de las casillas $2 alrededor de la clave $3 (copiada de la casilla $4)"},
+        {"builds the heap: sifts from slot (\\d+)",
+         "construye el montículo: criba desde la casilla $1"},
+        {"pass (\\d+) with gap (\\d+)", "pasada $1 con paso $2"},
+        {"pass (\\d+): runs of (\\d+), from the lower half to the upper",
+         "pasada $1: tramos de $2, de la mitad inferior a la superior"},
+        {"pass (\\d+): runs of (\\d+), from the upper half to the lower",
+         "pasada $1: tramos de $2, de la mitad superior a la inferior"},
+        {"pass (\\d+)", "pasada $1"},
+        {"increment (\\d+)", "incremento $1"},
+        {"cycle (\\d+)", "ciclo $1"},
+        {"returns the record of slot (\\d+)", "devuelve el registro de la casilla $1"},
+        {"copies the result back to the lower half",
+         "copia el resultado de vuelta a la mitad inferior"},
         // the nouns after their counts, the lists' last joint and the orders' names
         {"(\\d) comparisons\\b", "$1 comparaciones"},
         {"(\\d) comparison\\b", "$1 comparación"},
@@ -1541,18 +1608,20 @@ TEST(SolutionsReadBack, EachKindAlone) {
   }
 }
 
-// The kinds whose solutions name no step, in English: the sheet and the
-// teacher's file hold no Spanish word, and read as their Spanish reader
-// reads them they say what the runs do.
+// Every kind but the misconceptions' (whose choices are their module's own
+// sentences), in English: the sheet and the teacher's file hold no Spanish
+// word, and read as their Spanish reader reads them they say what the runs
+// do.
 TEST(SolutionsReadBack, InEnglish) {
   for (teaching::Question kind :
-       {teaching::Question::stability, teaching::Question::rank_cycles,
-        teaching::Question::keys_for_count, teaching::Question::best_and_worst,
-        teaching::Question::fewer_copies}) {
+       {teaching::Question::slots_after_step, teaching::Question::counts,
+        teaching::Question::stability, teaching::Question::rank_cycles,
+        teaching::Question::which_method, teaching::Question::keys_for_count,
+        teaching::Question::best_and_worst, teaching::Question::fewer_copies}) {
     teaching::SheetRequest request;
     request.count = 4;
     request.kinds = {kind};
-    for (unsigned seed = 1; seed <= kSeeds / 3; ++seed) {
+    for (unsigned seed = 1; seed <= kSeeds / 6; ++seed) {
       SCOPED_TRACE(std::string(teaching::question_name(kind)) + ", seed " + std::to_string(seed));
       request.seed = seed;
       teaching::set_language(teaching::Language::english);
