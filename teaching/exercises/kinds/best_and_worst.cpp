@@ -49,6 +49,7 @@ std::string shown(const std::string& order) {
 
 std::vector<std::string> shown(const std::vector<std::string>& orders) {
   std::vector<std::string> names;
+  names.reserve(orders.size());
   for (const std::string& order : orders)
     names.push_back(shown(order));
   return names;
@@ -58,6 +59,7 @@ std::vector<std::string> shown(const std::vector<std::string>& orders) {
 // them: a name that is none stays as typed.
 std::vector<std::string> by_their_names(const std::vector<std::string>& typed) {
   std::vector<std::string> names;
+  names.reserve(typed.size());
   for (const std::string& name : typed) {
     const OrderInfo* info = find_order_any_case(trimmed(name));
     names.push_back(info != nullptr ? info->name : name);
