@@ -93,6 +93,7 @@ const std::vector<OptionRule>& option_table() {
        true,
        teaching::tr_noop("los tipos van separados por comas")},
       {{"--titulo", "--title"}, take_sheet_title, kExercises},
+      {{"--idioma", "--language"}, take_language, kExercises},
       {{"--alumnos", "--students"}, take_students, kExercises},
       {{"--clave-clase", "--class-key"}, take_class_key, kExercises},
       {{"--carpeta", "--folder"}, take_folder, kExercises | kClass},

@@ -130,6 +130,36 @@ std::string take_sheet_title(const std::string& value, Options& options) {
   return "";
 }
 
+namespace {
+
+struct LanguageName {
+  teaching::Language language;
+};
+
+const std::vector<LanguageName>& language_names() {
+  static const std::vector<LanguageName> table = {{teaching::Language::spanish},
+                                                  {teaching::Language::english}};
+  return table;
+}
+
+const NameTable<LanguageName> kLanguageNames{
+    tr_noop("idioma desconocido: %1"),
+    tr_noop("idioma repetido: %1"),
+    tr_noop("idiomas"),
+    language_names,
+    [](const LanguageName& row) { return teaching::language_code(row.language); },
+    nullptr,
+    true};
+
+}  // namespace
+
+std::string take_language(const std::string& value, Options& options) {
+  const LanguageName* named = find_named(kLanguageNames, value);
+  if (named == nullptr) return unknown_name(kLanguageNames, value);
+  options.sheet_language = named->language;
+  return "";
+}
+
 std::string take_question_kinds(const std::string& value, Options& options) {
   std::vector<const Question*> named;
   std::string problem = take_names(value, kKindNames, named);

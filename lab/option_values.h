@@ -27,6 +27,7 @@ std::string take_students(const std::string& value, Options& options);
 std::string take_points(const std::string& value, Options& options);
 std::string take_class_key(const std::string& value, Options& options);
 std::string take_folder(const std::string& value, Options& options);
+std::string take_language(const std::string& value, Options& options);
 
 // A file name or a text, kept as given (an empty one is refused before).
 template <std::string Options::*path>

@@ -11,6 +11,7 @@
 #include "teaching/exercises/exercises.h"
 #include "teaching/methods/order_names.h"
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/catalogue.h"
 
 namespace lab {
 
@@ -54,6 +55,8 @@ struct Options {
   std::vector<teaching::Question> question_kinds;  // exercises: empty, every kind
   std::string sheet_title;                         // exercises: empty, the default
   bool seed_chosen = false;                        // --semilla was given
+  // exercises: the sheets' language; none, the program's own (its locale's).
+  std::optional<teaching::Language> sheet_language;
   // exercises, one sheet per student: how many, or their names; where
   // their sheets and the teacher's file go; each exercise's points in
   // tenths (empty: none).

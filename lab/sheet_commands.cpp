@@ -72,7 +72,7 @@ std::string command_lines(const std::vector<std::string>& pieces) {
     if (!lines.back().empty() && width(lines.back()) + 1 + width(piece) + 2 > kCommandWidth)
       lines.emplace_back();
     std::size_t from = 0;
-    const bool names = piece.rfind("--alumnos '", 0) == 0;
+    const bool names = piece.rfind("--alumnos '", 0) == 0 || piece.rfind("--students '", 0) == 0;
     while (names && width(lines.back()) + width(piece.substr(from)) > kCommandWidth) {
       // The last comma that leaves the line within its width.
       std::size_t cut = std::string::npos;
@@ -100,32 +100,50 @@ std::string command_lines(const std::vector<std::string>& pieces) {
   return text;
 }
 
-// The command that writes these students' sheets again, their key included.
+constexpr const char* kNoKindApplies =
+    teaching::tr_noop("ninguno de los tipos de pregunta pedidos vale para los métodos pedidos");
+
+bool in_english() {
+  return teaching::language() == teaching::Language::english;
+}
+
+// The option or command as the language chosen writes it; both are taken.
+std::string word(const char* spanish, const char* english) {
+  return in_english() ? english : spanish;
+}
+
+// The command that writes these students' sheets again, their key included,
+// in the sheets' language.
 std::string remaking_command(const Options& options, const std::string& key_option) {
   std::string names;
   for (const std::string& name : options.student_names)
     names += (names.empty() ? "" : ",") + name;
   std::vector<std::string> pieces = {
-      "ordvect-lab ejercicio",
-      "--alumnos " + (names.empty() ? std::to_string(options.students) : shell_word(names)),
-      key_option, "--cantidad " + std::to_string(options.exercise_count)};
+      word("ordvect-lab ejercicio", "ordvect-lab exercises"),
+      word("--alumnos ", "--students ") +
+          (names.empty() ? std::to_string(options.students) : shell_word(names)),
+      key_option, word("--cantidad ", "--count ") + std::to_string(options.exercise_count)};
   std::string list;
   for (const MethodInfo* info : options.methods)
     list += (list.empty() ? "" : ",") + std::string(info->name);
   if (!list.empty()) pieces.push_back("-m " + list);
   list.clear();
   for (teaching::Question kind : options.question_kinds)
-    list += (list.empty() ? "" : ",") + std::string(teaching::question_name(kind));
-  if (!list.empty()) pieces.push_back("--tipos " + list);
-  if (!options.sheet_title.empty()) pieces.push_back("--titulo " + shell_word(options.sheet_title));
+    list += (list.empty() ? "" : ",") +
+            word(teaching::question_name(kind), teaching::question_english_name(kind));
+  if (!list.empty()) pieces.push_back(word("--tipos ", "--kinds ") + list);
+  if (!options.sheet_title.empty())
+    pieces.push_back(word("--titulo ", "--title ") + shell_word(options.sheet_title));
   list.clear();
   for (int tenths : options.tenths_of_points) {
     list += (list.empty() ? "" : ",") + std::to_string(tenths / 10) +
             (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "");
   }
-  if (!list.empty()) pieces.push_back("--puntos " + list);
-  pieces.push_back(std::string("--formato ") + extension_of(options.sheet_format));
-  pieces.push_back("--carpeta " + shell_word(options.sheets_folder));
+  if (!list.empty()) pieces.push_back(word("--puntos ", "--points ") + list);
+  pieces.push_back(word("--formato ", "--format ") + extension_of(options.sheet_format));
+  pieces.push_back(word("--carpeta ", "--folder ") + shell_word(options.sheets_folder));
+  // Spanish is the sheets' language wherever none is asked for.
+  if (in_english()) pieces.push_back("--language en");
   return command_lines(pieces);
 }
 
@@ -180,21 +198,21 @@ std::vector<std::string> earlier_run(const std::filesystem::path& folder) {
 std::string class_key_for(const Options& options) {
   if (options.seed_chosen) {
     print_notes(
-        {"aviso: con --semilla, las hojas de --alumnos salen de una semilla que quien "
-         "tenga una hoja y este programa puede hallar probando semillas, y con ella las "
-         "soluciones de todas las hojas; sin --semilla, el programa elige al azar una "
-         "clave de la clase que no se puede hallar así"});
+        {teaching::tr("aviso: con --semilla, las hojas de --alumnos salen de una semilla que quien "
+                      "tenga una hoja y este programa puede hallar probando semillas, y con ella "
+                      "las soluciones de todas las hojas; sin --semilla, el programa elige al "
+                      "azar una clave de la clase que no se puede hallar así")});
     return "";
   }
   if (options.class_key.empty()) return random_class_key();
   const int characters = key_characters(options.class_key);
   if (characters < kShortestClassKey) {
-    print_notes({"aviso: la clave de la clase tiene " + std::to_string(characters) +
-                 " caracteres (sin contar espacios ni guiones): quien tenga una hoja y este "
-                 "programa puede hallarla probando claves, y con ella las soluciones de todas las "
-                 "hojas; use una de " +
-                 std::to_string(kShortestClassKey) +
-                 " o más, o ninguna, y el programa elige una al azar"});
+    print_notes({teaching::fill(
+        teaching::tr("aviso: la clave de la clase tiene %1 caracteres (sin contar espacios ni "
+                     "guiones): quien tenga una hoja y este programa puede hallarla probando "
+                     "claves, y con ella las soluciones de todas las hojas; use una de %2 o más, "
+                     "o ninguna, y el programa elige una al azar"),
+        {std::to_string(characters), std::to_string(kShortestClassKey)})});
   }
   return options.class_key;
 }
@@ -218,7 +236,7 @@ int run_students(const Options& options) {
       request.student = options.student_names[static_cast<std::size_t>(student - 1)];
     std::vector<teaching::Exercise> exercises = teaching::make_exercises(request);
     if (exercises.empty()) {
-      return usage_error("ninguno de los tipos de pregunta pedidos vale para los métodos pedidos");
+      return usage_error(teaching::tr(kNoKindApplies));
     }
     sheets.push_back({student, std::move(request), std::move(exercises)});
   }
@@ -226,15 +244,17 @@ int run_students(const Options& options) {
   const std::filesystem::path folder(options.sheets_folder);
   const std::vector<std::string> earlier = earlier_run(folder);
   if (!earlier.empty()) {
-    print_notes({"la carpeta " + folder.string() + " ya tiene las hojas de otra ejecución (" +
-                 earlier.front() + (earlier.size() > 1 ? " .. " + earlier.back() : "") +
-                 "): no se escribió nada, para que no queden hojas viejas cuyas claves no estén "
-                 "en la nueva clave del profesor; elija otra carpeta, o borre esas hojas"});
+    print_notes({teaching::fill(
+        teaching::tr("la carpeta %1 ya tiene las hojas de otra ejecución (%2): no se escribió "
+                     "nada, para que no queden hojas viejas cuyas claves no estén en la nueva "
+                     "clave del profesor; elija otra carpeta, o borre esas hojas"),
+        {folder.string(), earlier.front() + (earlier.size() > 1 ? " .. " + earlier.back() : "")})});
     return 1;
   }
   std::filesystem::create_directories(folder, failed);
   if (failed) {
-    print_notes({"no se pudo crear la carpeta " + folder.string()});
+    print_notes(
+        {teaching::fill(teaching::tr("no se pudo crear la carpeta %1"), {folder.string()})});
     return 1;
   }
   lab::OutputFiles files;
@@ -250,9 +270,10 @@ int run_students(const Options& options) {
   const std::string teacher =
       (folder / (std::string("profesor.") + extension_of(options.sheet_format))).string();
   if (problem.empty()) {
-    const std::string command =
-        remaking_command(options, options.seed_chosen ? "--semilla " + std::to_string(options.seed)
-                                                      : "--clave-clase " + shell_word(class_key));
+    const std::string command = remaking_command(
+        options, options.seed_chosen
+                     ? word("--semilla ", "--seed ") + std::to_string(options.seed)
+                     : word("--clave-clase ", "--class-key ") + shell_word(class_key));
     problem = files.add(
         teacher, options.seed_chosen
                      ? teaching::teacher_file(sheets, options.seed, command, options.sheet_format)
@@ -263,16 +284,19 @@ int run_students(const Options& options) {
     print_notes({problem});
     return 1;
   }
-  std::cout << options.students << (options.students == 1 ? " hoja escrita" : " hojas escritas")
-            << " en " << folder.string() << "/ ("
-            << sheet_file_name(1, options.students, options.sheet_format)
-            << (options.students > 1 ? " .. " + sheet_file_name(options.students, options.students,
-                                                                options.sheet_format)
-                                     : "")
-            << "), y la clave del profesor en " << teacher << "; "
-            << (options.seed_chosen ? "semilla del profesor: " + std::to_string(options.seed)
-                                    : "clave de la clase: " + class_key)
-            << "\n";
+  const std::string first = sheet_file_name(1, options.students, options.sheet_format);
+  const std::string last =
+      sheet_file_name(options.students, options.students, options.sheet_format);
+  const std::string sheets_written =
+      teaching::fill(teaching::trn("%1 hoja escrita", "%1 hojas escritas", options.students),
+                     {std::to_string(options.students)});
+  const std::string where = teaching::fill(
+      options.seed_chosen
+          ? teaching::tr("%1 en %2/ (%3), y la clave del profesor en %4; semilla del profesor: %5")
+          : teaching::tr("%1 en %2/ (%3), y la clave del profesor en %4; clave de la clase: %5"),
+      {sheets_written, folder.string(), first + (options.students > 1 ? " .. " + last : ""),
+       teacher, options.seed_chosen ? std::to_string(options.seed) : class_key});
+  std::cout << where << "\n";
   return 0;
 }
 
@@ -281,19 +305,20 @@ int run_students(const Options& options) {
 // The sheet on standard output; its solutions in their file, or after it.
 // The sheet shows its code; only the solutions show its seed.
 int run_exercises(const Options& options) {
+  if (options.sheet_language) teaching::set_language(*options.sheet_language);
   if (options.students > 0) return run_students(options);
   teaching::SheetRequest request = sheet_request(options);
   if (options.question_bank) {
     const std::string bank = teaching::moodle_questions(request);
     if (bank.find("<question type=\"cloze\">") == std::string::npos)
-      return usage_error("ninguno de los tipos de pregunta pedidos vale para los métodos pedidos");
+      return usage_error(teaching::tr(kNoKindApplies));
     std::cout << bank;
     return 0;
   }
   request.code = teaching::SheetKeys(options.seed).code_of(0);
   const auto exercises = teaching::make_exercises(request);
   if (exercises.empty()) {
-    return usage_error("ninguno de los tipos de pregunta pedidos vale para los métodos pedidos");
+    return usage_error(teaching::tr(kNoKindApplies));
   }
   if (options.solutions_path.empty()) {
     std::cout << teaching::sheet_with_solutions(exercises, request, options.sheet_format);

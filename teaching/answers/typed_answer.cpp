@@ -5,6 +5,7 @@
 #include <climits>
 #include <sstream>
 
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {
@@ -40,27 +41,29 @@ std::string wrong_slots(const std::vector<SlotMark>& marks) {
     typed.push_back(mark.typed);
   }
   if (slots.empty()) return "";
-  const bool one = slots.size() == 1;
-  return (one ? "la casilla " : "las casillas ") + listed(slots) + (one ? " es " : " son ") +
-         listed(labels) + ", no " + listed(typed);
+  return fill(trn("la casilla %1 es %2, no %3", "las casillas %1 son %2, no %3",
+                  static_cast<long long>(slots.size())),
+              {listed(slots), listed(labels), listed(typed)});
 }
 
 // Too many keys, or too few and what the slots left out hold; "" when as
 // many as the slots.
 std::string count_of_words(const std::vector<SlotMark>& marks, std::size_t typed,
                            const std::string& where) {
-  const std::string counted =
-      ": son " + std::to_string(marks.size()) + " y escribió " + std::to_string(typed);
-  if (typed > marks.size()) return "sobran claves" + where + counted;
+  const std::vector<std::string> counts = {where, std::to_string(marks.size()),
+                                           std::to_string(typed)};
+  if (typed > marks.size()) return fill(tr("sobran claves%1: son %2 y escribió %3"), counts);
   if (typed == marks.size()) return "";
   std::vector<std::string> left_out;
   for (std::size_t i = typed; i < marks.size(); ++i)
     left_out.push_back(marks[i].label);
-  const std::string slots = left_out.size() == 1
-                                ? "la casilla " + std::to_string(marks[typed].slot) + " es "
-                                : "las casillas " + std::to_string(marks[typed].slot) + " .. " +
-                                      std::to_string(marks.back().slot) + " son ";
-  return "faltan claves" + where + counted + "; " + slots + spaced(left_out);
+  const std::string slots =
+      left_out.size() == 1
+          ? fill(tr("la casilla %1 es %2"), {std::to_string(marks[typed].slot), spaced(left_out)})
+          : fill(tr("las casillas %1 .. %2 son %3"),
+                 {std::to_string(marks[typed].slot), std::to_string(marks.back().slot),
+                  spaced(left_out)});
+  return fill(tr("faltan claves%1: son %2 y escribió %3"), counts) + "; " + slots;
 }
 
 }  // namespace
@@ -150,44 +153,50 @@ SlotsReading read_slots(const std::vector<std::string>& typed,
   }
   const std::string wrong = wrong_slots(reading.marks);
   if (!wrong.empty()) reading.wrong.push_back(where.empty() ? wrong : where + ": " + wrong);
-  const std::string counted =
-      count_of_words(reading.marks, typed.size(), where.empty() ? "" : " en el " + where);
+  const std::string counted = count_of_words(
+      reading.marks, typed.size(), where.empty() ? "" : " " + fill(tr("en el %1"), {where}));
   if (!counted.empty()) reading.wrong.push_back(counted);
   return reading;
 }
 
 std::string letters_rule(const ordvect::MethodInfo& info) {
   if (letters_required(info))
-    return "Escriba las claves repetidas con su letra (2a, 2b): " + std::string(info.name) +
-           " puede cambiar de orden las claves iguales, y cuál queda en cada casilla es parte de "
-           "la respuesta.";
-  return "Basta con las claves: " + std::string(info.name) +
-         " no cambia de orden las claves iguales; si escribe una letra, ha de ser la del "
-         "registro.";
+    return fill(tr("Escriba las claves repetidas con su letra (2a, 2b): %1 puede cambiar de "
+                   "orden las claves iguales, y cuál queda en cada casilla es parte de la "
+                   "respuesta."),
+                {info.name});
+  return fill(tr("Basta con las claves: %1 no cambia de orden las claves iguales; si escribe una "
+                 "letra, ha de ser la del registro."),
+              {info.name});
 }
 
 std::string letters_reminder(const ordvect::MethodInfo& info) {
-  return std::string("en ") + info.name +
-         " las claves repetidas llevan su letra: importa cuál queda en cada casilla";
+  return fill(tr("en %1 las claves repetidas llevan su letra: importa cuál queda en cada casilla"),
+              {info.name});
 }
 
 std::string count_mistake(const std::string& typed, std::int64_t right, const std::string& what) {
   const std::optional<std::int64_t> number = typed_count(typed);
   if (number && *number == right) return "";
-  const std::string expected = "son " + std::to_string(right) + " " + what;
-  if (typed.empty()) return "faltan las " + what + ": " + expected;
-  if (!number) return quoted(typed) + " no es un número: " + expected;
-  return expected + ", no " + typed;
+  const std::string expected = fill(tr("son %1 %2"), {std::to_string(right), what});
+  if (typed.empty()) return fill(tr("faltan las %1: %2"), {what, expected});
+  if (!number) return fill(tr("%1 no es un número: %2"), {quoted(typed), expected});
+  return fill(tr("%1, no %2"), {expected, typed});
+}
+
+bool names_none(const std::string& typed) {
+  const std::string word = lower_ascii(trimmed(typed));
+  return word == "ninguno" || word == "ninguna" || word == "none";
 }
 
 std::optional<std::vector<int>> typed_slot_numbers(const std::string& text, std::string& problem) {
   const std::vector<std::string> words = answer_words(text);
-  if (words.size() == 1 && words[0] == "ninguna") return std::vector<int>{};
+  if (words.size() == 1 && (words[0] == "ninguna" || words[0] == "none")) return std::vector<int>{};
   std::vector<int> slots;
   for (const std::string& word : words) {
     const std::optional<std::int64_t> slot = typed_count(word);
     if (!slot || *slot > SHRT_MAX) {
-      problem = quoted(word) + " no es el número de una casilla";
+      problem = fill(tr("%1 no es el número de una casilla"), {quoted(word)});
       return std::nullopt;
     }
     slots.push_back(static_cast<int>(*slot));
@@ -200,17 +209,17 @@ std::optional<std::vector<int>> typed_slot_numbers(const std::string& text, std:
 std::string verdict_sentence(Outcome outcome, const std::vector<std::string>& wrong,
                              const std::string& problem, const std::string& what_to_write) {
   switch (outcome) {
-    case Outcome::right: return "¡Correcto!";
+    case Outcome::right: return tr("¡Correcto!");
     case Outcome::wrong: {
-      std::string text = "No es correcto: ";
+      std::string text;
       for (std::size_t i = 0; i < wrong.size(); ++i)
         text += (i > 0 ? "; " : "") + wrong[i];
-      return text + ".";
+      return fill(tr("No es correcto: %1."), {text});
     }
     case Outcome::empty:
-      return "Falta la respuesta: no cuenta como intento." +
+      return tr("Falta la respuesta: no cuenta como intento.") +
              (what_to_write.empty() ? "" : " " + what_to_write);
-    case Outcome::refused: return "La respuesta no se pudo leer: " + problem + ".";
+    case Outcome::refused: return fill(tr("La respuesta no se pudo leer: %1."), {problem});
   }
   return "";
 }

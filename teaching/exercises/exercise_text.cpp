@@ -1,20 +1,27 @@
-// The exercises and their worked solutions in Spanish, as plain paragraphs
-// that the sheet sets in Markdown, HTML or LaTeX and that the lab page's
-// practice shows.
+// The exercises and their worked solutions in the language chosen, as plain
+// paragraphs that the sheet sets in Markdown, HTML or LaTeX and that the lab
+// page's practice shows.
 #include <algorithm>
 #include <string>
 
 #include "exercises/kinds/kind.h"
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/methods/method_facts.h"
+#include "teaching/methods/order_names.h"
+#include "teaching/text/catalogue.h"
 
 namespace teaching {
 namespace {
 
 using ordvect::Method;
 
+std::string exercise_heading(const Exercise& x) {
+  return fill(tr("Ejercicio %1"), {std::to_string(x.number)});
+}
+
 std::string step_definition(const ordvect::MethodInfo& info) {
-  return std::string("Una etapa de ") + info.name + " es " + facts_of(info.method).step + ".";
+  return fill(tr("Una etapa de %1 es %2."),
+              {introduced_name(info), tr(facts_of(info.method).step)});
 }
 
 }  // namespace
@@ -24,19 +31,20 @@ std::vector<const ordvect::MethodInfo*> methods_asked_about(const Exercise& x) {
 }
 
 std::string method_rules_text(const ordvect::MethodInfo& info) {
-  return step_definition(info) + " " + facts_of(info.method).rule;
+  return step_definition(info) + " " + rule_text(facts_of(info.method));
 }
 
 std::string misconception_choice(const MisconceptionInfo& misconception) {
-  const std::string sentence = misconception.sentence;
+  const std::string sentence = tr(misconception.sentence);
   return sentence.substr(0, sentence.find(':'));
 }
 
 const char* counting_rules_text() {
-  return "Una comparación es cada comparación de dos claves. Una copia es cada copia de un "
-         "registro entero: a una casilla (también a una centinela o a la zona de trabajo), a un "
-         "registro auxiliar del método (x, aux o min) y, en Encontrar, la copia del registro "
-         "que devuelve.";
+  return tr(
+      "Una comparación es cada comparación de dos claves. Una copia es cada copia de un "
+      "registro entero: a una casilla (también a una centinela o a la zona de trabajo), a un "
+      "registro auxiliar del método (x, aux o min) y, en Encontrar, la copia del registro "
+      "que devuelve.");
 }
 
 std::string question_asked(const Exercise& x) {
@@ -51,7 +59,7 @@ bool speaks_of_counts(const Exercise& x) {
 }
 
 Block counting_rules() {
-  return {"Cómo se cuenta", {{counting_rules_text()}}, false};
+  return {tr("Cómo se cuenta"), {{counting_rules_text()}}, false};
 }
 
 Block methods_rules(const std::vector<Exercise>& exercises) {
@@ -60,7 +68,7 @@ Block methods_rules(const std::vector<Exercise>& exercises) {
     for (const ordvect::MethodInfo* info : methods_asked_about(x))
       asked.push_back(info);
   }
-  Block block{"Cómo trabajan los métodos", {}, false};
+  Block block{tr("Cómo trabajan los métodos"), {}, false};
   for (const ordvect::MethodInfo& info : ordvect::all_methods()) {
     if (std::find(asked.begin(), asked.end(), &info) != asked.end())
       block.paragraphs.push_back({method_rules_text(info)});
@@ -70,29 +78,30 @@ Block methods_rules(const std::vector<Exercise>& exercises) {
 
 Block question_of(const Exercise& x) {
   const Kind& kind = kind_of(x.question);
-  Block block{"Ejercicio " + std::to_string(x.number), kind.question_paragraphs(x), true};
+  Block block{exercise_heading(x), kind.question_paragraphs(x), true};
   block.paragraphs.push_back({"", Paragraph::answer_space, kind.answer_lines()});
   return block;
 }
 
 // A solution may be longer than a page: it is not kept whole.
 Block solution_of(const Exercise& x) {
-  return {"Ejercicio " + std::to_string(x.number), kind_of(x.question).solution(x), false};
+  return {exercise_heading(x), kind_of(x.question).solution(x), false};
 }
 
 // The sheet's seed is in the solutions' title only: with it the program
 // writes the solutions again.
 std::string title_of(const SheetRequest& request, bool solutions) {
-  const std::string seed = " (semilla " + std::to_string(request.seed) + ")";
+  const std::string seed = std::to_string(request.seed);
   if (!request.title.empty())
-    return solutions ? "Soluciones: " + request.title + seed : request.title;
-  return solutions ? "Soluciones de ordenamiento interno" + seed
-                   : "Ejercicios de ordenamiento interno";
+    return solutions ? fill(tr("Soluciones: %1 (semilla %2)"), {request.title, seed})
+                     : request.title;
+  return solutions ? fill(tr("Soluciones de ordenamiento interno (semilla %1)"), {seed})
+                   : tr("Ejercicios de ordenamiento interno");
 }
 
 std::string points_text(int tenths) {
   const std::string whole = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) return whole + "," + std::to_string(tenths % 10) + " puntos";
+  if (tenths % 10 != 0) return fill(tr("%1,%2 puntos"), {whole, std::to_string(tenths % 10)});
   return counted(tenths / 10, "punto", "puntos");
 }
 

@@ -5,6 +5,7 @@
 #include "exercises/kinds/kind.h"
 #include "grading/answer_reading.h"
 #include "teaching/json/json.h"
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 
 namespace teaching {
@@ -23,20 +24,20 @@ void grade_count(const std::string& typed, std::int64_t right, const std::string
 
 AnswerMembers::AnswerMembers(const JsonValue& answer, Question question)
     : answer_(answer), question_(question) {
-  if (!answer.is(Type::object)) problem_ = "la respuesta no es un objeto JSON";
+  if (!answer.is(Type::object)) problem_ = tr("la respuesta no es un objeto JSON");
 }
 
 std::string AnswerMembers::text(const char* name) {
   const JsonValue* value = take(name);
   if (value == nullptr) return "";
-  if (!value->is(Type::string)) refuse(quoted(name) + " es un texto");
+  if (!value->is(Type::string)) refuse(fill(tr("%1 es un texto"), {quoted(name)}));
   return value->text();
 }
 
 std::optional<bool> AnswerMembers::yes_or_no(const char* name) {
   const JsonValue* value = take(name);
   if (value == nullptr || value->is(Type::null)) return std::nullopt;
-  if (!value->is(Type::boolean)) refuse(quoted(name) + " es true, false o null");
+  if (!value->is(Type::boolean)) refuse(fill(tr("%1 es true, false o null"), {quoted(name)}));
   return value->boolean();
 }
 
@@ -44,9 +45,9 @@ std::vector<std::string> AnswerMembers::texts(const char* name) {
   const JsonValue* value = take(name);
   std::vector<std::string> found;
   if (value == nullptr) return found;
-  if (!value->is(Type::array)) refuse(quoted(name) + " es una lista de textos");
+  if (!value->is(Type::array)) refuse(fill(tr("%1 es una lista de textos"), {quoted(name)}));
   for (const JsonValue& item : value->items()) {
-    if (!item.is(Type::string)) refuse(quoted(name) + " es una lista de textos");
+    if (!item.is(Type::string)) refuse(fill(tr("%1 es una lista de textos"), {quoted(name)}));
     found.push_back(item.text());
   }
   return found;
@@ -69,8 +70,8 @@ const std::string& AnswerMembers::problem() {
   if (answer_.is(Type::object)) {
     for (const std::string& name : answer_.names()) {
       if (std::find(read_.begin(), read_.end(), name) == read_.end())
-        refuse("una respuesta de " + std::string(teaching::question_name(question_)) +
-               " no lleva " + quoted(name));
+        refuse(fill(tr("una respuesta de %1 no lleva %2"),
+                    {teaching::question_name(question_), quoted(name)}));
     }
   }
   return problem_;
@@ -151,7 +152,7 @@ Verdict grade_text(const Exercise& x, const std::string& answer_json) {
   refused.outcome = Outcome::refused;
   refused.question = x.question;
   refused.method = x.info->name;
-  refused.problem = "no es JSON: " + problem;
+  refused.problem = fill(tr("no es JSON: %1"), {problem});
   return refused;
 }
 
@@ -159,7 +160,8 @@ std::string verdict_text(const Verdict& verdict) {
   std::string sentence =
       verdict_sentence(verdict.outcome, verdict.wrong, verdict.problem, verdict.what_to_write);
   if (verdict.outcome != Outcome::wrong || verdict.misconception == nullptr) return sentence;
-  return sentence + " Es una idea equivocada frecuente: " + verdict.misconception->sentence;
+  return sentence + " " +
+         fill(tr("Es una idea equivocada frecuente: %1"), {tr(verdict.misconception->sentence)});
 }
 
 std::string marks_json(const std::vector<SlotMark>& marks) {

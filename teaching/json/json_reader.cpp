@@ -1,5 +1,7 @@
 #include "teaching/json/json_reader.h"
 
+#include "teaching/text/catalogue.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -44,11 +46,12 @@ class Reader {
     std::optional<JsonValue> value = parse_value(0);
     if (value) {
       skip_space();
-      if (at_ < text_.size()) fail("texto después del valor");
+      if (at_ < text_.size()) fail(tr("texto después del valor"));
     }
     if (!problem_.empty()) {
-      problem = problem_ + " (línea " + std::to_string(line_) + ", columna " +
-                std::to_string(at_ - line_start_ + 1) + ")";
+      problem = problem_ + " " +
+                fill(tr("(línea %1, columna %2)"),
+                     {std::to_string(line_), std::to_string(at_ - line_start_ + 1)});
       return std::nullopt;
     }
     return value;
@@ -91,7 +94,7 @@ class Reader {
 
   std::optional<JsonValue> parse_value(int depth) {
     skip_space();
-    if (depth > kMaxDepth) return fail("demasiados niveles anidados");
+    if (depth > kMaxDepth) return fail(tr("demasiados niveles anidados"));
     switch (peek()) {
       case '{': return parse_object(depth);
       case '[': return parse_array(depth);
@@ -106,13 +109,13 @@ class Reader {
         if (take_word("true")) return JsonValue::from_boolean(true);
         if (take_word("false")) return JsonValue::from_boolean(false);
         if (take_word("null")) return JsonValue::null_value();
-        return fail("valor desconocido");
+        return fail(tr("valor desconocido"));
       case '\0':
-        if (at_end()) return fail("falta un valor");
-        return fail("carácter inesperado");
+        if (at_end()) return fail(tr("falta un valor"));
+        return fail(tr("carácter inesperado"));
       default:
         if (peek() == '-' || is_digit(peek())) return parse_number();
-        return fail("carácter inesperado");
+        return fail(tr("carácter inesperado"));
     }
   }
 
@@ -126,12 +129,13 @@ class Reader {
     }
     for (;;) {
       skip_space();
-      if (peek() != '"') return fail("se esperaba el nombre de un miembro entre comillas");
+      if (peek() != '"') return fail(tr("se esperaba el nombre de un miembro entre comillas"));
       std::optional<std::string> name = parse_string();
       if (!name) return std::nullopt;
-      if (object.member(*name) != nullptr) return fail("miembro repetido: \"" + *name + "\"");
+      if (object.member(*name) != nullptr)
+        return fail(fill(tr("miembro repetido: %1"), {"\"" + *name + "\""}));
       skip_space();
-      if (peek() != ':') return fail("se esperaban dos puntos tras el nombre");
+      if (peek() != ':') return fail(tr("se esperaban dos puntos tras el nombre"));
       ++at_;
       std::optional<JsonValue> value = parse_value(depth + 1);
       if (!value) return std::nullopt;
@@ -141,7 +145,7 @@ class Reader {
         ++at_;
         return object;
       }
-      if (peek() != ',') return fail("se esperaba una coma o el cierre del objeto");
+      if (peek() != ',') return fail(tr("se esperaba una coma o el cierre del objeto"));
       ++at_;
     }
   }
@@ -163,7 +167,7 @@ class Reader {
         ++at_;
         return array;
       }
-      if (peek() != ',') return fail("se esperaba una coma o el cierre de la lista");
+      if (peek() != ',') return fail(tr("se esperaba una coma o el cierre de la lista"));
       ++at_;
     }
   }
@@ -177,18 +181,18 @@ class Reader {
       while (is_digit(peek()))
         ++at_;
     } else {
-      return fail("número mal formado");
+      return fail(tr("número mal formado"));
     }
     if (peek() == '.') {
       ++at_;
-      if (!is_digit(peek())) return fail("número mal formado");
+      if (!is_digit(peek())) return fail(tr("número mal formado"));
       while (is_digit(peek()))
         ++at_;
     }
     if (peek() == 'e' || peek() == 'E') {
       ++at_;
       if (peek() == '+' || peek() == '-') ++at_;
-      if (!is_digit(peek())) return fail("número mal formado");
+      if (!is_digit(peek())) return fail(tr("número mal formado"));
       while (is_digit(peek()))
         ++at_;
     }
@@ -225,7 +229,7 @@ class Reader {
       else if (c >= 'A' && c <= 'F')
         digit = static_cast<unsigned>(c - 'A' + 10);
       else
-        return fail("escape \\u mal formado");
+        return fail(tr("escape \\u mal formado"));
       code = code * 16 + digit;
       ++at_;
     }
@@ -236,12 +240,12 @@ class Reader {
   bool parse_unicode_escape(std::string& out) {
     std::optional<unsigned> code = parse_hex4();
     if (!code) return false;
-    if (*code >= 0xDC00 && *code <= 0xDFFF) return refuse("escape \\u sin su pareja");
+    if (*code >= 0xDC00 && *code <= 0xDFFF) return refuse(tr("escape \\u sin su pareja"));
     if (*code >= 0xD800 && *code <= 0xDBFF) {
-      if (!take_word("\\u")) return refuse("escape \\u sin su pareja");
+      if (!take_word("\\u")) return refuse(tr("escape \\u sin su pareja"));
       std::optional<unsigned> low = parse_hex4();
       if (!low) return false;
-      if (*low < 0xDC00 || *low > 0xDFFF) return refuse("escape \\u sin su pareja");
+      if (*low < 0xDC00 || *low > 0xDFFF) return refuse(tr("escape \\u sin su pareja"));
       *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
     }
     append_utf8(out, *code);
@@ -263,19 +267,19 @@ class Reader {
       follow = 3;
       code = lead & 0x07u;
     } else {
-      return refuse("texto que no es UTF-8");
+      return refuse(tr("texto que no es UTF-8"));
     }
     const std::size_t start = at_++;
     for (int i = 0; i < follow; ++i) {
       const auto c = static_cast<unsigned char>(peek());
-      if ((c & 0xC0u) != 0x80u) return refuse("texto que no es UTF-8");
+      if ((c & 0xC0u) != 0x80u) return refuse(tr("texto que no es UTF-8"));
       code = (code << 6) | (c & 0x3Fu);
       ++at_;
     }
     // Overlong forms, surrogates and code points past U+10FFFF.
     const unsigned least[] = {0, 0x80, 0x800, 0x10000};
     if (code < least[follow] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-      return refuse("texto que no es UTF-8");
+      return refuse(tr("texto que no es UTF-8"));
     out.append(text_, start, at_ - start);
     return true;
   }
@@ -284,13 +288,13 @@ class Reader {
     ++at_;
     std::string out;
     for (;;) {
-      if (at_end()) return fail("falta el cierre de comillas");
+      if (at_end()) return fail(tr("falta el cierre de comillas"));
       const char c = text_[at_];
       if (c == '"') {
         ++at_;
         return out;
       }
-      if (static_cast<unsigned char>(c) < 0x20) return fail("carácter de control en un texto");
+      if (static_cast<unsigned char>(c) < 0x20) return fail(tr("carácter de control en un texto"));
       if (static_cast<unsigned char>(c) >= 0x80) {
         if (!copy_utf8(out)) return std::nullopt;
         continue;
@@ -314,7 +318,7 @@ class Reader {
         case 'u':
           if (!parse_unicode_escape(out)) return std::nullopt;
           break;
-        default: --at_; return fail("escape desconocido");
+        default: --at_; return fail(tr("escape desconocido"));
       }
     }
   }

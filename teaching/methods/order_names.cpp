@@ -37,22 +37,27 @@ const OrderInfo& order_info(Order order) {
 }
 
 const char* english_name(ordvect::Method method) {
-  using M = ordvect::Method;
+  using ordvect::Method;
   switch (method) {
-    case M::InsDirecta: return "straight insertion";
-    case M::InsDirecta2: return "straight insertion, second form";
-    case M::InsBinaria: return "binary insertion";
-    case M::SelDirecta: return "straight selection";
-    case M::Burbuja: return "bubble sort";
-    case M::Sacudida: return "shaker sort";
-    case M::Peinado: return "comb sort";
-    case M::Shell: return "Shell sort";
-    case M::Monticulo: return "heap sort";
-    case M::Rapido: return "quicksort";
-    case M::Encontrar: return "Hoare's find";
-    case M::MezclaDir: return "straight merge sort";
+    case Method::Burbuja: return "bubble sort";
+    case Method::Sacudida: return "cocktail shaker sort";
+    case Method::Peinado: return "comb sort";
+    case Method::InsDirecta: return "straight insertion sort";
+    case Method::InsDirecta2: return "straight insertion sort with pointers";
+    case Method::InsBinaria: return "binary insertion sort";
+    case Method::Shell: return "Shellsort";
+    case Method::SelDirecta: return "straight selection sort";
+    case Method::Monticulo: return "heapsort";
+    case Method::Rapido: return "quicksort";
+    case Method::Encontrar: return "quickselect";
+    case Method::MezclaDir: return "straight merge sort";
   }
   return "";
+}
+
+std::string introduced_name(const ordvect::MethodInfo& info) {
+  if (language() != Language::english) return info.name;
+  return std::string(info.name) + " (" + english_name(info.method) + ")";
 }
 
 }  // namespace teaching

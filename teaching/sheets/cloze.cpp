@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/catalogue.h"
 
 namespace teaching {
 
@@ -47,8 +48,9 @@ std::vector<ClozeBox> slot_boxes(int first_slot, const std::vector<std::string>&
                                  const std::string& before, bool letters) {
   std::vector<ClozeBox> boxes;
   for (std::size_t s = 0; s < slots.size(); ++s)
-    boxes.push_back({before + "casilla " + std::to_string(first_slot + static_cast<int>(s)),
-                     slot_box(slots[s], letters)});
+    boxes.push_back(
+        {before + fill(tr("casilla %1"), {std::to_string(first_slot + static_cast<int>(s))}),
+         slot_box(slots[s], letters)});
   return boxes;
 }
 

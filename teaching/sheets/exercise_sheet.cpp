@@ -9,6 +9,7 @@
 #include "exercises/kinds/kind.h"
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/catalogue.h"
 
 namespace teaching {
 namespace {
@@ -102,7 +103,7 @@ std::string indented(const std::string& text, const std::string& indent) {
 
 // The header's fields to fill in, in each format.
 // The first is the student's name, written in when the sheet is for one.
-const char* const kFieldNames[] = {"Nombre", "Fecha", "Curso"};
+const char* const kFieldNames[] = {tr_noop("Nombre"), tr_noop("Fecha"), tr_noop("Curso")};
 const char* const kDots = "................................";
 
 void markdown_paragraph(std::ostream& out, const Paragraph& p) {
@@ -113,14 +114,14 @@ void markdown_paragraph(std::ostream& out, const Paragraph& p) {
     case Paragraph::fields:
       out << "\n";
       for (const char* name : kFieldNames)
-        out << name << ": "
+        out << tr(name) << ": "
             << (name == kFieldNames[0] && !p.text.empty() ? markdown_escaped(p.text) : kDots)
             << "  ";
       out << "\n";
       break;
     case Paragraph::answer_space:
       // Dots read as a line to write on, in the text and once rendered.
-      out << "\nRespuesta:\n";
+      out << "\n" << tr("Respuesta:") << "\n";
       for (int line = 0; line < p.lines; ++line)
         out << "\n" << std::string(60, '.') << "\n";
       break;
@@ -144,7 +145,7 @@ void html_paragraph(std::ostream& out, const Paragraph& p) {
     case Paragraph::fields:
       out << "<p class=\"campos\">";
       for (const char* name : kFieldNames) {
-        out << "<span>" << name << ": "
+        out << "<span>" << tr(name) << ": "
             << (name == kFieldNames[0] && !p.text.empty() ? html_escaped(p.text)
                                                           : "<span class=\"linea\"></span>")
             << "</span>";
@@ -152,8 +153,8 @@ void html_paragraph(std::ostream& out, const Paragraph& p) {
       out << "</p>\n";
       break;
     case Paragraph::answer_space:
-      out << "<div class=\"respuesta\" style=\"height: " << 1.8 * p.lines
-          << "em\" aria-label=\"Respuesta\"></div>\n";
+      out << "<div class=\"respuesta\" style=\"height: " << 1.8 * p.lines << "em\" aria-label=\""
+          << tr("Respuesta") << "\"></div>\n";
       break;
   }
 }
@@ -191,14 +192,15 @@ void latex_paragraph(std::ostream& out, const Paragraph& p) {
       break;
     case Paragraph::fields:
       // The name on a line of its own; no label is hyphenated.
-      out << "\\noindent\\mbox{" << kFieldNames[0] << ":}~"
+      out << "\\noindent\\mbox{" << tr(kFieldNames[0]) << ":}~"
           << (p.text.empty() ? "\\rule{9cm}{0.4pt}" : latex_escaped(p.text)) << "\\par\\medskip\n"
-          << "\\noindent\\mbox{" << kFieldNames[1] << ":}~\\rule{4cm}{0.4pt}\\hfill\\mbox{"
-          << kFieldNames[2] << ":}~\\rule{5cm}{0.4pt}\\par\n\n";
+          << "\\noindent\\mbox{" << tr(kFieldNames[1]) << ":}~\\rule{4cm}{0.4pt}\\hfill\\mbox{"
+          << tr(kFieldNames[2]) << ":}~\\rule{5cm}{0.4pt}\\par\n\n";
       break;
     case Paragraph::answer_space:
       out << "\\noindent\\fbox{\\parbox[t][" << p.lines
-          << "\\baselineskip][t]{\\dimexpr\\linewidth-2\\fboxsep-2\\fboxrule}{Respuesta:}}\n\n";
+          << "\\baselineskip][t]{\\dimexpr\\linewidth-2\\fboxsep-2\\fboxrule}{" << tr("Respuesta:")
+          << "}}\n\n";
       break;
   }
 }
@@ -244,19 +246,27 @@ const char* kHtmlStyle =
     "</style>\n</head>\n<body>\n";
 
 std::string html_head(const std::string& title) {
-  return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-         html_escaped(title) + "</title>\n" + kHtmlStyle;
+  return "<!DOCTYPE html>\n<html lang=\"" + std::string(language_code(language())) +
+         "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + html_escaped(title) + "</title>\n" +
+         kHtmlStyle;
 }
 
-const char* kLatexHead =
-    "\\documentclass[a4paper,11pt]{article}\n\\usepackage[utf8]{inputenc}\n"
-    "\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n"
-    "\\usepackage[spanish,es-noshorthands]{babel}\n"
+const char* kLatexMacros =
     "% A new page unless #1 lines are left on this one.\n"
     "\\newcommand{\\reservalineas}[1]{\\par\\penalty-100\\begingroup\n"
     "  \\dimen0=\\pagegoal\\advance\\dimen0 by -\\pagetotal\n"
     "  \\ifdim\\dimen0<#1\\baselineskip\\ifdim\\dimen0>0pt\\newpage\\fi\\fi\\endgroup}\n"
     "\\begin{document}\n";
+
+// The language's hyphenation and babel's words ("Contents" ...).
+std::string latex_head() {
+  return std::string(
+             "\\documentclass[a4paper,11pt]{article}\n\\usepackage[utf8]{inputenc}\n"
+             "\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n") +
+         (language() == Language::english ? "\\usepackage[english]{babel}\n"
+                                          : "\\usepackage[spanish,es-noshorthands]{babel}\n") +
+         kLatexMacros;
+}
 
 struct Part {
   std::string title;
@@ -266,7 +276,7 @@ struct Part {
 std::string document(const std::vector<Part>& parts, SheetFormat format) {
   std::ostringstream out;
   if (format == SheetFormat::html) out << html_head(parts.front().title);
-  if (format == SheetFormat::latex) out << kLatexHead;
+  if (format == SheetFormat::latex) out << latex_head();
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool later = i > 0;
     switch (format) {
@@ -292,12 +302,12 @@ std::string document(const std::vector<Part>& parts, SheetFormat format) {
 // is known) and its points in all.
 Block opening_of(const SheetRequest& request, bool solutions) {
   Block block{"", {}, false};
-  if (!request.code.empty()) block.paragraphs.push_back({"Hoja " + request.code});
+  if (!request.code.empty()) block.paragraphs.push_back({fill(tr("Hoja %1"), {request.code})});
   if (!solutions) block.paragraphs.push_back({request.student, Paragraph::fields});
   const std::vector<int>& points = request.tenths_of_points;
   if (!points.empty()) {
     block.paragraphs.push_back(
-        {"Total: " + points_text(std::accumulate(points.begin(), points.end(), 0)) + "."});
+        {fill(tr("Total: %1."), {points_text(std::accumulate(points.begin(), points.end(), 0))})});
   }
   return block;
 }
@@ -324,23 +334,35 @@ Part part_of(const std::vector<Exercise>& exercises, const SheetRequest& request
   return part;
 }
 
-// "Hoja 03: K7QF-2MXA, Ana Pérez".
-std::string sheet_named(const StudentSheet& sheet) {
+// "03" and "K7QF-2MXA, Ana Pérez", as "Hoja 03: K7QF-2MXA, Ana Pérez" names
+// the sheet.
+std::vector<std::string> sheet_parts(const StudentSheet& sheet) {
   const std::string number = std::to_string(sheet.number);
-  return "Hoja " + std::string(number.size() < 2 ? "0" : "") + number + ": " + sheet.request.code +
-         (sheet.request.student.empty() ? "" : ", " + sheet.request.student);
+  return {std::string(number.size() < 2 ? "0" : "") + number,
+          sheet.request.code + (sheet.request.student.empty() ? "" : ", " + sheet.request.student)};
+}
+
+std::string sheet_named(const StudentSheet& sheet) {
+  return fill(tr("Hoja %1: %2"), sheet_parts(sheet));
+}
+
+// The kind's name as the sheet's language writes it.
+const char* kind_named(Question question) {
+  return language() == Language::english ? question_english_name(question)
+                                         : question_name(question);
 }
 
 Block short_key(const StudentSheet& sheet) {
   Block block{sheet_named(sheet), {}, false};
-  block.paragraphs.push_back({"Semilla de esta hoja: " + std::to_string(sheet.request.seed) +
-                              "; es la hoja " + std::to_string(sheet.number) +
-                              " de la clase, que decide qué tipos llevan una pregunta más."});
+  block.paragraphs.push_back(
+      {fill(tr("Semilla de esta hoja: %1; es la hoja %2 de la clase, que decide qué tipos "
+               "llevan una pregunta más."),
+            {std::to_string(sheet.request.seed), std::to_string(sheet.number)})});
   for (const Exercise& x : sheet.exercises) {
     const auto index = static_cast<std::size_t>(x.number - 1);
     const std::vector<int>& points = sheet.request.tenths_of_points;
     block.paragraphs.push_back(
-        {std::to_string(x.number) + ", " + question_name(x.question) + ", " + x.info->name +
+        {std::to_string(x.number) + ", " + kind_named(x.question) + ", " + x.info->name +
          (index < points.size() ? " (" + points_text(points[index]) + ")" : "") + ": " +
          short_answer(x) + "."});
   }
@@ -367,22 +389,24 @@ std::string teacher_file_from(const std::vector<StudentSheet>& sheets, const std
                               const std::string& key_text, const std::string& command,
                               SheetFormat format) {
   const std::string& title = sheets.empty() ? std::string() : sheets.front().request.title;
-  Part key{"Clave del profesor" + (title.empty() ? std::string() : ": " + title), {}};
+  Part key{title.empty() ? tr("Clave del profesor") : fill(tr("Clave del profesor: %1"), {title}),
+           {}};
   Block opening{"",
-                {{"Cada hoja lleva su código, y no su semilla: el código no da la hoja ni su "
-                  "clave. " +
-                  secret + " da todas las hojas y sus soluciones: guárdela con este archivo."}},
+                {{fill(tr("Cada hoja lleva su código, y no su semilla: el código no da la hoja "
+                          "ni su clave. %1 da todas las hojas y sus soluciones: guárdela con "
+                          "este archivo."),
+                       {secret})}},
                 false};
   if (!key_text.empty()) opening.paragraphs.push_back({key_text, Paragraph::command});
   opening.paragraphs.push_back(
-      {"Esta orden vuelve a escribir las mismas hojas, con los mismos códigos:"});
+      {tr("Esta orden vuelve a escribir las mismas hojas, con los mismos códigos:")});
   opening.paragraphs.push_back({command, Paragraph::command});
   key.blocks.push_back(std::move(opening));
   for (const StudentSheet& sheet : sheets)
     key.blocks.push_back(short_key(sheet));
   std::vector<Part> parts = {key};
   for (const StudentSheet& sheet : sheets) {
-    Part part{"Soluciones de la " + sheet_named(sheet).replace(0, 1, "h"), {}};
+    Part part{fill(tr("Soluciones de la hoja %1: %2"), sheet_parts(sheet)), {}};
     if (std::any_of(sheet.exercises.begin(), sheet.exercises.end(), speaks_of_counts))
       part.blocks.push_back(counting_rules());
     for (Block& block : exercise_blocks(sheet.exercises, sheet.request, true))
@@ -396,14 +420,15 @@ std::string teacher_file_from(const std::vector<StudentSheet>& sheets, const std
 
 std::string teacher_file(const std::vector<StudentSheet>& sheets, unsigned teacher_seed,
                          const std::string& command, SheetFormat format) {
-  return teacher_file_from(sheets, "La semilla del profesor, " + std::to_string(teacher_seed) + ",",
+  return teacher_file_from(sheets,
+                           fill(tr("La semilla del profesor, %1,"), {std::to_string(teacher_seed)}),
                            "", command, format);
 }
 
 std::string teacher_file(const std::vector<StudentSheet>& sheets, const std::string& class_key,
                          const std::string& command, SheetFormat format) {
-  return teacher_file_from(sheets, "La clave de la clase, la línea de abajo,", class_key, command,
-                           format);
+  return teacher_file_from(sheets, tr("La clave de la clase, la línea de abajo,"), class_key,
+                           command, format);
 }
 
 }  // namespace teaching
@@ -472,7 +497,8 @@ std::string category_name(const std::string& name) {
 
 std::string moodle_questions(const SheetRequest& request) {
   const std::string bank =
-      "$course$/" + category_name(request.title.empty() ? "Ordenamiento interno" : request.title);
+      "$course$/" +
+      category_name(request.title.empty() ? tr("Ordenamiento interno") : request.title);
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   for (Question kind : all_questions()) {
     if (!request.kinds.empty() &&
@@ -483,12 +509,12 @@ std::string moodle_questions(const SheetRequest& request) {
     const std::vector<Exercise> exercises = make_exercises(one_kind);
     if (exercises.empty()) continue;
     xml += "<question type=\"category\">\n<category><text>" + xml_escaped(bank) + "/" +
-           question_name(kind) + "</text></category>\n</question>\n";
+           kind_named(kind) + "</text></category>\n</question>\n";
     for (const Exercise& x : exercises) {
       const std::string number = std::to_string(x.number);
-      xml += cloze_question(x, std::string(question_name(kind)) + " " +
-                                   (number.size() < 2 ? "0" : "") + number + ": " + x.info->name +
-                                   " (semilla " + std::to_string(request.seed) + ")");
+      xml += cloze_question(x, fill(tr("%1 %2: %3 (semilla %4)"),
+                                    {kind_named(kind), (number.size() < 2 ? "0" : "") + number,
+                                     x.info->name, std::to_string(request.seed)}));
     }
   }
   return xml + "</quiz>\n";

@@ -92,32 +92,44 @@ TEST(ExerciseCommand, SheetsInThreeFormats) {
   EXPECT_NE(lab_run({"ejercicio", "--formato", "tex"}).out.find("\\newpage"), std::string::npos);
 }
 
-// The LaTeX sheet compiles in Spanish with scalable fonts: the log names the
-// Type 1 files it embedded, and no bitmap font was made.
-TEST(ExerciseCommand, LatexSheetCompilesInSpanish) {
+// The LaTeX sheet compiles in each language with scalable fonts and that
+// language's babel: the log names the language's file and the Type 1 files
+// it embedded, and no bitmap font was made.
+TEST(ExerciseCommand, LatexSheetCompilesInEachLanguage) {
   if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no pdflatex (Debian package texlive-latex-base): the LaTeX is not compiled";
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
-  const auto sheet = lab_run({"ejercicio", "--semilla", "4", "--cantidad", "16", "--formato", "tex",
-                              "--titulo", "Práctico: 50 % & más_todavía"});
-  ASSERT_EQ(sheet.exit_status, 0) << sheet.err;
-  EXPECT_NE(sheet.out.find("\\usepackage[spanish,es-noshorthands]{babel}"), std::string::npos);
-  EXPECT_NE(sheet.out.find("\\usepackage{lmodern}"), std::string::npos);
-  {
-    std::FILE* out = std::fopen((folder.path() + "/hoja.tex").c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(sheet.out.c_str(), out);
-    std::fclose(out);
+  struct Case {
+    const char* language;
+    const char* babel;
+    const char* language_file;
+  };
+  const Case cases[] = {{"es", "\\usepackage[spanish,es-noshorthands]{babel}", "spanish.ldf"},
+                        {"en", "\\usepackage[english]{babel}", "english.ldf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const auto sheet =
+        lab_run({"ejercicio", "--semilla", "4", "--cantidad", "16", "--formato", "tex", "--titulo",
+                 "Práctico: 50 % & más_todavía", "--idioma", c.language});
+    ASSERT_EQ(sheet.exit_status, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find(c.babel), std::string::npos);
+    EXPECT_NE(sheet.out.find("\\usepackage{lmodern}"), std::string::npos);
+    {
+      std::FILE* out = std::fopen((folder.path() + "/hoja.tex").c_str(), "w");
+      ASSERT_NE(out, nullptr);
+      std::fputs(sheet.out.c_str(), out);
+      std::fclose(out);
+    }
+    const auto latex = lab::run_process(
+        "/bin/sh", {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex",
+                    folder.path()});
+    ASSERT_EQ(latex.exit_status, 0) << latex.out;
+    const std::string log = lab::read_file(folder.path() + "/hoja.log");
+    EXPECT_NE(log.find(c.language_file), std::string::npos);
+    EXPECT_NE(log.find(".pfb>"), std::string::npos) << "Type 1 fonts embedded";
+    EXPECT_EQ(log.find(".pk>"), std::string::npos) << "no bitmap font";
   }
-  const auto latex = lab::run_process(
-      "/bin/sh", {"-c", "cd \"$0\" && pdflatex -interaction=nonstopmode -halt-on-error hoja.tex",
-                  folder.path()});
-  ASSERT_EQ(latex.exit_status, 0) << latex.out;
-  const std::string log = lab::read_file(folder.path() + "/hoja.log");
-  EXPECT_NE(log.find("Babel"), std::string::npos);
-  EXPECT_NE(log.find(".pfb>"), std::string::npos) << "Type 1 fonts embedded";
-  EXPECT_EQ(log.find(".pk>"), std::string::npos) << "no bitmap font";
 }
 
 // Text as it reads, whatever the typesetting: no spaces or line ends, no
@@ -232,12 +244,22 @@ std::vector<std::string> lines_starting(const std::string& text, const std::stri
 // The command that the teacher's file prints, as a shell script: in
 // Markdown its lines are an indented block after «Esta orden»; in the text
 // of the PDF, the lines from the program's name to the first empty one.
-// The program's name and the folder as the caller wants them.
+// The program's name and the folder as the caller wants them.  An English
+// file says «This command», and names the command and the folder in English.
+struct CommandWords {
+  const char* lead;
+  const char* command;
+  const char* folder;
+};
+constexpr CommandWords kSpanishCommand{"Esta orden", "ordvect-lab ejercicio", "--carpeta "};
+constexpr CommandWords kEnglishCommand{"This command", "ordvect-lab exercises", "--folder "};
+
 std::string remaking_script(const std::string& text, const std::string& indent,
-                            const std::string& folder) {
-  std::istringstream in(text.substr(text.find("Esta orden")));
+                            const std::string& folder,
+                            const CommandWords& words = kSpanishCommand) {
+  std::istringstream in(text.substr(text.find(words.lead)));
   std::string script, line;
-  while (std::getline(in, line) && line.rfind(indent + "ordvect-lab ejercicio", 0) != 0) {
+  while (std::getline(in, line) && line.rfind(indent + words.command, 0) != 0) {
   }
   do {
     if (line.empty()) break;
@@ -245,8 +267,10 @@ std::string remaking_script(const std::string& text, const std::string& indent,
   } while (std::getline(in, line));
   script.replace(0, std::string("ordvect-lab").size(), "\"$0\"");
   if (!folder.empty()) {
-    const std::size_t at = script.rfind("--carpeta ");
-    script = script.substr(0, at) + "--carpeta \"" + folder + "\"\n";
+    const std::size_t at = script.rfind(words.folder);
+    const std::size_t end = script.find('\n', at);
+    script = script.substr(0, at) + words.folder + "\"" + folder + "\" " +
+             script.substr(end == std::string::npos ? script.size() : end + 1);
   }
   return script;
 }
@@ -320,6 +344,49 @@ TEST(ExerciseCommand, SheetsForEveryStudent) {
       EXPECT_EQ(remade_file, first_file) << file;
     }
   }
+}
+
+// The same in English, whatever the locale (the tests run in C): the
+// sheets, the teacher's file and the message, and a command in English that
+// writes the same files again, in English.
+TEST(ExerciseCommand, SheetsForEveryStudentInEnglish) {
+  TempFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const std::string first = folder.path() + "/class", again = folder.path() + "/again";
+  const std::string phrase = "the Tuesday class, first term of the year";
+  const auto run = lab_run({"exercises", "--students", "Ann Smith,Bob", "--class-key", phrase,
+                            "--count", "3", "--points", "1.5", "--kinds", "slots,counts,copies",
+                            "--folder", first, "--language", "EN"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.out, "2 sheets written in " + first + "/ (hoja-01.md .. hoja-02.md), and the " +
+                         "teacher's key in " + first + "/profesor.md; class key: " + phrase + "\n");
+  const teaching::SheetKeys keys(phrase);
+  const std::string sheet = lab::read_file(first + "/hoja-01.md");
+  for (const std::string& line :
+       {"Sheet " + keys.code_of(1), std::string("Name: Ann Smith"),
+        std::string("## Exercise 3 (1.5 points)"), std::string("Total: 4.5 points.")})
+    EXPECT_NE(sheet.find(line), std::string::npos) << line;
+  const std::string teacher = lab::read_file(first + "/profesor.md");
+  for (const std::string& line :
+       {"## Sheet 02: " + keys.code_of(2) + ", Bob",
+        "This sheet's seed: " + std::to_string(keys.seed_of(2)) + "; it is sheet 2 of the class",
+        "# Solutions of sheet 01: " + keys.code_of(1) + ", Ann Smith",
+        std::string("The class key, the line below,"), std::string("--language en")})
+    EXPECT_NE(teacher.find(line), std::string::npos) << line;
+  const std::string script = remaking_script(teacher, "    ", "$1", kEnglishCommand);
+  const auto remade = lab::run_process("/bin/sh", {"-c", script, ORDVECT_LAB, again});
+  ASSERT_EQ(remade.exit_status, 0) << script << remade.err;
+  EXPECT_EQ(lab::read_file(again + "/hoja-02.md"), lab::read_file(first + "/hoja-02.md"));
+  const std::string remade_teacher = lab::read_file(again + "/profesor.md");
+  EXPECT_EQ(remade_teacher.substr(remade_teacher.find("## Sheet 01")),
+            teacher.substr(teacher.find("## Sheet 01")));
+}
+
+// A language that has no catalogue is named, with the ones there are.
+TEST(ExerciseCommand, UnknownLanguage) {
+  const auto run = lab_run({"ejercicio", "--idioma", "fr"});
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_NE(run.err.find("idioma desconocido: 'fr' (es o en)"), std::string::npos) << run.err;
 }
 
 // Without a key, one drawn at random, given in the teacher's file and on

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "ordvect/orders.h"
+#include "spanish_words.h"
 #include "stepper.h"
 #include "support.h"
+#include "teaching/exercises/exercise_text.h"
 #include "teaching/grading/grading.h"
 #include "teaching/methods/order_names.h"
 #include "teaching/misconceptions/misconceptions.h"
+#include "teaching/text/catalogue.h"
 
 namespace {
 
@@ -222,27 +225,52 @@ bool any_letter(const std::vector<std::string>& labels) {
 }
 
 // One answer and what its verdict must be: the outcome, and for a wrong one
-// pieces of what the student is told (what was expected).
+// pieces of what the student is told (what was expected), in Spanish and in
+// English.
 struct Case {
   std::string name;
   std::string answer;
   Outcome outcome;
   std::vector<std::string> told = {};
+  std::vector<std::string> told_in_english = {};
 };
+
+// The verdict in the language chosen, told as the student reads it.  A
+// verdict the student reads in English holds no Spanish word (the sentence
+// of a misconception is its own module's, and a refused answer's problem
+// names the page's members, which are the page's own).
+void expect_verdict(const Exercise& x, const Case& c, teaching::Language language) {
+  teaching::set_language(language);
+  const teaching::Verdict v = teaching::grade_text(x, c.answer);
+  const std::string said = teaching::verdict_text(v);
+  teaching::Verdict without_misconception = v;
+  without_misconception.misconception = nullptr;
+  std::string read = teaching::verdict_text(without_misconception);
+  for (const teaching::MisconceptionInfo* m : teaching::misconceptions_of(x.info->method)) {
+    const std::string choice = teaching::misconception_choice(*m);
+    for (std::size_t at = read.find(choice); at != std::string::npos; at = read.find(choice))
+      read.erase(at, choice.size());
+  }
+  teaching::set_language(teaching::Language::spanish);
+  EXPECT_EQ(teaching::outcome_name(v.outcome), std::string(teaching::outcome_name(c.outcome)))
+      << said;
+  const bool english = language == teaching::Language::english;
+  for (const std::string& piece : english ? c.told_in_english : c.told)
+    EXPECT_NE(said.find(piece), std::string::npos) << "«" << piece << "» not in: " << said;
+  if (english && v.outcome != Outcome::refused) {
+    EXPECT_EQ(test::spanish_words_in(read), std::vector<std::string>{}) << read;
+  }
+  if (v.outcome == Outcome::wrong) {
+    EXPECT_FALSE(v.wrong.empty());
+  }
+}
 
 void expect_verdicts(const Exercise& x, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + ": " + c.answer + " (" + x.info->name + ", " +
                  teaching::question_name(x.question) + ")");
-    const teaching::Verdict v = teaching::grade_text(x, c.answer);
-    EXPECT_EQ(teaching::outcome_name(v.outcome), std::string(teaching::outcome_name(c.outcome)))
-        << teaching::verdict_text(v);
-    const std::string said = teaching::verdict_text(v);
-    for (const std::string& piece : c.told)
-      EXPECT_NE(said.find(piece), std::string::npos) << "«" << piece << "» not in: " << said;
-    if (v.outcome == Outcome::wrong) {
-      EXPECT_FALSE(v.wrong.empty());
-    }
+    expect_verdict(x, c, teaching::Language::spanish);
+    expect_verdict(x, c, teaching::Language::english);
   }
 }
 
@@ -272,29 +300,35 @@ TEST(Grading, SlotsAfterAStep) {
   const std::string last_slot =
       std::to_string(unstable.info->layout.sentinels + static_cast<int>(right.size()) - 1);
   const std::string n = std::to_string(right.size());
-  expect_verdicts(unstable,
-                  {{"right", "{\"casillas\":" + text(spaced(right)) + "}", Outcome::right},
-                   {"right, commas and a capital letter",
-                    "{\"casillas\":" + text(spaced(upper) + ",") + "}", Outcome::right},
-                   {"bare keys",
-                    "{\"casillas\":" + text(spaced(bare(right))) + "}",
-                    Outcome::wrong,
-                    {"casilla", slot, right[lettered], "llevan su letra"}},
-                   {"one slot wrong",
-                    "{\"casillas\":" + text(spaced(one_wrong)) + "}",
-                    Outcome::wrong,
-                    {"la casilla " + first_slot + " es " + right[0] + ", no " + one_wrong[0]}},
-                   {"one left out",
-                    "{\"casillas\":" + text(spaced({right.begin(), right.end() - 1})) + "}",
-                    Outcome::wrong,
-                    {"faltan claves: son " + n + " y escribió " + std::to_string(right.size() - 1) +
-                     "; la casilla " + last_slot + " es " + right.back()}},
-                   {"one too many",
-                    "{\"casillas\":" + text(spaced(right) + " 1") + "}",
-                    Outcome::wrong,
-                    {"sobran claves: son " + n}},
-                   {"nothing", "{\"casillas\":\"  , \"}", Outcome::empty},
-                   {"no member", "{}", Outcome::empty}});
+  expect_verdicts(
+      unstable,
+      {{"right", "{\"casillas\":" + text(spaced(right)) + "}", Outcome::right},
+       {"right, commas and a capital letter", "{\"casillas\":" + text(spaced(upper) + ",") + "}",
+        Outcome::right},
+       {"bare keys",
+        "{\"casillas\":" + text(spaced(bare(right))) + "}",
+        Outcome::wrong,
+        {"casilla", slot, right[lettered], "llevan su letra"},
+        {"slot", slot, right[lettered], "repeated keys carry their letter"}},
+       {"one slot wrong",
+        "{\"casillas\":" + text(spaced(one_wrong)) + "}",
+        Outcome::wrong,
+        {"la casilla " + first_slot + " es " + right[0] + ", no " + one_wrong[0]},
+        {"slot " + first_slot + " is " + right[0] + ", not " + one_wrong[0]}},
+       {"one left out",
+        "{\"casillas\":" + text(spaced({right.begin(), right.end() - 1})) + "}",
+        Outcome::wrong,
+        {"faltan claves: son " + n + " y escribió " + std::to_string(right.size() - 1) +
+         "; la casilla " + last_slot + " es " + right.back()},
+        {"keys missing: there are " + n + " and you wrote " + std::to_string(right.size() - 1) +
+         "; slot " + last_slot + " is " + right.back()}},
+       {"one too many",
+        "{\"casillas\":" + text(spaced(right) + " 1") + "}",
+        Outcome::wrong,
+        {"sobran claves: son " + n},
+        {"too many keys: there are " + n}},
+       {"nothing", "{\"casillas\":\"  , \"}", Outcome::empty},
+       {"no member", "{}", Outcome::empty}});
   EXPECT_NE(teaching::answer_rule(unstable).find("con su letra"), std::string::npos);
 
   const Exercise stable = exercise_where(
@@ -340,7 +374,8 @@ TEST(Grading, SlotsAfterAStep) {
        {"the records' slots only",
         "{\"casillas\":" + text(spaced({both.begin(), both.begin() + merge.keys.size()})) + "}",
         Outcome::wrong,
-        {"faltan claves: son " + std::to_string(both.size())}}});
+        {"faltan claves: son " + std::to_string(both.size())},
+        {"keys missing: there are " + std::to_string(both.size())}}});
 }
 
 TEST(Grading, Counts) {
@@ -358,16 +393,23 @@ TEST(Grading, Counts) {
            "{\"comparaciones\":\"" + std::to_string(c.comparisons + 1) + "\",\"copias\":\"" +
                copies + "\"}",
            Outcome::wrong,
-           {"son " + comparisons + " comparaciones, no " + std::to_string(c.comparisons + 1)}},
+           {"son " + comparisons + " comparaciones, no " + std::to_string(c.comparisons + 1)},
+           {"there are " + comparisons + " comparisons, not " + std::to_string(c.comparisons + 1)}},
           {"copies one fewer",
            answer_both + std::to_string(c.copies - 1) + "\"}",
            Outcome::wrong,
-           {"son " + copies + " copias, no " + std::to_string(c.copies - 1)}},
+           {"son " + copies + " copias, no " + std::to_string(c.copies - 1)},
+           {"there are " + copies + " copies, not " + std::to_string(c.copies - 1)}},
           {"copies left out",
            "{\"comparaciones\":\"" + comparisons + "\"}",
            Outcome::wrong,
-           {"faltan las copias: son " + copies + " copias"}},
-          {"not a number", answer_both + "12a\"}", Outcome::wrong, {"«12a» no es un número"}},
+           {"faltan las copias: son " + copies + " copias"},
+           {"the copies are missing: there are " + copies + " copies"}},
+          {"not a number",
+           answer_both + "12a\"}",
+           Outcome::wrong,
+           {"«12a» no es un número"},
+           {"«12a» is not a number"}},
           {"nothing", "{\"comparaciones\":\" \",\"copias\":\"\"}", Outcome::empty}});
 }
 
@@ -401,7 +443,9 @@ TEST(Grading, Stability) {
              "{\"mantiene_orden\":" + no + "}",
              Outcome::wrong,
              {kept ? "la respuesta es «sí»: " + first + " sigue antes que " + second
-                   : "la respuesta es «no»: " + second + " queda antes que " + first}},
+                   : "la respuesta es «no»: " + second + " queda antes que " + first},
+             {kept ? "the answer is «yes»: " + first + " is still before " + second
+                   : "the answer is «no»: " + second + " ends before " + first}},
             {"not answered", "{\"mantiene_orden\":null}", Outcome::empty},
             {"a text, not true or false", "{\"mantiene_orden\":\"sí\"}", Outcome::refused}});
   }
@@ -439,23 +483,28 @@ TEST(Grading, RankCycles) {
                       {"bare keys in the second cycle",
                        answer(lines_of(second_wrong), returned),
                        Outcome::wrong,
-                       {"ciclo 2: ", "llevan su letra"}},
+                       {"ciclo 2: ", "llevan su letra"},
+                       {"cycle 2: ", "carry their letter"}},
                       {"the last cycle left out",
                        answer(lines_of({cycles.begin(), cycles.end() - 1}), returned),
                        Outcome::wrong,
-                       {"ciclo " + count + ": falta; es " + spaced(cycles.back())}},
+                       {"ciclo " + count + ": falta; es " + spaced(cycles.back())},
+                       {"cycle " + count + ": missing; it is " + spaced(cycles.back())}},
                       {"a cycle too many",
                        answer(lines_of(cycles) + spaced(cycles.back()), returned),
                        Outcome::wrong,
-                       {"sobran ciclos: son " + count}},
+                       {"sobran ciclos: son " + count},
+                       {"too many cycles: there are " + count}},
                       {"the record returned without its letter",
                        answer(lines_of(cycles), bare({returned})[0]),
                        Outcome::wrong,
-                       {"devuelve " + returned + ", no " + bare({returned})[0]}},
+                       {"devuelve " + returned + ", no " + bare({returned})[0]},
+                       {"it returns " + returned + ", not " + bare({returned})[0]}},
                       {"no record returned",
                        answer(lines_of(cycles), ""),
                        Outcome::wrong,
-                       {"devuelve " + returned + ", no «»"}},
+                       {"devuelve " + returned + ", no «»"},
+                       {"it returns " + returned + ", not «»"}},
                       {"nothing", answer("\n \n", " "), Outcome::empty}});
   // The page plays the trace to the first wrong cycle.
   EXPECT_EQ(teaching::grade_text(x, answer(lines_of(second_wrong), returned)).first_wrong_cycle, 2);
@@ -521,16 +570,23 @@ TEST(Grading, WhichMethod) {
           {"the right methods without their stages",
            ticked(no_stages),
            Outcome::wrong,
-           {"faltan las etapas: " + right[0].first + " los deja así al terminar"}},
+           {"faltan las etapas: " + right[0].first + " los deja así al terminar"},
+           {"the steps are missing: " + right[0].first + " leaves them so at the end of"}},
           {"a stage too many",
            ticked(one_stage_more),
            Outcome::wrong,
-           {right[0].first + " los deja así al terminar", ", no "}},
+           {right[0].first + " los deja así al terminar", ", no "},
+           {right[0].first + " leaves them so at the end of", ", not "}},
           {"one left out",
            ticked({right.begin() + 1, right.end()}),
            Outcome::wrong,
-           {"falta " + right[0].first}},
-          {"one too many", ticked(extra), Outcome::wrong, {"sobra " + outsider}},
+           {"falta " + right[0].first},
+           {right[0].first + " is missing"}},
+          {"one too many",
+           ticked(extra),
+           Outcome::wrong,
+           {"sobra " + outsider},
+           {outsider + " is one too many"}},
           {"none ticked", ticked({}), Outcome::empty},
           {"a method the question does not name", ticked({right[0], {unnamed, "1"}}),
            Outcome::refused},
@@ -592,11 +648,13 @@ TEST(Grading, KeysForACount) {
         {"a key twice",
          "{\"orden\":" + text("1 1" + keys_typed({x.keys.begin() + 2, x.keys.end()})) + "}",
          Outcome::wrong,
-         {"escriba cada clave de 1 a " + n + " una vez"}},
+         {"escriba cada clave de 1 a " + n + " una vez"},
+         {"write each key from 1 to " + n + " once"}},
         {"a key left out",
          answer({x.keys.begin(), x.keys.end() - 1}, told),
          Outcome::wrong,
-         {"escriba cada clave de 1 a " + n}},
+         {"escriba cada clave de 1 a " + n},
+         {"write each key from 1 to " + n}},
         {"nothing", "{\"orden\":\" \",\"comparaciones\":\"\"}", Outcome::empty}};
     if (target != CountTarget::exactly) {
       const std::string what = target == CountTarget::most ? "el mayor" : "el menor";
@@ -605,8 +663,11 @@ TEST(Grading, KeysForACount) {
                        Outcome::wrong,
                        {"no " + std::to_string(wanted),
                         what + " número posible de comparaciones es " + std::to_string(wanted)}});
-      cases.push_back(
-          {"the count left out", answer(right_order, ""), Outcome::wrong, {"falta cuántas son"}});
+      cases.push_back({"the count left out",
+                       answer(right_order, ""),
+                       Outcome::wrong,
+                       {"falta cuántas son"},
+                       {"how many is missing"}});
       cases.push_back({"a wrong count",
                        answer(right_order, std::to_string(wanted + 1)),
                        Outcome::wrong,
@@ -653,40 +714,49 @@ TEST(Grading, BestAndWorstOrders) {
       "two orders tied for the best case, and a worse one");
   const std::vector<std::string> best = extreme_orders(x, true), worst = extreme_orders(x, false);
   ASSERT_EQ(best.size(), 2u);
+  // The workbench's English name of an order, as an English verdict names it.
+  const auto in_english = [](const std::string& order) {
+    return std::string(teaching::find_order(order)->english_name);
+  };
   const std::vector<std::string> counts = counts_typed(x);
   std::vector<std::string> one_off = counts;
   one_off[0] = std::to_string(std::stoll(counts[0]) + 1);
-  expect_verdicts(x, {{"right", cases_answer(counts, best, worst), Outcome::right},
-                      {"right, the tied orders the other way round",
-                       cases_answer(counts, {best[1], best[0]}, worst), Outcome::right},
-                      {"one of the tied orders only",
-                       cases_answer(counts, {best[0]}, worst),
-                       Outcome::wrong,
-                       {"el mejor caso son " + best[0] + " y " + best[1]}},
-                      {"best and worst swapped",
-                       cases_answer(counts, worst, best),
-                       Outcome::wrong,
-                       {"el mejor caso son", "el peor caso es", worst[0]}},
-                      {"a count wrong",
-                       cases_answer(one_off, best, worst),
-                       Outcome::wrong,
-                       {"son " + counts[0] + " comparaciones sobre " +
-                        of<teaching::kinds::BestAndWorst>(x).order_counts[0].order}},
-                      {"the cases without the counts",
-                       cases_answer({}, best, worst),
-                       Outcome::wrong,
-                       {"faltan las comparaciones sobre"}},
-                      {"«no depende» where it does",
-                       cases_answer(counts, {}, {}, true),
-                       Outcome::wrong,
-                       {"depende del orden"}},
-                      {"the worst left out",
-                       cases_answer(counts, best, {}),
-                       Outcome::wrong,
-                       {"falta el peor caso: es", worst[0]}},
-                      {"nothing", cases_answer({}, {}, {}), Outcome::empty},
-                      {"an order that does not exist", cases_answer(counts, {"alreves"}, worst),
-                       Outcome::refused}});
+  expect_verdicts(
+      x, {{"right", cases_answer(counts, best, worst), Outcome::right},
+          {"right, the tied orders the other way round",
+           cases_answer(counts, {best[1], best[0]}, worst), Outcome::right},
+          {"one of the tied orders only",
+           cases_answer(counts, {best[0]}, worst),
+           Outcome::wrong,
+           {"el mejor caso son " + best[0] + " y " + best[1]},
+           {"the best case is each of " + in_english(best[0]) + " and " + in_english(best[1])}},
+          {"best and worst swapped",
+           cases_answer(counts, worst, best),
+           Outcome::wrong,
+           {"el mejor caso son", "el peor caso es", worst[0]},
+           {"the best case is each of", "the worst case is", in_english(worst[0])}},
+          {"a count wrong",
+           cases_answer(one_off, best, worst),
+           Outcome::wrong,
+           {"son " + counts[0] + " comparaciones sobre " +
+            of<teaching::kinds::BestAndWorst>(x).order_counts[0].order}},
+          {"the cases without the counts",
+           cases_answer({}, best, worst),
+           Outcome::wrong,
+           {"faltan las comparaciones sobre"}},
+          {"«no depende» where it does",
+           cases_answer(counts, {}, {}, true),
+           Outcome::wrong,
+           {"depende del orden"},
+           {"it depends on the order"}},
+          {"the worst left out",
+           cases_answer(counts, best, {}),
+           Outcome::wrong,
+           {"falta el peor caso: es", worst[0]},
+           {"the worst case is missing: it is", in_english(worst[0])}},
+          {"nothing", cases_answer({}, {}, {}), Outcome::empty},
+          {"an order that does not exist", cases_answer(counts, {"alreves"}, worst),
+           Outcome::refused}});
   // A single order, as the answers once named the case, is a list of one.
   const std::string one_name = "{\"comparaciones\":[\"" + counts[0] + "\",\"" + counts[1] +
                                "\",\"" + counts[2] + "\"],\"mejor\":" + text(best[0]) +
@@ -755,14 +825,21 @@ TEST(Grading, FewerCopies) {
              "{\"menos\":" + text(wrong) + "}",
              Outcome::wrong,
              {side.sign == 0 ? "ninguno hace menos" : "hace menos " + right,
-              first + " hace " + copies + " copias y " + second + " " + other_copies}},
+              first + " hace " + copies + " copias y " + second + " " + other_copies},
+             {side.sign == 0 ? "neither makes fewer" : right + " makes fewer",
+              first + " makes " + copies + " copies and " + second + " " + other_copies}},
             {"nothing", "{\"menos\":\"\"}", Outcome::empty},
             {"a method not asked about", "{\"menos\":" + text(outsider) + "}", Outcome::refused}});
+    // «none» is read as «ninguno», in either language.
+    const std::string none_typed = side.sign == 0 ? " None " : "none";
+    expect_verdicts(x, {{"none as typed in English", "{\"menos\":" + text(none_typed) + "}",
+                         side.sign == 0 ? Outcome::right : Outcome::wrong}});
     if (side.sign != 0) {
       expect_verdicts(x, {{"a tie said where there is none",
                            "{\"menos\":\"ninguno\"}",
                            Outcome::wrong,
-                           {"hace menos " + right}}});
+                           {"hace menos " + right},
+                           {right + " makes fewer"}}});
     }
   }
 }
@@ -797,14 +874,25 @@ TEST(Grading, Misconception) {
                   std::string(of<teaching::kinds::MisconceptionShown>(x).misconception->sentence)
                       .substr(0, 20)
             : "no hay error: son las casillas que deja Monticulo";
-    expect_verdicts(x, {{"right", chose(right), Outcome::right},
-                        {"another misconception", chose(other), Outcome::wrong, {said}},
-                        {"nothing", chose(" "), Outcome::empty},
-                        {"another method's", chose("burbuja-sin-acortar"), Outcome::refused},
-                        {"not a name", chose("criba"), Outcome::refused},
-                        {"another kind's answer", "{\"menos\":\"ninguno\"}", Outcome::refused}});
+    const std::string said_in_english =
+        shows_one ? "the mistake is «"
+                  : "there is no mistake: these are the slots that Monticulo leaves";
+    expect_verdicts(
+        x, {{"right", chose(right), Outcome::right},
+            {"right, none typed in English", chose(shows_one ? right : "none"), Outcome::right},
+            {"another misconception", chose(other), Outcome::wrong, {said}, {said_in_english}},
+            {"nothing", chose(" "), Outcome::empty},
+            {"another method's", chose("burbuja-sin-acortar"), Outcome::refused},
+            {"not a name", chose("criba"), Outcome::refused},
+            {"another kind's answer", "{\"menos\":\"ninguno\"}", Outcome::refused}});
     if (shows_one) {
-      expect_verdicts(x, {{"none where one shows", chose("ninguno"), Outcome::wrong, {said}}});
+      expect_verdicts(
+          x, {{"none where one shows", chose("ninguno"), Outcome::wrong, {said}, {said_in_english}},
+              {"none typed in English where one shows",
+               chose("None"),
+               Outcome::wrong,
+               {said},
+               {said_in_english}}});
     }
   }
 }

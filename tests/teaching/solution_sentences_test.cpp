@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "ordvect/counting.h"
+#include "spanish_words.h"
 #include "stepper.h"
 #include "support.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/misconceptions/misconceptions.h"
 #include "teaching/sheets/exercise_sheet.h"
+#include "teaching/text/catalogue.h"
 
 namespace {
 
@@ -1319,14 +1321,13 @@ std::map<int, KeyLine> short_keys(const std::string& teacher_markdown) {
   return keys;
 }
 
-// Reads every exercise of a sheet: the question, then its solution and its
-// short key, each against the other and against the independent runs.
-void read_back(const teaching::SheetRequest& request) {
-  const std::vector<teaching::Exercise> exercises = teaching::make_exercises(request);
-  const SheetText sheet = read_sheet(
-      teaching::sheet_with_solutions(exercises, request, teaching::SheetFormat::markdown));
-  const std::map<int, KeyLine> keys = short_keys(teaching::teacher_file(
-      {{1, request, exercises}}, request.seed, "", teaching::SheetFormat::markdown));
+// Reads every exercise of a sheet in Markdown: the question, then its
+// solution and its short key (from the teacher's file), each against the
+// other and against the independent runs.
+void read_back(const std::string& sheet_markdown, const std::string& teacher_markdown,
+               const teaching::SheetRequest& request) {
+  const SheetText sheet = read_sheet(sheet_markdown);
+  const std::map<int, KeyLine> keys = short_keys(teacher_markdown);
   const std::map<int, const Section*> questions = exercises_in(sheet.questions);
   const std::map<int, const Section*> solutions = exercises_in(sheet.solutions);
   ASSERT_EQ(static_cast<int>(questions.size()), request.count);
@@ -1368,6 +1369,211 @@ void read_back(const teaching::SheetRequest& request) {
   }
 }
 
+void read_back(const teaching::SheetRequest& request) {
+  const std::vector<teaching::Exercise> exercises = teaching::make_exercises(request);
+  read_back(teaching::sheet_with_solutions(exercises, request, teaching::SheetFormat::markdown),
+            teaching::teacher_file({{1, request, exercises}}, request.seed, "",
+                                   teaching::SheetFormat::markdown),
+            request);
+}
+
+// --- the sheets in English ------------------------------------------------------
+
+// An English sheet as the readers above read it: each sentence, as an
+// English reader reads it, said again in the Spanish the readers know; the
+// slots, numbers and names as they are.  A sentence said otherwise stays
+// English, and no reader knows it.
+std::string read_as_spanish(const std::string& english) {
+  static const std::vector<std::pair<std::regex, std::string>> sentences = [] {
+    const std::vector<std::pair<const char*, const char*>> table = {
+        // the headings, and the key's kinds
+        {"^# Internal sorting solutions \\(seed (\\d+)\\)$",
+         "# Soluciones de ordenamiento interno (semilla $1)"},
+        {"^## Exercise (\\d+)$", "## Ejercicio $1"},
+        {"^# Solutions of sheet (.*)$", "# Soluciones de la hoja $1"},
+        {"^(\\d+), stability, ", "$1, estabilidad, "},
+        {"^(\\d+), cycles, ", "$1, ciclos, "},
+        {"^(\\d+), keys, ", "$1, claves, "},
+        {"^(\\d+), orders, ", "$1, ordenes, "},
+        {"^(\\d+), copies, ", "$1, copias, "},
+        // the input
+        {"^Method (\\w+); the records take slots (\\d+) \\.\\. (\\d+)",
+         "Método $1; los registros ocupan las casillas $2 .. $3"},
+        {"; slot 0 is the sentinel", "; la casilla 0 es la centinela"},
+        {"; slots 0 \\.\\. (\\d+) are sentinels", "; las casillas 0 .. $1 son centinelas"},
+        {"; slots (\\d+) \\.\\. (\\d+) are the work area, which starts with keys 0",
+         "; las casillas $1 .. $2 son la zona de trabajo, que empieza con claves 0"},
+        {"\\. The keys, in the order of the slots \\(repeated ones carry a letter for their "
+         "order\\):$",
+         ". Las claves, en el orden de las casillas (las repetidas llevan una letra por su "
+         "orden):"},
+        {"^The keys, in the order of input \\(repeated ones carry a letter for their order\\):$",
+         "Las claves, en el orden de entrada (las repetidas llevan una letra por su orden):"},
+        // the questions
+        {"^At the end, are (\\S+) and (\\S+) in the order in which they came in\\?$",
+         "Al terminar, ¿quedan $1 y $2 en el orden en que entraron?"},
+        {"^Encontrar\\(k = (\\d+)\\): write the keys of slots (\\d+) \\.\\. (\\d+) at the end "
+         "of each cycle, and the record it returns\\.$",
+         "Encontrar(k = $1): escriba las claves de las casillas $2 .. $3 al terminar cada ciclo, "
+         "y el registro que devuelve."},
+        {"^Write an order of the keys 1 \\.\\. (\\d+) on which (.+) makes exactly (\\d+ "
+         "comparisons?) of keys\\.$",
+         "Escriba un orden de las claves 1 .. $1 sobre el que $2 hace exactamente $3 de claves."},
+        {"^Write an order of the keys 1 \\.\\. (\\d+) on which (.+) makes the greatest "
+         "possible number of comparisons of keys, and say how many they are\\.$",
+         "Escriba un orden de las claves 1 .. $1 sobre el que $2 hace el mayor número posible de "
+         "comparaciones de claves, y diga cuántas son."},
+        {"^Write an order of the keys 1 \\.\\. (\\d+) on which (.+) makes the least possible "
+         "number of comparisons of keys, and say how many they are\\.$",
+         "Escriba un orden de las claves 1 .. $1 sobre el que $2 hace el menor número posible de "
+         "comparaciones de claves, y diga cuántas son."},
+        {"^These are three inputs of (\\d+ records?), each with its name in the workbench: "
+         "(.*)\\. How many comparisons of keys does (.+) make on each\\? Which is its best case "
+         "and which its worst case among them\\? If the number does not depend on the order of "
+         "the input, say so; if two tie, name both\\.$",
+         "Estas son tres entradas de $1, cada una con su nombre en el banco de trabajo: $2. "
+         "¿Cuántas comparaciones de claves hace $3 sobre cada una? ¿Cuál es su mejor caso y cuál "
+         "su peor caso entre ellas? Si el número no depende del orden de la entrada, dígalo; si "
+         "empatan dos, nómbrelas a las dos."},
+        {"^On these keys, which makes fewer copies of records, (\\w+) or (\\w+)\\? Or do they "
+         "make the same number\\?$",
+         "Sobre estas claves, ¿cuál hace menos copias de registros, $1 o $2? ¿O hacen las "
+         "mismas?"},
+        // the solutions
+        {"^Yes: (\\S+) is still before (\\S+)\\.$", "Sí: $1 sigue antes que $2."},
+        {"^No: (\\S+) ends before (\\S+)\\.$", "No: $1 queda antes que $2."},
+        {"^Slots at the end:$", "Casillas al final:"},
+        {"^Cycle (\\d+):$", "Ciclo $1:"},
+        {"^It returns (\\S+), the record of slot (\\d+)\\.$",
+         "Devuelve $1, el registro de la casilla $2."},
+        {"^For example ([0-9 ]+), with (\\d+ comparisons?)\\. ", "Por ejemplo $1, con $2. "},
+        {"Any order will do: on these keys (.+) always makes (\\d+ comparisons?), whatever their "
+         "order\\.$",
+         "Cualquier orden vale: sobre estas claves $1 hace siempre $2, no depende del orden."},
+        {"On the orders of these keys it makes from (\\d+) to (\\d+ comparisons?)\\.$",
+         "Sobre los órdenes de estas claves hace de $1 a $2."},
+        {"^Comparisons on each input: (.*)\\.$", "Comparaciones sobre cada entrada: $1."},
+        {"^It does not depend on the order: (\\w+) always makes (.*) = (\\d+ comparisons?) on "
+         "(\\d+ records?), whatever the input\\.$",
+         "No depende del orden: $1 hace siempre $2 = $3 sobre $4, cualquiera sea la entrada."},
+        {"^It does not depend on the order among these inputs: (\\w+) makes the same number of "
+         "comparisons on all three, so each is both the best and the worst case\\.$",
+         "No depende del orden entre estas entradas: $1 hace el mismo número de comparaciones "
+         "sobre las tres, así que cada una es a la vez el mejor y el peor caso."},
+        {"^Best case: (.*)\\. Worst case: (.*)\\.$", "Mejor caso: $1. Peor caso: $2."},
+        {"^(\\w+) makes (\\d+ cop(?:y|ies)) and (\\w+) (\\d+): (\\w+) makes fewer\\.$",
+         "$1 hace $2 y $3 $4: hace menos $5."},
+        {"^(\\w+) makes (\\d+ cop(?:y|ies)) and (\\w+) (\\d+): they make the same number\\.$",
+         "$1 hace $2 y $3 $4: hacen las mismas."},
+        // the short keys
+        {"^(\\d+, estabilidad, [^:]*): Yes\\.$", "$1: Sí."},
+        {"(^\\d+, ciclos, [^:]*: |; )cycle (\\d+): ", "$1ciclo $2: "},
+        {"; returns (\\S+)\\.$", "; devuelve $1."},
+        {"for example ", "por ejemplo "},
+        {"; best (.*), worst (.*)\\.$", "; mejor $1, peor $2."},
+        {": it does not depend on the order\\.$", ": no depende del orden."},
+        {": the same, (\\d+ cop(?:y|ies))\\.$", ": las mismas, $1."},
+        {"^(\\d+, copias, [^:]*: \\w+, \\d+) against ", "$1 contra "},
+        // the kinds whose solutions name steps: their questions and solutions
+        {"^(\\d+), slots, ", "$1, casillas, "},
+        {"^(\\d+), counts, ", "$1, cuentas, "},
+        {"^(\\d+), method, ", "$1, metodo, "},
+        {"^Write the keys of slots (\\d+) \\.\\. (\\d+) ",
+         "Escriba las claves de las casillas $1 .. $2 "},
+        {"at the end of the pass with increment (\\d+)", "al terminar la pasada con incremento $1"},
+        {"at the end of step (\\d+)", "al terminar la etapa $1"},
+        {" Step (\\d+) partitions slots (\\d+) \\.\\. (\\d+)\\.",
+         " La etapa $1 parte las casillas $2 .. $3."},
+        {"^How many comparisons of keys and how many copies of records does (.+) make in all\\?$",
+         "¿Cuántas comparaciones de claves y cuántas copias de registros hace $1 en total?"},
+        {"^In all, (.*) of records\\.$", "En total, $1 de registros."},
+        {"^At the end of one of its steps, one of these methods, (.*), left the records in this "
+         "order: ([^.]*)\\.",
+         "Al terminar una de sus etapas, uno de estos métodos, $1, dejó los registros en este "
+         "orden: $2."},
+        {"^At the end of one of its steps, (.+?) left the records in this order: ([^.]*)\\.",
+         "Al terminar una de sus etapas, $1 dejó los registros en este orden: $2."},
+        {" At the end of which steps does it leave them so\\?",
+         " ¿Al terminar qué etapas los deja así?"},
+        {" Which of them can have left them so, and at the end of which steps\\?",
+         " ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?"},
+        {" MezclaDir, after a pass, leaves the records in the half it wrote\\.",
+         " MezclaDir, tras una pasada, deja los registros en la mitad que escribió."},
+        {"^(.+) leave them so; the others do not\\.$", "Los dejan así $1; los otros, no."},
+        {"^Only (.+) leaves them so\\.$", "Solo $1 los deja así."},
+        {"^All of them leave them so: (.*)\\.$", "Los dejan así todos: $1."},
+        {"(^\\w+: |; )step (\\d+), ", "$1etapa $2, "},
+        {"(\\w), step (\\d+)", "$1, etapa $2"},
+        {"(\\w), steps (\\d+)", "$1, etapas $2"},
+        {"^(\\d+, casillas, [^:]*: )slots (\\d+) \\.\\. (\\d+): ", "$1las casillas $2 .. $3: "},
+        {"^Step (\\d+), ", "Etapa $1, "},
+        {"^At the end, ", "Al final, "},
+        {"; so far, ", "; hasta aquí, "},
+        // Rapido's rule, which says which part it sorts first
+        {"^A step of Rapido \\(quicksort\\) is ", "Una etapa de Rapido es "},
+        {"After each partition it sorts first the left part,",
+         "Después de cada partición ordena primero la parte izquierda,"},
+        // the steps' names
+        {"inserts the record of slot (\\d+) \\(copied into the sentinel\\)",
+         "inserta el registro de la casilla $1 (copiado en la centinela)"},
+        {"inserts the record of slot (\\d+)", "inserta el registro de la casilla $1"},
+        {"sorts: the root goes to slot (\\d+) and the heap is left in (\\d+ \\.\\. \\d+)",
+         "ordena: la raíz pasa a la casilla $1 y el montículo queda en $2"},
+        {"fills slot (\\d+) with the least key of slots (\\d+ \\.\\. \\d+)",
+         "llena la casilla $1 con la clave menor de las casillas $2"},
+        {"finds rank (\\d+), cycle (\\d+): partition of slots (\\d+ \\.\\. \\d+) around the key "
+         "(\\S+) \\(copied from slot (\\d+)\\)",
+         "busca el rango $1, ciclo $2: partición de las casillas $3 alrededor de la clave $4 "
+         "(copiada de la casilla $5)"},
+        {"partition (\\d+) of slots (\\d+ \\.\\. \\d+) around the key (\\S+) \\(copied from "
+         "slot (\\d+)\\)",
+         "partición $1 de las casillas $2 alrededor de la clave $3 (copiada de la casilla $4)"},
+        {"builds the heap: sifts from slot (\\d+)",
+         "construye el montículo: criba desde la casilla $1"},
+        {"pass (\\d+) with gap (\\d+)", "pasada $1 con paso $2"},
+        {"pass (\\d+): runs of (\\d+), from the lower half to the upper",
+         "pasada $1: tramos de $2, de la mitad inferior a la superior"},
+        {"pass (\\d+): runs of (\\d+), from the upper half to the lower",
+         "pasada $1: tramos de $2, de la mitad superior a la inferior"},
+        {"pass (\\d+)", "pasada $1"},
+        {"increment (\\d+)", "incremento $1"},
+        {"cycle (\\d+)", "ciclo $1"},
+        {"returns the record of slot (\\d+)", "devuelve el registro de la casilla $1"},
+        {"copies the result back to the lower half",
+         "copia el resultado de vuelta a la mitad inferior"},
+        // the nouns after their counts, the lists' last joint and the orders' names
+        {"(\\d) comparisons\\b", "$1 comparaciones"},
+        {"(\\d) comparison\\b", "$1 comparación"},
+        {"(\\d) copies\\b", "$1 copias"},
+        {"(\\d) copy\\b", "$1 copia"},
+        {"(\\d) records\\b", "$1 registros"},
+        {"(\\d) record\\b", "$1 registro"},
+        {" and ", " y "},
+        {" or ", " o "},
+        {"\\bordered\\b", "ordenado"},
+        {"\\brandom\\b", "aleatorio"},
+        {"\\breversed\\b", "inverso"},
+        {"\\bequal\\b", "iguales"},
+        {"\\bfew\\b", "pocos"},
+        {"\\borgan\\b", "organo"},
+        {"\\bsawtooth\\b", "sierra"},
+        {"\\badversary\\b", "adverso"},
+    };
+    std::vector<std::pair<std::regex, std::string>> compiled;
+    for (const auto& [english, spanish] : table)
+      compiled.emplace_back(std::regex(english), spanish);
+    return compiled;
+  }();
+  std::string spanish;
+  std::istringstream in(english);
+  for (std::string line; std::getline(in, line);) {
+    for (const auto& [pattern, said] : sentences)
+      line = std::regex_replace(line, pattern, said);
+    spanish += line + "\n";
+  }
+  return spanish;
+}
+
 constexpr unsigned kSeeds = 300;
 
 void read_back_seeds(teaching::SheetRequest request, const std::string& what) {
@@ -1399,6 +1605,36 @@ TEST(SolutionsReadBack, EachKindAlone) {
     EXPECT_GT(orders_seen.never_depends, 0) << "an order-independent method";
     EXPECT_GT(orders_seen.three_tie, 0) << "three inputs that tie";
     EXPECT_GT(orders_seen.case_tie, 0) << "orders that tie for the best or the worst";
+  }
+}
+
+// Every kind but the misconceptions' (whose choices are their module's own
+// sentences), in English: the sheet and the teacher's file hold no Spanish
+// word, and read as their Spanish reader reads them they say what the runs
+// do.
+TEST(SolutionsReadBack, InEnglish) {
+  for (teaching::Question kind :
+       {teaching::Question::slots_after_step, teaching::Question::counts,
+        teaching::Question::stability, teaching::Question::rank_cycles,
+        teaching::Question::which_method, teaching::Question::keys_for_count,
+        teaching::Question::best_and_worst, teaching::Question::fewer_copies}) {
+    teaching::SheetRequest request;
+    request.count = 4;
+    request.kinds = {kind};
+    for (unsigned seed = 1; seed <= kSeeds / 6; ++seed) {
+      SCOPED_TRACE(std::string(teaching::question_name(kind)) + ", seed " + std::to_string(seed));
+      request.seed = seed;
+      teaching::set_language(teaching::Language::english);
+      const std::vector<teaching::Exercise> exercises = teaching::make_exercises(request);
+      const std::string sheet =
+          teaching::sheet_with_solutions(exercises, request, teaching::SheetFormat::markdown);
+      const std::string teacher = teaching::teacher_file({{1, request, exercises}}, request.seed,
+                                                         "", teaching::SheetFormat::markdown);
+      teaching::set_language(teaching::Language::spanish);
+      EXPECT_EQ(test::spanish_words_in(sheet + teacher), std::vector<std::string>{});
+      read_back(read_as_spanish(sheet), read_as_spanish(teacher), request);
+      if (HasFailure()) return;
+    }
   }
 }
 

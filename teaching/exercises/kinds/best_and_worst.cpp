@@ -5,6 +5,7 @@
 
 #include "exercises/kinds/kind_tools.h"
 #include "grading/answer_reading.h"
+#include "teaching/answers/typed_input.h"
 #include "teaching/json/json.h"
 #include "teaching/methods/measure.h"
 #include "teaching/methods/method_facts.h"
@@ -38,6 +39,32 @@ std::vector<OrderCount> three_orders(const ordvect::MethodInfo& info, int n, Ind
     return find_order(a.order) < find_order(b.order);
   });
   return orders;
+}
+
+// An order's name as the language chosen writes it: "ordenado", "ordered".
+std::string shown(const std::string& order) {
+  const OrderInfo* info = find_order(order);
+  return info != nullptr && language() == Language::english ? info->english_name : order;
+}
+
+std::vector<std::string> shown(const std::vector<std::string>& orders) {
+  std::vector<std::string> names;
+  names.reserve(orders.size());
+  for (const std::string& order : orders)
+    names.push_back(shown(order));
+  return names;
+}
+
+// The orders' names as typed, in either language, as the workbench names
+// them: a name that is none stays as typed.
+std::vector<std::string> by_their_names(const std::vector<std::string>& typed) {
+  std::vector<std::string> names;
+  names.reserve(typed.size());
+  for (const std::string& name : typed) {
+    const OrderInfo* info = find_order_any_case(trimmed(name));
+    names.push_back(info != nullptr ? info->name : name);
+  }
+  return names;
 }
 
 // A closed form without the inversions holds for every order of N records.
@@ -82,10 +109,10 @@ std::vector<std::pair<std::string, bool>> order_choices(const Data& d,
         if ((mask & (std::size_t{1} << o)) != 0) set.push_back(d.order_counts[o].order);
       }
       if (set.size() == size)
-        options.push_back({listed(set, " y "), !kinds::orders_tie(d) && set == right});
+        options.push_back({listed(shown(set), " y "), !kinds::orders_tie(d) && set == right});
     }
   }
-  options.push_back({"no depende del orden", kinds::orders_tie(d)});
+  options.push_back({tr("no depende del orden"), kinds::orders_tie(d)});
   return options;
 }
 
@@ -97,10 +124,12 @@ void grade_one_case(std::vector<std::string> chosen, const std::vector<std::stri
   std::sort(chosen.begin(), chosen.end());
   std::sort(sorted.begin(), sorted.end());
   if (chosen == sorted) return;
-  const std::string cases = (right.size() == 1 ? "es " : "son ") + listed(right, " y ");
-  v.wrong.push_back(chosen.empty()
-                        ? "falta " + std::string(which) + ": " + cases
-                        : std::string(which) + " " + cases + ", no " + listed(chosen, " y "));
+  const std::string cases = listed(shown(right), " y ");
+  const auto count = static_cast<long long>(right.size());
+  v.wrong.push_back(
+      chosen.empty() ? fill(trn("falta %1: es %2", "falta %1: son %2", count), {tr(which), cases})
+                     : fill(trn("%1 es %2, no %3", "%1 son %2, no %3", count),
+                            {tr(which), cases, listed(shown(chosen), " y ")}));
 }
 
 // The count typed for each order shown, in the question's order.
@@ -108,7 +137,7 @@ void grade_order_counts(const Data& d, const std::vector<std::string>& typed, Ve
   for (std::size_t o = 0; o < d.order_counts.size(); ++o) {
     const OrderCount& order = d.order_counts[o];
     grade_count(o < typed.size() ? trimmed(typed[o]) : "", order.comparisons,
-                "comparaciones sobre " + order.order, v);
+                fill(tr("comparaciones sobre %1"), {shown(order.order)}), v);
   }
 }
 
@@ -141,13 +170,13 @@ class BestAndWorstKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<std::string> inputs;
     for (const OrderCount& order : d.order_counts)
-      inputs.push_back(order.order + ": " + keys_text(order.keys, " "));
-    return "Estas son tres entradas de " + counted(d.order_size, "registro", "registros") +
-           ", cada una con su nombre en el banco de trabajo: " + spaced(inputs, "; ") +
-           ". ¿Cuántas comparaciones de claves hace " + method_named(x, *x.info) +
-           " sobre cada una? ¿Cuál es su mejor caso y cuál su peor caso entre ellas? Si el "
-           "número no depende del orden de la entrada, dígalo; si empatan dos, nómbrelas a "
-           "las dos.";
+      inputs.push_back(shown(order.order) + ": " + keys_text(order.keys, " "));
+    return fill(tr("Estas son tres entradas de %1, cada una con su nombre en el banco de trabajo: "
+                   "%2. ¿Cuántas comparaciones de claves hace %3 sobre cada una? ¿Cuál es su "
+                   "mejor caso y cuál su peor caso entre ellas? Si el número no depende del "
+                   "orden de la entrada, dígalo; si empatan dos, nómbrelas a las dos."),
+                {counted(d.order_size, "registro", "registros"), spaced(inputs, "; "),
+                 method_named(x, *x.info)});
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
     return {{question_text(x)}};
@@ -159,39 +188,43 @@ class BestAndWorstKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<std::string> rows;
     for (const OrderCount& count : d.order_counts)
-      rows.push_back(count.order + ": " +
+      rows.push_back(shown(count.order) + ": " +
                      counted(count.comparisons, "comparación", "comparaciones"));
     std::vector<Paragraph> paragraphs = {
-        {"Comparaciones sobre cada entrada: " + spaced(rows, "; ") + "."}};
+        {fill(tr("Comparaciones sobre cada entrada: %1."), {spaced(rows, "; ")})}};
     if (d.same_for_every_order) {
       const ClosedForm& form = *facts_of(x.info->method).comparisons;
-      paragraphs.push_back({"No depende del orden: " + std::string(x.info->name) +
-                            " hace siempre " + form.text + " = " +
-                            counted(form.value(d.order_size, 0), "comparación", "comparaciones") +
-                            " sobre " + counted(d.order_size, "registro", "registros") +
-                            ", cualquiera sea la entrada."});
+      paragraphs.push_back(
+          {fill(tr("No depende del orden: %1 hace siempre %2 = %3 sobre %4, cualquiera sea la "
+                   "entrada."),
+                {x.info->name, tr(form.text),
+                 counted(form.value(d.order_size, 0), "comparación", "comparaciones"),
+                 counted(d.order_size, "registro", "registros")})});
       return paragraphs;
     }
     if (kinds::orders_tie(d)) {
       paragraphs.push_back(
-          {"No depende del orden entre estas entradas: " + std::string(x.info->name) +
-           " hace el mismo número de comparaciones sobre las tres, así que cada una es a la vez "
-           "el mejor y el peor caso."});
+          {fill(tr("No depende del orden entre estas entradas: %1 hace el mismo número de "
+                   "comparaciones sobre las tres, así que cada una es a la vez el mejor y el peor "
+                   "caso."),
+                {x.info->name})});
       return paragraphs;
     }
-    paragraphs.push_back({"Mejor caso: " + listed(d.best_orders, " y ") +
-                          ". Peor caso: " + listed(d.worst_orders, " y ") + "."});
+    paragraphs.push_back(
+        {fill(tr("Mejor caso: %1. Peor caso: %2."),
+              {listed(shown(d.best_orders), " y "), listed(shown(d.worst_orders), " y ")})});
     return paragraphs;
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
     std::vector<std::string> rows;
     for (const OrderCount& count : d.order_counts)
-      rows.push_back(count.order + " " + std::to_string(count.comparisons));
+      rows.push_back(shown(count.order) + " " + std::to_string(count.comparisons));
     const std::string counts = spaced(rows, ", ");
-    if (d.same_for_every_order || kinds::orders_tie(d)) return counts + ": no depende del orden";
-    return counts + "; mejor " + listed(d.best_orders, " y ") + ", peor " +
-           listed(d.worst_orders, " y ");
+    if (d.same_for_every_order || kinds::orders_tie(d))
+      return fill(tr("%1: no depende del orden"), {counts});
+    return fill(tr("%1; mejor %2, peor %3"), {counts, listed(shown(d.best_orders), " y "),
+                                              listed(shown(d.worst_orders), " y ")});
   }
 
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
@@ -201,51 +234,56 @@ class BestAndWorstKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<ClozeBox> boxes;
     for (const OrderCount& count : d.order_counts)
-      boxes.push_back({"comparaciones sobre " + count.order, number_box(count.comparisons)});
-    boxes.push_back({"mejor caso", choice_box(order_choices(d, d.best_orders))});
-    boxes.push_back({"peor caso", choice_box(order_choices(d, d.worst_orders))});
+      boxes.push_back({fill(tr("comparaciones sobre %1"), {shown(count.order)}),
+                       number_box(count.comparisons)});
+    boxes.push_back({tr("mejor caso"), choice_box(order_choices(d, d.best_orders))});
+    boxes.push_back({tr("peor caso"), choice_box(order_choices(d, d.worst_orders))});
     return boxes;
   }
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
   std::string what_to_write(const Exercise&) const override {
-    return "Escriba las comparaciones sobre cada entrada y marque sus mejores y peores casos, o "
-           "«no depende del orden».";
+    return tr(
+        "Escriba las comparaciones sobre cada entrada y marque sus mejores y peores casos, "
+        "o «no depende del orden».");
   }
   // Where the three orders tie, «no depende del orden» is the answer, and so
   // is every order named as both the best and the worst case.
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
     const std::vector<std::string> counts = answer.texts("comparaciones");
-    const std::vector<std::string> best = answer.choices("mejor"), worst = answer.choices("peor");
+    const std::vector<std::string> best = by_their_names(answer.choices("mejor"));
+    const std::vector<std::string> worst = by_their_names(answer.choices("peor"));
     const bool same = answer.yes_or_no("no_depende").value_or(false);
     const bool counts_typed = std::any_of(counts.begin(), counts.end(),
                                           [](const std::string& c) { return !trimmed(c).empty(); });
     if (!counts_typed && best.empty() && worst.empty() && !same) return;
     for (const std::vector<std::string>& names : {best, worst}) {
       for (const std::string& name : names) {
-        if (find_order(name) == nullptr) answer.refuse("orden desconocido: " + quoted(name));
+        if (find_order(name) == nullptr)
+          answer.refuse(fill(tr("orden desconocido: %1"), {quoted(name)}));
       }
     }
     if (counts.size() > d.order_counts.size())
-      answer.refuse(quoted("comparaciones") + " lleva un número por entrada");
+      answer.refuse(fill(tr("%1 lleva un número por entrada"), {quoted("comparaciones")}));
     v.outcome = Outcome::wrong;
     grade_order_counts(d, counts, v);
     if (kinds::orders_tie(d)) {
       if (same || (every_order(d, best) && every_order(d, worst))) return;
       v.wrong.push_back(
-          "no depende del orden: las tres entradas dan " +
-          counted(d.order_counts.front().comparisons, "comparación", "comparaciones"));
+          fill(tr("no depende del orden: las tres entradas dan %1"),
+               {counted(d.order_counts.front().comparisons, "comparación", "comparaciones")}));
       return;
     }
     if (same) {
-      v.wrong.push_back("depende del orden: el mejor caso es " + listed(d.best_orders, " y ") +
-                        " y el peor, " + listed(d.worst_orders, " y "));
+      v.wrong.push_back(
+          fill(tr("depende del orden: el mejor caso es %1 y el peor, %2"),
+               {listed(shown(d.best_orders), " y "), listed(shown(d.worst_orders), " y ")}));
       return;
     }
-    grade_one_case(best, d.best_orders, "el mejor caso", v);
-    grade_one_case(worst, d.worst_orders, "el peor caso", v);
+    grade_one_case(best, d.best_orders, tr_noop("el mejor caso"), v);
+    grade_one_case(worst, d.worst_orders, tr_noop("el peor caso"), v);
   }
 
   std::string page_opening(const Exercise&) const override { return ""; }

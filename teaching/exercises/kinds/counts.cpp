@@ -25,8 +25,9 @@ class CountsKind final : public Kind {
   }
 
   std::string question_text(const Exercise& x) const override {
-    return "¿Cuántas comparaciones de claves y cuántas copias de registros hace " +
-           method_named(x, *x.info) + " en total?";
+    return fill(tr("¿Cuántas comparaciones de claves y cuántas copias de registros hace %1 en "
+                   "total?"),
+                {method_named(x, *x.info)});
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
     std::vector<Paragraph> paragraphs = method_and_keys(x);
@@ -40,7 +41,7 @@ class CountsKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<Paragraph> paragraphs;
     add_worked_steps(paragraphs, d.worked, true);
-    paragraphs.push_back({"En total, " + counts_text(d.counts) + " de registros."});
+    paragraphs.push_back({fill(tr("En total, %1 de registros."), {counts_text(d.counts)})});
     add_final_slots(paragraphs, d.final_slots);
     return paragraphs;
   }
@@ -53,14 +54,14 @@ class CountsKind final : public Kind {
   }
   std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return {{"comparaciones", number_box(d.counts.comparisons)},
-            {"copias", number_box(d.counts.copies)}};
+    return {{tr("comparaciones"), number_box(d.counts.comparisons)},
+            {tr("copias"), number_box(d.counts.copies)}};
   }
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
   std::string what_to_write(const Exercise&) const override {
-    return "Escriba las comparaciones y las copias.";
+    return tr("Escriba las comparaciones y las copias.");
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::string comparisons = trimmed(answer.text("comparaciones"));
@@ -68,8 +69,8 @@ class CountsKind final : public Kind {
     if (comparisons.empty() && copies.empty()) return;
     v.outcome = Outcome::wrong;
     const Data& d = data_of<Data>(x);
-    grade_count(comparisons, d.counts.comparisons, "comparaciones", v);
-    grade_count(copies, d.counts.copies, "copias", v);
+    grade_count(comparisons, d.counts.comparisons, tr("comparaciones"), v);
+    grade_count(copies, d.counts.copies, tr("copias"), v);
   }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }

@@ -41,8 +41,9 @@ class FewerCopiesKind final : public Kind {
   }
 
   std::string question_text(const Exercise& x) const override {
-    return std::string("Sobre estas claves, ¿cuál hace menos copias de registros, ") +
-           x.info->name + " o " + data_of<Data>(x).other->name + "? ¿O hacen las mismas?";
+    return fill(tr("Sobre estas claves, ¿cuál hace menos copias de registros, %1 o %2? ¿O hacen "
+                   "las mismas?"),
+                {x.info->name, data_of<Data>(x).other->name});
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
     std::vector<Paragraph> paragraphs = keys_alone(x);
@@ -56,19 +57,21 @@ class FewerCopiesKind final : public Kind {
   bool speaks_of_counts() const override { return true; }
   std::vector<Paragraph> solution(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    const std::string both = std::string(x.info->name) + " hace " +
-                             counted(d.copies, "copia", "copias") + " y " + d.other->name + " " +
-                             std::to_string(d.other_copies);
-    if (d.copies == d.other_copies) return {{both + ": hacen las mismas."}};
-    return {{both + ": hace menos " + (d.copies < d.other_copies ? x.info->name : d.other->name) +
-             "."}};
+    const std::string both =
+        fill(tr("%1 hace %2 y %3 %4"), {x.info->name, counted(d.copies, "copia", "copias"),
+                                        d.other->name, std::to_string(d.other_copies)});
+    if (d.copies == d.other_copies) return {{fill(tr("%1: hacen las mismas."), {both})}};
+    return {{fill(tr("%1: hace menos %2."),
+                  {both, d.copies < d.other_copies ? x.info->name : d.other->name})}};
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    if (d.copies == d.other_copies) return "las mismas, " + counted(d.copies, "copia", "copias");
-    return std::string(d.copies < d.other_copies ? x.info->name : d.other->name) + ", " +
-           std::to_string(std::min(d.copies, d.other_copies)) + " contra " +
-           counted(std::max(d.copies, d.other_copies), "copia", "copias");
+    if (d.copies == d.other_copies)
+      return fill(tr("las mismas, %1"), {counted(d.copies, "copia", "copias")});
+    return fill(tr("%1, %2 contra %3"),
+                {d.copies < d.other_copies ? x.info->name : d.other->name,
+                 std::to_string(std::min(d.copies, d.other_copies)),
+                 counted(std::max(d.copies, d.other_copies), "copia", "copias")});
   }
 
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
@@ -76,36 +79,39 @@ class FewerCopiesKind final : public Kind {
   }
   std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return {{std::string("copias de ") + x.info->name, number_box(d.copies)},
-            {std::string("copias de ") + d.other->name, number_box(d.other_copies)},
-            {"hace menos copias", choice_box({{x.info->name, d.copies < d.other_copies},
-                                              {d.other->name, d.other_copies < d.copies},
-                                              {"hacen las mismas", d.copies == d.other_copies}})}};
+    return {{fill(tr("copias de %1"), {x.info->name}), number_box(d.copies)},
+            {fill(tr("copias de %1"), {d.other->name}), number_box(d.other_copies)},
+            {tr("hace menos copias"),
+             choice_box({{x.info->name, d.copies < d.other_copies},
+                         {d.other->name, d.other_copies < d.copies},
+                         {tr("hacen las mismas"), d.copies == d.other_copies}})}};
   }
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
   // The exercise's own answer decides: on equal copies neither copies less.
   std::string what_to_write(const Exercise& x) const override {
-    return "Elija " + std::string(x.info->name) + ", " + data_of<Data>(x).other->name +
-           " o «ninguno».";
+    return fill(tr("Elija %1, %2 o «ninguno»."), {x.info->name, data_of<Data>(x).other->name});
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
-    const std::string chosen = trimmed(answer.text("menos"));
-    if (chosen.empty()) return;
+    const std::string typed = trimmed(answer.text("menos"));
+    if (typed.empty()) return;
+    // "none" as an English student may type it is the page's "ninguno".
+    const std::string chosen = names_none(typed) ? "ninguno" : typed;
     const std::string first = x.info->name, second = d.other->name;
     if (chosen != first && chosen != second && chosen != "ninguno")
-      answer.refuse(quoted("menos") + " es " + first + ", " + second + " o ninguno");
+      answer.refuse(fill(tr("%1 es %2, %3 o ninguno"), {quoted("menos"), first, second}));
     v.outcome = Outcome::wrong;
     const std::string right = d.copies < d.other_copies   ? first
                               : d.copies > d.other_copies ? second
                                                           : "ninguno";
     if (chosen == right) return;
-    const std::string both = first + " hace " + std::to_string(d.copies) + " copias y " + second +
-                             " " + std::to_string(d.other_copies);
-    v.wrong.push_back(right == "ninguno" ? "ninguno hace menos: " + both
-                                         : "hace menos " + right + ": " + both);
+    const std::string both =
+        fill(tr("%1 hace %2 copias y %3 %4"),
+             {first, std::to_string(d.copies), second, std::to_string(d.other_copies)});
+    v.wrong.push_back(right == "ninguno" ? fill(tr("ninguno hace menos: %1"), {both})
+                                         : fill(tr("hace menos %1: %2"), {right, both}));
   }
 
   std::string page_opening(const Exercise&) const override { return keys_opening(); }

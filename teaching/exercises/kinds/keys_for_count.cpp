@@ -48,18 +48,9 @@ void answer(Exercise& x, Data& d, Draw& draw) {
   d.example = orders[chosen];
 }
 
-const char* target_text(CountTarget target) {
-  switch (target) {
-    case CountTarget::exactly: return "exactamente";
-    case CountTarget::most: return "el mayor número posible de";
-    case CountTarget::fewest: return "el menor número posible de";
-  }
-  return "";
-}
-
 const char* target_words(CountTarget target) {
-  return target == CountTarget::most ? "el mayor número posible de comparaciones"
-                                     : "el menor número posible de comparaciones";
+  return target == CountTarget::most ? tr("el mayor número posible de comparaciones")
+                                     : tr("el menor número posible de comparaciones");
 }
 
 // As the page names the target.
@@ -116,12 +107,22 @@ class KeysForCountKind final : public Kind {
 
   std::string question_text(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return "Escriba un orden de las claves 1 .. " + std::to_string(x.keys.size()) +
-           " sobre el que " + method_named(x, *x.info) + " hace " + target_text(d.target) +
-           (d.target == CountTarget::exactly
-                ? " " + counted(d.target_comparisons, "comparación", "comparaciones") +
-                      " de claves."
-                : " comparaciones de claves, y diga cuántas son.");
+    const std::string n = std::to_string(x.keys.size()), method = method_named(x, *x.info);
+    switch (d.target) {
+      case CountTarget::exactly:
+        return fill(tr("Escriba un orden de las claves 1 .. %1 sobre el que %2 hace exactamente %3 "
+                       "de claves."),
+                    {n, method, counted(d.target_comparisons, "comparación", "comparaciones")});
+      case CountTarget::most:
+        return fill(tr("Escriba un orden de las claves 1 .. %1 sobre el que %2 hace el mayor "
+                       "número posible de comparaciones de claves, y diga cuántas son."),
+                    {n, method});
+      case CountTarget::fewest:
+        return fill(tr("Escriba un orden de las claves 1 .. %1 sobre el que %2 hace el menor "
+                       "número posible de comparaciones de claves, y diga cuántas son."),
+                    {n, method});
+    }
+    return "";
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
     return {{question_text(x)}};
@@ -131,46 +132,51 @@ class KeysForCountKind final : public Kind {
   bool speaks_of_counts() const override { return true; }
   std::vector<Paragraph> solution(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    std::string text = "Por ejemplo " + keys_text(d.example, "  ") + ", con " +
-                       counted(d.target_comparisons, "comparación", "comparaciones") + ". ";
+    std::string text = fill(tr("Por ejemplo %1, con %2."),
+                            {keys_text(d.example, "  "),
+                             counted(d.target_comparisons, "comparación", "comparaciones")}) +
+                       " ";
     if (d.fewest == d.most) {
-      return {{text + "Cualquier orden vale: sobre estas claves " + method_named(x, *x.info) +
-               " hace siempre " + counted(d.most, "comparación", "comparaciones") +
-               ", no depende del orden."}};
+      return {{text +
+               fill(tr("Cualquier orden vale: sobre estas claves %1 hace siempre %2, no "
+                       "depende del orden."),
+                    {method_named(x, *x.info), counted(d.most, "comparación", "comparaciones")})}};
     }
-    return {{text + "Sobre los órdenes de estas claves hace de " + std::to_string(d.fewest) +
-             " a " + counted(d.most, "comparación", "comparaciones") + "."}};
+    return {
+        {text + fill(tr("Sobre los órdenes de estas claves hace de %1 a %2."),
+                     {std::to_string(d.fewest), counted(d.most, "comparación", "comparaciones")})}};
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
     return (d.target == CountTarget::exactly
                 ? std::string()
                 : counted(d.target_comparisons, "comparación", "comparaciones") + ", ") +
-           "por ejemplo " + keys_text(d.example, " ");
+           fill(tr("por ejemplo %1"), {keys_text(d.example, " ")});
   }
 
   // The sheet's order with a given count is one answer of many: the boxes
   // ask for the fewest and the most instead.
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
-    return {{"Sobre los órdenes de las claves 1 .. " + std::to_string(x.keys.size()) +
-             ", ¿cuántas comparaciones de claves hace " + method_named(x, *x.info) +
-             " como mínimo y como máximo?"}};
+    return {{fill(tr("Sobre los órdenes de las claves 1 .. %1, ¿cuántas comparaciones de claves "
+                     "hace %2 como mínimo y como máximo?"),
+                  {std::to_string(x.keys.size()), method_named(x, *x.info)})}};
   }
   std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return {{"como mínimo", number_box(d.fewest)}, {"como máximo", number_box(d.most)}};
+    return {{tr("como mínimo"), number_box(d.fewest)}, {tr("como máximo"), number_box(d.most)}};
   }
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise& x) const override {
-    return "Escriba cada clave de 1 a " + std::to_string(x.keys.size()) +
-           " una vez, separadas por espacios.";
+    return fill(tr("Escriba cada clave de 1 a %1 una vez, separadas por espacios."),
+                {std::to_string(x.keys.size())});
   }
   // The order typed is run by the library: its count decides.
   std::string what_to_write(const Exercise& x) const override {
-    return "Escriba un orden de las claves 1 .. " + std::to_string(x.keys.size()) +
-           (data_of<Data>(x).target == CountTarget::exactly ? "."
-                                                            : " y cuántas comparaciones hace.");
+    return fill(data_of<Data>(x).target == CountTarget::exactly
+                    ? tr("Escriba un orden de las claves 1 .. %1.")
+                    : tr("Escriba un orden de las claves 1 .. %1 y cuántas comparaciones hace."),
+                {std::to_string(x.keys.size())});
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
@@ -182,28 +188,28 @@ class KeysForCountKind final : public Kind {
     const std::int64_t wanted = wanted_comparisons(d);
     const std::optional<std::vector<Clave>> order = order_typed(typed, n);
     if (!order) {
-      v.wrong.push_back("escriba cada clave de 1 a " + std::to_string(n) +
-                        " una vez; por ejemplo " + keys_text(d.example) + ", con " +
-                        std::to_string(wanted) + " comparaciones");
+      v.wrong.push_back(fill(tr("escriba cada clave de 1 a %1 una vez; por ejemplo %2, con %3 "
+                                "comparaciones"),
+                             {std::to_string(n), keys_text(d.example), std::to_string(wanted)}));
     } else {
       v.order = *order;
       v.order_comparisons = comparisons_of(*x.info, *order, x.rank);
       if (*v.order_comparisons != wanted) {
-        v.wrong.push_back("sobre ese orden " + std::string(x.info->name) + " hace " +
-                          std::to_string(*v.order_comparisons) + " comparaciones, no " +
-                          std::to_string(wanted) + "; por ejemplo " + keys_text(d.example) +
-                          " tiene " + std::to_string(wanted));
+        v.wrong.push_back(fill(tr("sobre ese orden %1 hace %2 comparaciones, no %3; por ejemplo "
+                                  "%4 tiene %3"),
+                               {x.info->name, std::to_string(*v.order_comparisons),
+                                std::to_string(wanted), keys_text(d.example)}));
       }
     }
     if (d.target == CountTarget::exactly) return;
     const std::optional<std::int64_t> number = typed_count(told);
     if (number && *number == wanted) return;
     const std::string expected =
-        target_words(d.target) + std::string(" es ") + std::to_string(wanted);
+        fill(tr("%1 es %2"), {target_words(d.target), std::to_string(wanted)});
     if (told.empty())
-      v.wrong.push_back("falta cuántas son: " + expected);
+      v.wrong.push_back(fill(tr("falta cuántas son: %1"), {expected}));
     else
-      v.wrong.push_back(expected + ", no " + told);
+      v.wrong.push_back(fill(tr("%1, no %2"), {expected, told}));
   }
   std::string verdict_fields(const Verdict& v) const override {
     if (!v.order_comparisons) return ",\"orden_escrito\":null,\"comparaciones_del_orden\":null";

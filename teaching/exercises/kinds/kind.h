@@ -1,6 +1,6 @@
 // A kind of question, as each file of this folder writes one: when it
-// applies, how it is drawn and solved, its question and its solution in
-// Spanish, its short key, its Moodle Cloze boxes, how an answer to it is
+// applies, how it is drawn and solved, its question and its solution (in
+// the language chosen), its short key, its Moodle Cloze boxes, how an answer to it is
 // graded, and the fields the lab page gets.  The sheets, Moodle, grading and
 // the page's JSON go through the table of kinds (kinds.cpp), never through a
 // chain over the kinds.
@@ -16,6 +16,7 @@
 #include "teaching/exercises/exercise_text.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/grading/grading.h"
+#include "teaching/text/catalogue.h"
 
 namespace teaching {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "teaching/text/catalogue.h"
 #include "teaching/text/wording.h"
 #include "teaching/trace/narration.h"
 
@@ -60,23 +61,24 @@ std::string slots_named(const Exercise& x) {
   const int n = static_cast<int>(x.keys.size());
   const int first = x.info->layout.sentinels;
   const int last = x.info->layout.work_area ? 2 * n - 1 : first + n - 1;
-  return "las casillas " + std::to_string(first) + " .. " + std::to_string(last);
+  return fill(tr("las casillas %1 .. %2"), {std::to_string(first), std::to_string(last)});
 }
 
 // Shell's increments of N or more make no step, so its step is named by its
 // increment.
 std::string step_when(const Exercise& x, const StepAsked& asked) {
   if (x.info->method == ordvect::Method::Shell)
-    return "al terminar la pasada con " + asked.step_name;
-  return "al terminar la etapa " + std::to_string(asked.step);
+    return fill(tr("al terminar la pasada con %1"), {asked.step_name});
+  return fill(tr("al terminar la etapa %1"), {std::to_string(asked.step)});
 }
 
 // Rapido's partitions come in an order that its rule gives; the question
 // also gives the bounds of the one asked about.
 std::string step_bounds(const Exercise& x, const StepAsked& asked) {
   if (x.info->method != ordvect::Method::Rapido) return "";
-  return " La etapa " + std::to_string(asked.step) + " parte las casillas " +
-         std::to_string(asked.step_mark.iz) + " .. " + std::to_string(asked.step_mark.de) + ".";
+  return " " + fill(tr("La etapa %1 parte las casillas %2 .. %3."),
+                    {std::to_string(asked.step), std::to_string(asked.step_mark.iz),
+                     std::to_string(asked.step_mark.de)});
 }
 
 std::string method_named(const Exercise& x, const ordvect::MethodInfo& info) {
@@ -84,8 +86,8 @@ std::string method_named(const Exercise& x, const ordvect::MethodInfo& info) {
 }
 
 std::string counts_text(const ordvect::Counts& counts) {
-  return counted(counts.comparisons, "comparación", "comparaciones") + " y " +
-         counted(counts.copies, "copia", "copias");
+  return fill(tr("%1 y %2"), {counted(counts.comparisons, "comparación", "comparaciones"),
+                              counted(counts.copies, "copia", "copias")});
 }
 
 namespace {
@@ -93,13 +95,14 @@ namespace {
 std::string layout_of(const Exercise& x) {
   const int n = static_cast<int>(x.keys.size());
   const int first = x.info->layout.sentinels;
-  std::string text = "los registros ocupan las casillas " + std::to_string(first) + " .. " +
-                     std::to_string(first + n - 1);
-  if (first == 1) text += "; la casilla 0 es la centinela";
-  if (first > 1) text += "; las casillas 0 .. " + std::to_string(first - 1) + " son centinelas";
+  std::string text = fill(tr("los registros ocupan las casillas %1 .. %2"),
+                          {std::to_string(first), std::to_string(first + n - 1)});
+  if (first == 1) text += tr("; la casilla 0 es la centinela");
+  if (first > 1)
+    text += fill(tr("; las casillas 0 .. %1 son centinelas"), {std::to_string(first - 1)});
   if (x.info->layout.work_area) {
-    text += "; las casillas " + std::to_string(n) + " .. " + std::to_string(2 * n - 1) +
-            " son la zona de trabajo, que empieza con claves 0";
+    text += fill(tr("; las casillas %1 .. %2 son la zona de trabajo, que empieza con claves 0"),
+                 {std::to_string(n), std::to_string(2 * n - 1)});
   }
   return text;
 }
@@ -107,39 +110,42 @@ std::string layout_of(const Exercise& x) {
 }  // namespace
 
 std::vector<Paragraph> method_and_keys(const Exercise& x) {
-  return {{std::string("Método ") + x.info->name + "; " + layout_of(x) +
-           ". Las claves, en el orden de las casillas (las repetidas llevan una letra por su "
-           "orden):"},
+  return {{fill(tr("Método %1; %2. Las claves, en el orden de las casillas (las repetidas "
+                   "llevan una letra por su orden):"),
+                {x.info->name, layout_of(x)})},
           {spaced(x.input, "  "), Paragraph::slots}};
 }
 
 std::vector<Paragraph> keys_alone(const Exercise& x) {
-  return {{"Las claves, en el orden de entrada (las repetidas llevan una letra por su orden):"},
+  return {{tr("Las claves, en el orden de entrada (las repetidas llevan una letra por su "
+              "orden):")},
           {spaced(x.input, "  "), Paragraph::slots}};
 }
 
 std::string method_opening(const Exercise& x) {
-  return "Método " + std::string(x.info->name) +
-         " sobre estas claves (las repetidas llevan una letra por su orden). ";
+  return fill(tr("Método %1 sobre estas claves (las repetidas llevan una letra por su orden). "),
+              {x.info->name});
 }
 
 std::string keys_opening() {
-  return "Las claves, en el orden de entrada (las repetidas llevan una letra por su orden). ";
+  return tr("Las claves, en el orden de entrada (las repetidas llevan una letra por su orden). ");
 }
 
 void add_worked_steps(std::vector<Paragraph>& paragraphs, const std::vector<WorkedStep>& worked,
                       bool with_counts) {
   for (const WorkedStep& step : worked) {
     // What is no stage is not numbered as one.
-    const std::string heading = step.stage ? "Etapa " + std::to_string(step.number) : "Al final";
-    paragraphs.push_back({heading + ", " + step.name +
-                          (with_counts ? "; hasta aquí, " + counts_text(step.counts) : "") + ":"});
+    const std::string heading =
+        step.stage ? fill(tr("Etapa %1"), {std::to_string(step.number)}) : tr("Al final");
+    paragraphs.push_back(
+        {heading + ", " + step.name +
+         (with_counts ? fill(tr("; hasta aquí, %1"), {counts_text(step.counts)}) : "") + ":"});
     paragraphs.push_back({spaced(step.slots, "  "), Paragraph::slots});
   }
 }
 
 void add_final_slots(std::vector<Paragraph>& paragraphs, const std::vector<std::string>& slots) {
-  paragraphs.push_back({"Casillas al final:"});
+  paragraphs.push_back({tr("Casillas al final:")});
   paragraphs.push_back({spaced(slots, "  "), Paragraph::slots});
 }
 

@@ -134,17 +134,17 @@ void answer_misconception(const Exercise& x, Data& d, const Trace& trace) {
 
 // What the student wrote, before the slots: "Un alumno escribió ... :".
 std::string written_intro(const Exercise& x) {
-  return "Un alumno escribió estas claves en " + slots_named(x) + " " +
-         step_when(x, data_of<Data>(x)) + ":";
+  return fill(tr("Un alumno escribió estas claves en %1 %2:"),
+              {slots_named(x), step_when(x, data_of<Data>(x))});
 }
 
 std::string choices_asked(const Exercise& x) {
   std::vector<std::string> choices;
   for (const MisconceptionInfo* m : data_of<Data>(x).misconceptions)
     choices.push_back("«" + misconception_choice(*m) + "»");
-  choices.emplace_back("«ninguno»");
-  return "¿Qué error cometió, si cometió alguno? Elija una respuesta: " + listed(choices, " o ") +
-         ".";
+  choices.emplace_back(tr("«ninguno»"));
+  return fill(tr("¿Qué error cometió, si cometió alguno? Elija una respuesta: %1."),
+              {listed(choices, " o ")});
 }
 
 class MisconceptionKind final : public Kind {
@@ -193,29 +193,30 @@ class MisconceptionKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<Paragraph> paragraphs;
     add_worked_steps(paragraphs, d.worked, false);
-    paragraphs.push_back({"El alumno escribió:"});
+    paragraphs.push_back({tr("El alumno escribió:")});
     paragraphs.push_back({spaced(d.written, "  "), Paragraph::slots});
     if (d.misconception == nullptr) {
-      paragraphs.push_back({"Ningún error: son las casillas que deja " + std::string(x.info->name) +
-                            " " + step_when(x, d) + "."});
+      paragraphs.push_back({fill(tr("Ningún error: son las casillas que deja %1 %2."),
+                                 {x.info->name, step_when(x, d)})});
       return paragraphs;
     }
     std::vector<std::string> slots;
     for (int slot : d.differing_slots)
       slots.push_back(std::to_string(slot));
     // The sentence's part after the colon says what the method does instead.
-    const std::string sentence = d.misconception->sentence;
+    const std::string sentence = tr(d.misconception->sentence);
     std::string instead = sentence.substr(sentence.find(':') + 2);
     instead[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(instead[0])));
     paragraphs.push_back(
-        {(slots.size() == 1 ? "Difiere en la casilla " : "Difieren en las casillas ") +
-         listed(slots, " y ") + ". El error: «" + misconception_choice(*d.misconception) + "». " +
-         instead});
+        {fill(trn("Difiere en la casilla %1. El error: «%2». %3",
+                  "Difieren en las casillas %1. El error: «%2». %3",
+                  static_cast<long long>(slots.size())),
+              {listed(slots, " y "), misconception_choice(*d.misconception), instead})});
     return paragraphs;
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return d.misconception == nullptr ? "ninguno" : misconception_choice(*d.misconception);
+    return d.misconception == nullptr ? tr("ninguno") : misconception_choice(*d.misconception);
   }
 
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
@@ -226,37 +227,39 @@ class MisconceptionKind final : public Kind {
     std::vector<std::pair<std::string, bool>> options;
     for (const MisconceptionInfo* m : d.misconceptions)
       options.emplace_back(misconception_choice(*m), m == d.misconception);
-    options.emplace_back("ninguno", d.misconception == nullptr);
-    return {{"el error", choice_box(options)}};
+    options.emplace_back(tr("ninguno"), d.misconception == nullptr);
+    return {{tr("el error"), choice_box(options)}};
   }
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise& x) const override {
-    return "Elija el error que muestran las casillas del alumno, o «ninguno» si son las que "
-           "deja " +
-           std::string(x.info->name) + ".";
+    return fill(tr("Elija el error que muestran las casillas del alumno, o «ninguno» si son las "
+                   "que deja %1."),
+                {x.info->name});
   }
   // The misconception chosen by its name, or "ninguno" for slots without one.
   std::string what_to_write(const Exercise&) const override {
-    return "Elija el error que muestran las casillas del alumno, o «ninguno».";
+    return tr("Elija el error que muestran las casillas del alumno, o «ninguno».");
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
-    const std::string chosen = trimmed(answer.text("concepcion"));
-    if (chosen.empty()) return;
+    const std::string typed = trimmed(answer.text("concepcion"));
+    if (typed.empty()) return;
+    // "none" as an English student may type it is the page's "ninguno".
+    const std::string chosen = names_none(typed) ? "ninguno" : typed;
     std::vector<std::string> names;
     for (const MisconceptionInfo* m : d.misconceptions)
       names.emplace_back(m->name);
     if (std::find(names.begin(), names.end(), chosen) == names.end() && chosen != "ninguno") {
       names.emplace_back("ninguno");
-      answer.refuse(quoted("concepcion") + " es " + listed(names, " o "));
+      answer.refuse(fill(tr("%1 es %2"), {quoted("concepcion"), listed(names, " o ")}));
     }
     v.outcome = Outcome::wrong;
     const std::string right = d.misconception == nullptr ? "ninguno" : d.misconception->name;
     if (chosen == right) return;
     v.wrong.push_back(d.misconception == nullptr
-                          ? "no hay error: son las casillas que deja " + std::string(x.info->name)
-                          : "el error es «" + misconception_choice(*d.misconception) + "»");
+                          ? fill(tr("no hay error: son las casillas que deja %1"), {x.info->name})
+                          : fill(tr("el error es «%1»"), {misconception_choice(*d.misconception)}));
   }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }

@@ -13,12 +13,12 @@ using Data = kinds::RankCycles;
 // turns true where a repeated key was written without its letter.
 bool grade_cycle(const Exercise& x, std::size_t c, const std::vector<std::string>& line,
                  bool letters, Verdict& v, bool& letter_missing) {
-  const std::string cycle = "ciclo " + std::to_string(c + 1);
+  const std::string cycle = fill(tr("ciclo %1"), {std::to_string(c + 1)});
   const std::vector<std::string>& labels = data_of<Data>(x).cycles[c];
   SlotsReading reading = read_slots(line, labels, x.info->layout.sentinels, letters, cycle);
   v.cycles.push_back(std::move(reading.marks));
   if (line.empty()) {
-    v.wrong.push_back(cycle + ": falta; es " + spaced(labels));
+    v.wrong.push_back(fill(tr("%1: falta; es %2"), {cycle, spaced(labels)}));
     return true;
   }
   v.wrong.insert(v.wrong.end(), reading.wrong.begin(), reading.wrong.end());
@@ -46,8 +46,9 @@ class RankCyclesKind final : public Kind {
   }
 
   std::string question_text(const Exercise& x) const override {
-    return "Encontrar(k = " + std::to_string(x.rank) + "): escriba las claves de " +
-           slots_named(x) + " al terminar cada ciclo, y el registro que devuelve.";
+    return fill(tr("Encontrar(k = %1): escriba las claves de %2 al terminar cada ciclo, y el "
+                   "registro que devuelve."),
+                {std::to_string(x.rank), slots_named(x)});
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
     std::vector<Paragraph> paragraphs = method_and_keys(x);
@@ -61,19 +62,20 @@ class RankCyclesKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<Paragraph> paragraphs;
     for (std::size_t c = 0; c < d.cycles.size(); ++c) {
-      paragraphs.push_back({"Ciclo " + std::to_string(c + 1) + ":"});
+      paragraphs.push_back({fill(tr("Ciclo %1:"), {std::to_string(c + 1)})});
       paragraphs.push_back({spaced(d.cycles[c], "  "), Paragraph::slots});
     }
-    paragraphs.push_back(
-        {"Devuelve " + d.returned + ", el registro de la casilla " + std::to_string(x.rank) + "."});
+    paragraphs.push_back({fill(tr("Devuelve %1, el registro de la casilla %2."),
+                               {d.returned, std::to_string(x.rank)})});
     return paragraphs;
   }
   std::string short_answer(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
     std::string text;
     for (std::size_t c = 0; c < d.cycles.size(); ++c)
-      text += "ciclo " + std::to_string(c + 1) + ": " + spaced(d.cycles[c], " ") + "; ";
-    return text + "devuelve " + d.returned;
+      text +=
+          fill(tr("ciclo %1"), {std::to_string(c + 1)}) + ": " + spaced(d.cycles[c], " ") + "; ";
+    return text + fill(tr("devuelve %1"), {d.returned});
   }
 
   // Whether the boxes want the letters, said.
@@ -86,11 +88,12 @@ class RankCyclesKind final : public Kind {
     const Data& d = data_of<Data>(x);
     std::vector<ClozeBox> boxes;
     for (std::size_t c = 0; c < d.cycles.size(); ++c) {
-      for (ClozeBox& box : slot_boxes(x.info->layout.sentinels, d.cycles[c],
-                                      "ciclo " + std::to_string(c + 1) + ", ", letters_required(x)))
+      for (ClozeBox& box :
+           slot_boxes(x.info->layout.sentinels, d.cycles[c],
+                      fill(tr("ciclo %1"), {std::to_string(c + 1)}) + ", ", letters_required(x)))
         boxes.push_back(std::move(box));
     }
-    boxes.push_back({"el registro que devuelve", short_answer_box(d.returned)});
+    boxes.push_back({tr("el registro que devuelve"), short_answer_box(d.returned)});
     return boxes;
   }
 
@@ -99,12 +102,14 @@ class RankCyclesKind final : public Kind {
     return teaching::letters_required(*x.info);
   }
   std::string answer_rule(const Exercise&) const override {
-    return "Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
-           "devuelve: Encontrar puede cambiar de orden las claves iguales.";
+    return tr(
+        "Escriba las claves repetidas con su letra (2a, 2b), también la del registro que "
+        "devuelve: Encontrar puede cambiar de orden las claves iguales.");
   }
   std::string what_to_write(const Exercise&) const override {
-    return "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que "
-           "devuelve.";
+    return tr(
+        "Escriba las casillas tras cada ciclo, una línea por ciclo, y el registro que "
+        "devuelve.");
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const Data& d = data_of<Data>(x);
@@ -122,13 +127,13 @@ class RankCyclesKind final : public Kind {
       if (wrong && v.first_wrong_cycle == 0) v.first_wrong_cycle = static_cast<int>(c) + 1;
     }
     if (typed.size() > d.cycles.size()) {
-      v.wrong.push_back("sobran ciclos: son " + std::to_string(d.cycles.size()));
+      v.wrong.push_back(fill(tr("sobran ciclos: son %1"), {std::to_string(d.cycles.size())}));
       if (v.first_wrong_cycle == 0) v.first_wrong_cycle = static_cast<int>(d.cycles.size());
     }
     const std::vector<std::string> returned_words = answer_words(returned);
     const std::string word = returned_words.size() == 1 ? returned_words[0] : returned;
     if (word.empty() || !slot_matches(word, d.returned, letters_required(x))) {
-      v.wrong.push_back("devuelve " + d.returned + ", no " + (word.empty() ? "«»" : word));
+      v.wrong.push_back(fill(tr("devuelve %1, no %2"), {d.returned, word.empty() ? "«»" : word}));
       const std::optional<TypedKey> key = typed_key(word);
       letter_missing =
           letter_missing || (key && key->letter.empty() && slot_matches(word, d.returned, false));

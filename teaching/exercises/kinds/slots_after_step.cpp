@@ -45,7 +45,7 @@ class SlotsAfterStepKind final : public Kind {
 
   std::string question_text(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return "Escriba las claves de " + slots_named(x) + " " + step_when(x, d) + "." +
+    return fill(tr("Escriba las claves de %1 %2."), {slots_named(x), step_when(x, d)}) +
            step_bounds(x, d);
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
@@ -80,7 +80,7 @@ class SlotsAfterStepKind final : public Kind {
   }
   std::string answer_rule(const Exercise& x) const override { return letters_rule(*x.info); }
   std::string what_to_write(const Exercise& x) const override {
-    return "Escriba las claves de " + slots_named(x) + ".";
+    return fill(tr("Escriba las claves de %1."), {slots_named(x)});
   }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::vector<std::string> typed = answer_words(answer.text("casillas"));

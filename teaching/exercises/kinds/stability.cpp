@@ -56,8 +56,8 @@ class StabilityKind final : public Kind {
 
   std::string question_text(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
-    return "Al terminar, ¿quedan " + d.first_equal + " y " + d.second_equal +
-           " en el orden en que entraron?";
+    return fill(tr("Al terminar, ¿quedan %1 y %2 en el orden en que entraron?"),
+                {d.first_equal, d.second_equal});
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
     std::vector<Paragraph> paragraphs = method_and_keys(x);
@@ -70,13 +70,13 @@ class StabilityKind final : public Kind {
   std::vector<Paragraph> solution(const Exercise& x) const override {
     const Data& d = data_of<Data>(x);
     std::vector<Paragraph> paragraphs = {
-        {d.kept_order ? "Sí: " + d.first_equal + " sigue antes que " + d.second_equal + "."
-                      : "No: " + d.second_equal + " queda antes que " + d.first_equal + "."}};
+        {d.kept_order ? fill(tr("Sí: %1 sigue antes que %2."), {d.first_equal, d.second_equal})
+                      : fill(tr("No: %1 queda antes que %2."), {d.second_equal, d.first_equal})}};
     add_final_slots(paragraphs, d.final_slots);
     return paragraphs;
   }
   std::string short_answer(const Exercise& x) const override {
-    return data_of<Data>(x).kept_order ? "Sí" : "No";
+    return data_of<Data>(x).kept_order ? tr("Sí") : tr("No");
   }
 
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
@@ -84,22 +84,23 @@ class StabilityKind final : public Kind {
   }
   std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
     const bool kept = data_of<Data>(x).kept_order;
-    return {{"¿en el orden en que entraron?", choice_box({{"Sí", kept}, {"No", !kept}})}};
+    return {
+        {tr("¿en el orden en que entraron?"), choice_box({{tr("Sí"), kept}, {tr("No"), !kept}})}};
   }
 
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
-  std::string what_to_write(const Exercise&) const override { return "Elija «sí» o «no»."; }
+  std::string what_to_write(const Exercise&) const override { return tr("Elija «sí» o «no»."); }
   void grade(const Exercise& x, AnswerMembers& answer, Verdict& v) const override {
     const std::optional<bool> kept = answer.yes_or_no("mantiene_orden");
     if (!kept) return;
     v.outcome = Outcome::wrong;
     const Data& d = data_of<Data>(x);
     if (*kept == d.kept_order) return;
-    v.wrong.push_back(
-        d.kept_order
-            ? "la respuesta es «sí»: " + d.first_equal + " sigue antes que " + d.second_equal
-            : "la respuesta es «no»: " + d.second_equal + " queda antes que " + d.first_equal);
+    v.wrong.push_back(d.kept_order ? fill(tr("la respuesta es «sí»: %1 sigue antes que %2"),
+                                          {d.first_equal, d.second_equal})
+                                   : fill(tr("la respuesta es «no»: %1 queda antes que %2"),
+                                          {d.second_equal, d.first_equal}));
   }
 
   std::string page_opening(const Exercise& x) const override { return method_opening(x); }

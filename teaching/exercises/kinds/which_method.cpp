@@ -75,21 +75,24 @@ std::string merge_state_note(const Data& d) {
   const bool merge =
       std::find(d.candidates.begin(), d.candidates.end(),
                 &ordvect::method_info(ordvect::Method::MezclaDir)) != d.candidates.end();
-  return merge ? " MezclaDir, tras una pasada, deja los registros en la mitad que escribió." : "";
+  return merge ? " " + std::string(tr("MezclaDir, tras una pasada, deja los registros en la mitad "
+                                      "que escribió."))
+               : "";
 }
 
 // Which methods left the state, without what is asked of it.
 std::string state_text(const Exercise& x, const Data& d) {
   const std::string state = spaced(d.state, "  ");
   if (d.candidates.size() == 1) {
-    return "Al terminar una de sus etapas, " + method_named(x, *x.info) +
-           " dejó los registros en este orden: " + state + ".";
+    return fill(tr("Al terminar una de sus etapas, %1 dejó los registros en este orden: %2."),
+                {method_named(x, *x.info), state});
   }
   std::vector<std::string> names;
   for (const ordvect::MethodInfo* info : d.candidates)
     names.push_back(method_named(x, *info));
-  return "Al terminar una de sus etapas, uno de estos métodos, " + listed(names, " o ") +
-         ", dejó los registros en este orden: " + state + ".";
+  return fill(tr("Al terminar una de sus etapas, uno de estos métodos, %1, dejó los registros en "
+                 "este orden: %2."),
+              {listed(names, " o "), state});
 }
 
 // "3, 5 y 7".
@@ -108,8 +111,8 @@ void grade_stages(const Producer& producer, const std::string& typed, AnswerMemb
   for (const std::string& word : answer_words(typed)) {
     const std::optional<std::int64_t> number = typed_count(word);
     if (!number) {
-      answer.refuse("las etapas de " + std::string(producer.info->name) + " son números, no " +
-                    quoted(word));
+      answer.refuse(
+          fill(tr("las etapas de %1 son números, no %2"), {producer.info->name, quoted(word)}));
       return;
     }
     stages.push_back(static_cast<int>(*number));
@@ -117,12 +120,12 @@ void grade_stages(const Producer& producer, const std::string& typed, AnswerMemb
   std::sort(stages.begin(), stages.end());
   stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
   if (stages == producer.steps) return;
-  const std::string right = std::string(producer.info->name) +
-                            (producer.steps.size() == 1 ? " los deja así al terminar la etapa "
-                                                        : " los deja así al terminar las etapas ") +
-                            steps_listed(producer.steps);
-  v.wrong.push_back(stages.empty() ? "faltan las etapas: " + right
-                                   : right + ", no " + steps_listed(stages));
+  const std::string right = fill(
+      trn("%1 los deja así al terminar la etapa %2", "%1 los deja así al terminar las etapas %2",
+          static_cast<long long>(producer.steps.size())),
+      {producer.info->name, steps_listed(producer.steps)});
+  v.wrong.push_back(stages.empty() ? fill(tr("faltan las etapas: %1"), {right})
+                                   : fill(tr("%1, no %2"), {right, steps_listed(stages)}));
 }
 
 class WhichMethodKind final : public Kind {
@@ -148,8 +151,9 @@ class WhichMethodKind final : public Kind {
     const Data& d = data_of<Data>(x);
     return state_text(x, d) +
            (d.candidates.size() == 1
-                ? " ¿Al terminar qué etapas los deja así?"
-                : " ¿Cuáles de ellos pueden haberlos dejado así, y al terminar qué etapas?") +
+                ? " " + std::string(tr("¿Al terminar qué etapas los deja así?"))
+                : " " + std::string(tr("¿Cuáles de ellos pueden haberlos dejado así, y al "
+                                       "terminar qué etapas?"))) +
            merge_state_note(d);
   }
   std::vector<Paragraph> question_paragraphs(const Exercise& x) const override {
@@ -171,16 +175,17 @@ class WhichMethodKind final : public Kind {
       names.push_back(method_named(x, *producer.info));
     const std::string who = listed(names, " y ");
     if (d.candidates.size() > 1) {
-      std::string text = "Los dejan así " + who + "; los otros, no.";
-      if (d.producers.size() == 1) text = "Solo " + who + " los deja así.";
-      if (d.producers.size() == d.candidates.size()) text = "Los dejan así todos: " + who + ".";
+      std::string text = fill(tr("Los dejan así %1; los otros, no."), {who});
+      if (d.producers.size() == 1) text = fill(tr("Solo %1 los deja así."), {who});
+      if (d.producers.size() == d.candidates.size())
+        text = fill(tr("Los dejan así todos: %1."), {who});
       paragraphs.push_back({text});
     }
     for (const Producer& producer : d.producers) {
       std::string text = std::string(producer.info->name) + ":";
       for (std::size_t s = 0; s < producer.steps.size(); ++s)
-        text += (s == 0 ? " etapa " : "; etapa ") + std::to_string(producer.steps[s]) + ", " +
-                producer.step_names[s];
+        text += (s == 0 ? " " : "; ") + fill(tr("etapa %1, %2"), {std::to_string(producer.steps[s]),
+                                                                  producer.step_names[s]});
       paragraphs.push_back({text + "."});
     }
     return paragraphs;
@@ -191,8 +196,8 @@ class WhichMethodKind final : public Kind {
       std::vector<std::string> steps;
       for (int step : producer.steps)
         steps.push_back(std::to_string(step));
-      who.push_back(std::string(producer.info->name) +
-                    (steps.size() == 1 ? ", etapa " : ", etapas ") + listed(steps, " y "));
+      who.push_back(fill(trn("%1, etapa %2", "%1, etapas %2", static_cast<long long>(steps.size())),
+                         {producer.info->name, listed(steps, " y ")}));
     }
     return spaced(who, "; ");
   }
@@ -201,9 +206,9 @@ class WhichMethodKind final : public Kind {
   std::vector<Paragraph> cloze_paragraphs(const Exercise& x) const override {
     std::vector<Paragraph> paragraphs = keys_alone(x);
     paragraphs.push_back(
-        {state_text(x, data_of<Data>(x)) + merge_state_note(data_of<Data>(x)) +
-         " Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
-         "ninguna los deja así."});
+        {state_text(x, data_of<Data>(x)) + merge_state_note(data_of<Data>(x)) + " " +
+         tr("Escriba, para cada método, la primera etapa que deja los registros así, o 0 si "
+            "ninguna los deja así.")});
     return paragraphs;
   }
   std::vector<ClozeBox> cloze_boxes(const Exercise& x) const override {
@@ -222,7 +227,7 @@ class WhichMethodKind final : public Kind {
   bool letters_required(const Exercise&) const override { return false; }
   std::string answer_rule(const Exercise&) const override { return ""; }
   std::string what_to_write(const Exercise&) const override {
-    return "Marque los métodos que pueden haber dejado los registros así, con sus etapas.";
+    return tr("Marque los métodos que pueden haber dejado los registros así, con sus etapas.");
   }
   // The methods ticked, among those the question names, and for each one
   // that leaves the state the stages after which it does.
@@ -236,14 +241,14 @@ class WhichMethodKind final : public Kind {
       named.emplace_back(info->name);
     for (std::size_t i = 0; i < ticked.size(); ++i) {
       if (std::find(named.begin(), named.end(), ticked[i]) == named.end())
-        answer.refuse(quoted(ticked[i]) + " no es uno de los métodos de la pregunta, " +
-                      listed(named, " o "));
+        answer.refuse(fill(tr("%1 no es uno de los métodos de la pregunta, %2"),
+                           {quoted(ticked[i]), listed(named, " o ")}));
       if (std::find(ticked.begin(), ticked.begin() + static_cast<std::ptrdiff_t>(i), ticked[i]) !=
           ticked.begin() + static_cast<std::ptrdiff_t>(i))
-        answer.refuse("método repetido: " + quoted(ticked[i]));
+        answer.refuse(fill(tr("método repetido: %1"), {quoted(ticked[i])}));
     }
     if (stages.size() > ticked.size())
-      answer.refuse(quoted("etapas") + " lleva una línea por método marcado");
+      answer.refuse(fill(tr("%1 lleva una línea por método marcado"), {quoted("etapas")}));
     v.outcome = Outcome::wrong;
     std::vector<std::string> right;
     for (const Producer& p : d.producers)
@@ -255,11 +260,15 @@ class WhichMethodKind final : public Kind {
       if (std::find(right.begin(), right.end(), name) == right.end()) v.extra.push_back(name);
     }
     if (!v.missing.empty())
-      v.wrong.push_back((v.missing.size() == 1 ? "falta " : "faltan ") + listed(v.missing) +
-                        ": una etapa suya deja los registros así");
+      v.wrong.push_back(fill(trn("falta %1: una etapa suya deja los registros así",
+                                 "faltan %1: una etapa suya deja los registros así",
+                                 static_cast<long long>(v.missing.size())),
+                             {listed(v.missing)}));
     if (!v.extra.empty())
-      v.wrong.push_back((v.extra.size() == 1 ? "sobra " : "sobran ") + listed(v.extra) +
-                        ": ninguna etapa suya deja los registros así");
+      v.wrong.push_back(fill(trn("sobra %1: ninguna etapa suya deja los registros así",
+                                 "sobran %1: ninguna etapa suya deja los registros así",
+                                 static_cast<long long>(v.extra.size())),
+                             {listed(v.extra)}));
     for (std::size_t i = 0; i < ticked.size(); ++i) {
       for (const Producer& p : d.producers) {
         if (ticked[i] == p.info->name)

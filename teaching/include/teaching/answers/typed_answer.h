@@ -86,7 +86,11 @@ std::string letters_reminder(const ordvect::MethodInfo& info);
 // when right.  what names the count in the plural.
 std::string count_mistake(const std::string& typed, std::int64_t right, const std::string& what);
 
-// Slot numbers, each once, in order: "ninguna" for none; for another word,
+// Whether a word typed as a choice says that none is: "ninguno", "ninguna"
+// or "none", in any case, whichever the language.
+bool names_none(const std::string& typed);
+
+// Slot numbers, each once, in order: "ninguna" (or "none") for none; for another word,
 // nothing and the problem.
 std::optional<std::vector<int>> typed_slot_numbers(const std::string& text, std::string& problem);
 

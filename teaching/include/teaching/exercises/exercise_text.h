@@ -1,6 +1,6 @@
-// The exercises and their worked solutions in Spanish, before a sheet sets
-// them in a format: blocks of paragraphs of plain text, lines of slots, the
-// fields of the header and room to answer.
+// The exercises and their worked solutions in the language chosen, before a
+// sheet sets them in a format: blocks of paragraphs of plain text, lines of
+// slots, the fields of the header and room to answer.
 #ifndef ORDVECT_TEACHING_EXERCISES_EXERCISE_TEXT_H
 #define ORDVECT_TEACHING_EXERCISES_EXERCISE_TEXT_H
 

@@ -53,9 +53,17 @@ struct MethodFacts {
   std::vector<CodeValue> values;  // every constant its code names
   // How it works, with every rule that decides its slots and counts (the
   // bounds of its loops, what stops them, what it does with equal keys), as
-  // the sheets print it.
-  std::string rule;
+  // the sheets print it through rule_text(); for a partition, its %1 is the
+  // partition's rule around the pivot named.
+  const char* rule;
+  const char* pivot;
 };
+
+// The family, the description, the step and the counts' closed forms above
+// are written in Spanish, marked for the catalogues: shown through tr().
+
+// The method's rule in the language chosen.
+std::string rule_text(const MethodFacts& facts);
 
 // In the order of ordvect::all_methods().
 const std::vector<MethodFacts>& all_method_facts();

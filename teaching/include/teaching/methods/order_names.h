@@ -1,8 +1,9 @@
 // The input orders as the workbench names and describes them, and the
-// methods' usual names in English.
+// methods' usual English names.
 #ifndef ORDVECT_TEACHING_METHODS_ORDER_NAMES_H
 #define ORDVECT_TEACHING_METHODS_ORDER_NAMES_H
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +26,12 @@ const std::vector<OrderInfo>& all_orders();
 const OrderInfo* find_order(std::string_view name);
 const OrderInfo& order_info(Order order);
 
-// A method's usual name in English ("bubble sort"), which an English reader
-// is shown beside the method's own name where they meet it first:
-// «Burbuja (bubble sort)».
+// The method's usual name in English ("bubble sort"), set beside its own
+// name where an English reader first meets it.
 const char* english_name(ordvect::Method method);
+// The method's name as a reader first meets it: in English, with its
+// English name beside it ("Burbuja (bubble sort)"); in Spanish, its name.
+std::string introduced_name(const ordvect::MethodInfo& info);
 
 }  // namespace teaching
 

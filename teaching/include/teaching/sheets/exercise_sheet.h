@@ -13,7 +13,7 @@ namespace teaching {
 
 enum class SheetFormat { markdown, html, latex };
 
-// The sheet and its solutions, in Spanish.
+// The sheet and its solutions, in the language chosen (teaching::language()).
 std::string sheet_text(const std::vector<Exercise>& exercises, const SheetRequest& request,
                        SheetFormat format, bool solutions);
 // Both in one document, the solutions after a page break.
