@@ -1,12 +1,9 @@
 """The lab page in English: chosen by the address and by the browser's
 languages, the switch that keeps the address, and the main paths (watch,
 predict, carry out, practise, progress) with everything the page shows or
-gives a screen reader scanned for Spanish words (tests/data/spanish-words.json).
-
-The questions, verdicts and worked solutions of the practice, the
-predictions' verdicts and the descriptions of methods and orders are worded
-by the exercises' and grading's side of the library: they are scanned by
-SheetsWordedInEnglish apart."""
+gives a screen reader scanned for Spanish words (tests/data/spanish-words.json):
+the page's own words and those the library gives it (questions, verdicts,
+worked solutions, descriptions of methods and orders, narration)."""
 
 import json
 import os
@@ -24,11 +21,7 @@ with open(os.path.join(HERE, "..", "data", "spanish-words.json"), encoding="utf-
     SPANISH_WORDS = json.load(words)
 KEYS = [5, 3, 8, 1, 4, 3]
 
-# The parts the exercises' and grading's wording fills, and the method's own
-# code (its Spanish names are the class's interface).
-SHEETS_WORDED = ["#practica-pregunta", "#practica-como", "#practica-resultado",
-                 "#practica-detalle", "#practica-solucion", "#prediccion-resultado",
-                 "#prediccion-pregunta", "#orden", "#reproductor .resumen", "#mensaje"]
+# The method's own code: its Spanish names are the class's interface.
 CODE = [".codigo", ".codigo-hacer", "#practica-claves"]
 
 # Every text the reader meets: what is shown, the labels and titles a screen
@@ -67,7 +60,7 @@ class EnglishPage(lab_page.LabPageTest):
         self.driver.get("file://" + lab_page.PAGE + query)
         self.wait_for(lambda: self.text_of("#estado") in ("ready", "listo"), "the page became usable")
 
-    def spanish_left(self, left=SHEETS_WORDED + CODE):
+    def spanish_left(self, left=CODE):
         found = [[where, text, spanish_in(text)] for where, text in self.script(READ, left)]
         return [f for f in found if f[2]]
 
@@ -160,12 +153,10 @@ class MainPaths(EnglishPage):
         self.expect_english("after an answer")
 
 
-class SheetsWordedInEnglish(EnglishPage):
-    """The parts worded by the exercises and grading, once those speak
-    English too."""
+class CountsInEnglish(EnglishPage):
+    """A count question, its verdict and its worked solution."""
 
-    @unittest.expectedFailure
-    def test_questions_verdicts_and_descriptions(self):
+    def test_question_verdict_and_solution(self):
         self.open("?practica=4&tipo=cuentas&metodo=Burbuja&claves=%s&idioma=en" % listed(KEYS))
         self.wait_for(lambda: self.text_of("#practica-pregunta") != "", "the exercise")
         self.field("comprobar").click()
