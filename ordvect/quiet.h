@@ -34,12 +34,14 @@ namespace ordvect::detail {
 
 struct QuietItem;
 
+static_assert(kMaxSlots < 0xFFFF, "a slot number plus one fits in 16 bits");
+
 // A quiet record in one 32-bit word: its key in the low 16 bits and, above
 // them, which record of the vector it is a copy of (its slot when the call
-// began, plus one; 0 for a zeroed record that the method made itself).  The
-// methods only compare keys and copy whole records, so a record's other
-// fields are found again from where it came from when the call returns.  A
-// word is half as many bytes as the whole record would be to move.
+// began, plus one; 0 for a zeroed record that the method declared itself).
+// The methods only compare keys and copy whole records, so the other fields
+// of a record are found again from where it came from when the call
+// returns, and a copy moves four bytes.
 class QuietKey {
  public:
   QuietKey() = default;
