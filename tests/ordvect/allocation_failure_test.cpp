@@ -29,6 +29,16 @@ void* operator new[](std::size_t size) {
   return memory;
 }
 
+// Replaced too, so that it fails with the other and takes its memory from
+// the same place whatever library supplies the default one.
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new[](size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 void operator delete[](void* memory) noexcept {
   if (memory == nullptr) return;
   --live_arrays;
