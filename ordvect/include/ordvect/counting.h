@@ -9,13 +9,14 @@
 // Counting costs one increment of a per-thread tally: the tally runs all the
 // time, and a probe takes what it gained during its call.  A call of a
 // method that no observer listens to (no probe, or a probe without an
-// observer) runs the same method code on a copy of the vector's records
-// that only counts, with the marks compiled away as for the plain record,
+// observer) runs the same method code on copies of the vector's records
+// that only count, with the marks compiled away as for the plain record,
 // and puts the records back when it returns: the same counts, slots and
 // result as an observed call, in about the time of the plain vector's call
-// (never 1.5 times it in the benchmarks).  When an observer listens, every
-// event leaves the inline path and the methods' marks name their locals to
-// the probe, which keeps those locals in memory: an observed call is slower.
+// (0.4 to 1.34 times it in the benchmarks: docs/rendimiento.md).  When an
+// observer listens, every event leaves the inline path and the methods'
+// marks name their locals to the probe, which keeps those locals in memory:
+// an observed call is slower.
 #ifndef ORDVECT_COUNTING_H
 #define ORDVECT_COUNTING_H
 
