@@ -1,5 +1,9 @@
 // The vector and its methods compiled for the counting record: the very same
-// code as the plain vector's, with every comparison and copy noted.
+// code as the plain vector's, with every comparison and copy noted; and, for
+// the calls that nothing observes, compiled once more for the record that
+// only counts.
+#include "quiet.h"  // before the methods, which run their quiet twins
+
 #include "exchange.h"
 #include "insertion.h"
 #include "merge.h"

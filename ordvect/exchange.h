@@ -15,6 +15,7 @@
 // N (N - 1) / 2 comparisons.
 template <class Record>
 void BasicOrdVect<Record>::Burbuja() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Burbuja());
   ORDVECT_LOCAL_MEMBERS;
   Indice i, j;
   Record aux;
@@ -35,6 +36,7 @@ void BasicOrdVect<Record>::Burbuja() {
 // makes the bounds cross and the sort end.
 template <class Record>
 void BasicOrdVect<Record>::Sacudida() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Sacudida());
   ORDVECT_LOCAL_MEMBERS;
   Indice iz = 1, de = N - 1, k = N - 1, j;
   Record aux;
@@ -69,6 +71,7 @@ void BasicOrdVect<Record>::Sacudida() {
 // a pass of gap 1 that exchanges nothing.
 template <class Record>
 void BasicOrdVect<Record>::Peinado() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Peinado());
   ORDVECT_LOCAL_MEMBERS;
   Indice paso = N, cambio, i, j;
   Record aux;

@@ -15,6 +15,7 @@
 // no bound test.  Afterwards slot 0 holds a copy of the record inserted last.
 template <class Record>
 void BasicOrdVect<Record>::InsDirecta() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(InsDirecta());
   ORDVECT_LOCAL_MEMBERS;
   if (N >= 2 && cent < 1) return;
   Indice i, j;
@@ -42,6 +43,7 @@ void BasicOrdVect<Record>::InsDirecta() {
 // record exists only in slot 0.
 template <class Record>
 void BasicOrdVect<Record>::InsDirecta2() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(InsDirecta2());
   ORDVECT_LOCAL_MEMBERS;
   if (N < 1 || (N >= 2 && this->cent < 1)) return;
   Indice i = N - 1;
@@ -69,6 +71,7 @@ void BasicOrdVect<Record>::InsDirecta2() {
 // last equal key: that is what keeps the method stable.
 template <class Record>
 void BasicOrdVect<Record>::InsBinaria() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(InsBinaria());
   ORDVECT_LOCAL_MEMBERS;
   Indice i, iz, de, m, j;
   Record x;

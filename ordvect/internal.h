@@ -19,6 +19,22 @@
   ordvect::detail::LocalsFrame<Record> ordvect_locals_frame_; \
   static_cast<void>(a), static_cast<void>(N), static_cast<void>(ordvect_locals_frame_)
 
+// The first statement of every public method.  A call of the counting
+// vector that no observer listens to runs on a vector of records that only
+// count (quiet.h): the same method's code, with none of the marks' work and
+// with its counts and locals free to stay in registers.  Its result, its
+// records and its counts are those of the call it replaces.  When storage
+// for those records cannot be had, the call runs as it is.  For any other
+// record the statement is discarded at compile time.
+#define ORDVECT_QUIET_UNLESS_OBSERVED(call)                                          \
+  do {                                                                               \
+    if constexpr (ordvect::detail::QuietRun<Record>::exists) {                       \
+      ordvect::detail::QuietRun<Record> ordvect_quiet_run_(*this);                   \
+      if (ordvect_quiet_run_.ready())                                                \
+        return ordvect_quiet_run_.returned([&](auto& quiet) { return quiet.call; }); \
+    }                                                                                \
+  } while (false)
+
 // Marks the start of a step of the method (see steps.h).  For a record that
 // marks no steps the statement is discarded at compile time, arguments and
 // all, so the plain vector's code is the same as without it.
@@ -126,6 +142,13 @@
 #define ORDVECT_EACH_12(f, x, ...) f(x), ORDVECT_EACH_11(f, __VA_ARGS__)
 
 namespace ordvect::detail {
+
+// Only the counting record has a quiet twin: see quiet.h.
+template <class Record>
+class QuietRun {
+ public:
+  static constexpr bool exists = false;
+};
 
 // An exchange is three whole-record copies: the lower slot into the
 // temporary, the higher slot into the lower, the temporary into the higher.

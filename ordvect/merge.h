@@ -17,6 +17,7 @@
 // copied back.
 template <class Record>
 void BasicOrdVect<Record>::MezclaDir() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(MezclaDir());
   ORDVECT_LOCAL_MEMBERS;
   if (N >= 1 && cent < N) return;
   Indice arriba = 1, p = 1, h, m, q, r;

@@ -68,6 +68,7 @@ void BasicOrdVect<Record>::Rapid(Indice iz, Indice de) {
 // Quicksort.  N = 0 returns at once.
 template <class Record>
 void BasicOrdVect<Record>::Rapido() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Rapido());
   if (N < 1) return;
   Rapid(0, N - 1);
 }
@@ -79,6 +80,7 @@ void BasicOrdVect<Record>::Rapido() {
 // 0 .. N - 1 it touches no slot and returns a zeroed record.
 template <class Record>
 Record BasicOrdVect<Record>::Encontrar(Indice k) {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Encontrar(k));
   ORDVECT_LOCAL_MEMBERS;
   if (k < 0 || k >= N) return Record{};
   Indice iz = 0, de = N - 1;

@@ -13,6 +13,7 @@
 // N (N - 1) / 2 comparisons.
 template <class Record>
 void BasicOrdVect<Record>::SelDirecta() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(SelDirecta());
   ORDVECT_LOCAL_MEMBERS;
   Indice i, j, k;
   Record min;
@@ -40,6 +41,7 @@ void BasicOrdVect<Record>::SelDirecta() {
 // or not: exactly N - 1 exchanges.  N = 0 returns at once.
 template <class Record>
 void BasicOrdVect<Record>::Monticulo() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Monticulo());
   ORDVECT_LOCAL_MEMBERS;
   if (N < 1) return;
   Indice iz = N / 2, de = N - 1;

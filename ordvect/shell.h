@@ -20,6 +20,7 @@ constexpr Indice kFirstRecordSlot = ordvect::kShellIncrements[0];
 // s cycles through 9 - k .. 8 and stays congruent to i modulo k.
 template <class Record>
 void BasicOrdVect<Record>::Shell() {
+  ORDVECT_QUIET_UNLESS_OBSERVED(Shell());
   ORDVECT_LOCAL_MEMBERS;
   if (N >= 2 && cent < kFirstRecordSlot) return;
   Indice m, k, i, j, s;

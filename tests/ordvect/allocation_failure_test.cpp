@@ -1,7 +1,8 @@
-// A vector whose storage cannot be obtained, and one whose storage was used
-// before.  This program replaces the array allocation functions so that a test
-// can make the next one fail, and hands out memory full of stale bytes, as a
-// reused allocation would be.
+// A vector whose storage cannot be obtained, a counted call that cannot
+// obtain storage of its own, and a vector whose storage was used before.
+// This program replaces the array allocation functions so that a test can
+// make one of the next ones fail, and hands out memory full of stale bytes,
+// as a reused allocation would be.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,20 +15,28 @@
 #include "ordvect/ordvect.h"
 
 namespace {
-bool fail_next_array_allocation = false;
+// How many array allocations succeed before one fails; -1: none fails.
+int arrays_before_failure = -1;
 long live_arrays = 0;
 }  // namespace
 
 void* operator new[](std::size_t size) {
-  if (fail_next_array_allocation) {
-    fail_next_array_allocation = false;
-    throw std::bad_alloc();
-  }
+  if (arrays_before_failure >= 0 && arrays_before_failure-- == 0) throw std::bad_alloc();
   void* memory = std::malloc(size == 0 ? 1 : size);
   if (memory == nullptr) throw std::bad_alloc();
   std::memset(memory, 0xA5, size);
   ++live_arrays;
   return memory;
+}
+
+// Replaced too, so that it fails with the other and takes its memory from
+// the same place whatever library supplies the default one.
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new[](size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 void operator delete[](void* memory) noexcept {
@@ -53,9 +62,9 @@ template <class Vector>
 void expect_failure_leaves_no_trace() {
   const std::uint32_t state = ordvect::key_generator_state();
   const long arrays = live_arrays;
-  fail_next_array_allocation = true;
+  arrays_before_failure = 0;
   EXPECT_THROW(Vector(20, 5), std::bad_alloc);
-  EXPECT_FALSE(fail_next_array_allocation) << "the storage was asked for";
+  EXPECT_EQ(arrays_before_failure, -1) << "the storage was asked for";
   EXPECT_EQ(live_arrays, arrays);
   EXPECT_EQ(ordvect::key_generator_state(), state) << "no key was drawn";
 
@@ -94,6 +103,42 @@ TEST(AllocationFailure, LetsTheStandardFailureOutAndDrawsNoKey) {
 
 TEST(AllocationFailure, SameForTheCountingVector) {
   expect_failure_leaves_no_trace<ordvect::CountingOrdVect>();
+}
+
+// A call that no observer listens to copies the records into two arrays of
+// its own; when either cannot be had, it runs on the vector itself, with the
+// same counts and the same records left, and keeps no array.
+TEST(AllocationFailure, ACountedCallWithoutStorageOfItsOwnRunsOnTheVector) {
+  struct Call {
+    std::vector<Item> slots;
+    ordvect::Counts counts;
+  };
+  // arrays_before: how many arrays the call gets before one fails, -1 all.
+  const auto sorted = [](int arrays_before) {
+    ordvect::CountingOrdVect v(40, 1);
+    for (Indice s = 0; s < v.slot_count(); ++s) {
+      v[s] = Item{static_cast<Clave>(s * 37 % 23 - 11), static_cast<std::int16_t>(-s),
+                  static_cast<signed char>(s * 7)};
+    }
+    const long arrays = live_arrays;
+    ordvect::Probe probe;
+    arrays_before_failure = arrays_before;
+    probe.watch(v, [&] { v.InsDirecta(); });
+    EXPECT_EQ(arrays_before_failure, -1) << "the failing array was asked for";
+    EXPECT_EQ(live_arrays, arrays);
+    Call call{{}, probe.counts()};
+    for (Indice s = 0; s < v.slot_count(); ++s)
+      call.slots.push_back(plain(v[s]));
+    return call;
+  };
+  const Call with_storage = sorted(-1);
+  for (const int arrays_before : {0, 1}) {
+    SCOPED_TRACE(arrays_before);
+    const Call without = sorted(arrays_before);
+    EXPECT_EQ(without.slots, with_storage.slots);
+    EXPECT_EQ(without.counts.comparisons, with_storage.counts.comparisons);
+    EXPECT_EQ(without.counts.copies, with_storage.counts.copies);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The probe's counts: what one probe adds up over several calls, what a
-// probe nested in another keeps to itself, and what it leaves out of an
-// observer's own work.  Bubble sort makes N (N - 1) / 2 comparisons whatever
+// probe nested in another keeps to itself, what it leaves out of an
+// observer's own work, and that a call with no observer counts, leaves and
+// returns what an observed call does.  Bubble sort makes N (N - 1) / 2 comparisons whatever
 // the keys, and on inverse keys exchanges at every one, three copies each.
 #include <gtest/gtest.h>
 
@@ -121,6 +122,94 @@ TEST(Probe, LeavesOutWhatAnObserverComparesAndCopies) {
   EXPECT_EQ(busy.comparisons_seen, 6) << "the observer hears none of its own work";
   EXPECT_EQ(busy.copies_seen, 18);
   expect_counts(busy.own_probe, {10, 30});
+}
+
+// A call that no observer listens to runs apart from an observed one (see
+// counting.h), on records of its own that it puts back when it returns.
+struct CallResult {
+  Records slots;
+  Counts counts;
+  Item result;
+};
+
+CallResult counted_call(const MethodInfo& info, const Records& records, int extra_slots,
+                        Indice rank, ordvect::Observer* observer) {
+  auto v = lay_out<CountingOrdVect>(info, records, extra_slots);
+  Probe probe(observer);
+  Item result{};
+  probe.watch(
+      *v, [&] { result = ordvect::run(*v, info.method, rank); }, info.temporaries);
+  return {read_slots(*v), probe.counts(), result};
+}
+
+void expect_same_call(const CallResult& unobserved, const CallResult& observed) {
+  EXPECT_EQ(unobserved.counts.comparisons, observed.counts.comparisons);
+  EXPECT_EQ(unobserved.counts.copies, observed.counts.copies);
+  EXPECT_EQ(unobserved.slots, observed.slots) << "every slot, valor and dato included";
+  EXPECT_EQ(unobserved.result, observed.result);
+}
+
+// Keys from -32768 to 32767, equal keys, and valor and dato that differ from
+// record to record, negative ones too; every slot outside the records holds
+// filler of its own, which must come back as it was.
+Records with_every_field(const std::vector<int>& keys) {
+  Records records;
+  for (std::size_t r = 0; r < keys.size(); ++r) {
+    records.push_back(Item{static_cast<Clave>(keys[r]), static_cast<std::int16_t>(-9000 * (r % 7)),
+                           static_cast<signed char>(-128 + 45 * r)});
+  }
+  return records;
+}
+
+// Ranks out of 0 .. N - 1, and too few extra slots for the method (0), or
+// more than it needs (20), as well as the layout it needs (-1).
+TEST(Probe, AnUnobservedCallCountsLeavesAndReturnsWhatAnObservedCallDoes) {
+  const std::vector<std::vector<int>> inputs = {
+      {},
+      {7},
+      {2, 1},
+      {1, 2},
+      {3, 3, 3, 3},
+      {5, 3, 8, 1, 4, 3, 9, 3, 0, 2, 7, 3, 3, 6},
+      {32767, -32768, -1, 0, -32768, 32767, 1},
+  };
+  for (const MethodInfo& info : ordvect::all_methods()) {
+    for (const std::vector<int>& keys : inputs) {
+      const auto n = static_cast<Indice>(keys.size());
+      std::vector<Indice> ranks = {0};
+      if (info.selects())
+        ranks = {-1, 0, static_cast<Indice>(n / 2), static_cast<Indice>(n - 1), n};
+      for (const int extra_slots : {-1, 0, 20}) {
+        for (const Indice rank : ranks) {
+          SCOPED_TRACE(std::string(info.name) + " on " + testing::PrintToString(keys) +
+                       ", extra slots " + std::to_string(extra_slots) + ", k " +
+                       std::to_string(rank));
+          EventRecorder recorder;
+          const Records records = with_every_field(keys);
+          expect_same_call(counted_call(info, records, extra_slots, rank, nullptr),
+                           counted_call(info, records, extra_slots, rank, &recorder));
+        }
+      }
+    }
+  }
+}
+
+// The largest vectors, every one of their slots a record that moves.
+class Listener : public ordvect::Observer {
+ public:
+  void compared(const ordvect::Place&, const ordvect::Place&) override {}
+  void copied(const ordvect::Place&, const ordvect::Place&) override {}
+};
+
+TEST(Probe, AnUnobservedCallOfTheLargestVectorIsAnObservedOne) {
+  for (const Method method : {Method::Rapido, Method::MezclaDir}) {
+    const MethodInfo& info = ordvect::method_info(method);
+    SCOPED_TRACE(info.name);
+    const Records records = random_records(ordvect::max_records(info), 500, 3);
+    Listener listener;
+    expect_same_call(counted_call(info, records, -1, 0, nullptr),
+                     counted_call(info, records, -1, 0, &listener));
+  }
 }
 
 }  // namespace

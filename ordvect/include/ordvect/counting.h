@@ -6,13 +6,17 @@
 // records report and can pass every event, with the slots it involved, to an
 // Observer.  Outside a watched call the records count nothing.
 //
-// Counting is inline and costs one increment of a per-thread tally: the tally
-// runs all the time, and a probe takes what it gained during its call.  Only
-// when an observer listens does an event leave the inline path, and only then
-// do the methods' marks name their locals to the probe; but since they may,
-// the counting vector's methods keep the locals they name in memory, not in
-// registers, which makes a counted call up to about twice as slow as it
-// would be without them.
+// Counting costs one increment of a per-thread tally: the tally runs all the
+// time, and a probe takes what it gained during its call.  A call of a
+// method that no observer listens to (no probe, or a probe without an
+// observer) runs the same method code on copies of the vector's records
+// that only count, with the marks compiled away as for the plain record,
+// and puts the records back when it returns: the same counts, slots and
+// result as an observed call, in about the time of the plain vector's call
+// (0.4 to 1.34 times it in the benchmarks: docs/rendimiento.md).  When an
+// observer listens, every event leaves the inline path and the methods'
+// marks name their locals to the probe, which keeps those locals in memory:
+// an observed call is slower.
 #ifndef ORDVECT_COUNTING_H
 #define ORDVECT_COUNTING_H
 

@@ -56,6 +56,9 @@ constexpr long long widened(Integer value) {
   }
   return static_cast<long long>(value);
 }
+
+template <class Record>
+class QuietRun;
 }  // namespace detail
 
 }  // namespace ordvect
@@ -68,6 +71,14 @@ class BasicOrdVect {
 
   void Criba(Indice i, Indice de);
   void Rapid(Indice iz, Indice de);
+
+  // The counting vector's unobserved calls run on a vector of records that
+  // only count (ordvect/quiet.h in the sources), over storage of talle +
+  // centinelas records from new[] that this constructor takes over as it is,
+  // drawing no key.  Defined only where those records are compiled.
+  template <class>
+  friend class ordvect::detail::QuietRun;
+  BasicOrdVect(Record* storage, Indice talle, Indice centinelas);
 
  public:
   // talle records with centinelas extra slots, all records zeroed, then the
