@@ -311,13 +311,13 @@ std::vector<std::string> apart_lines(const ClassReport& report) {
 
 std::string summary_sentence(const ClassReport& report) {
   const auto n = static_cast<std::int64_t>(report.students.size());
-  return fill(tr("%1, %2, %3; correctos al primer intento: %4."),
-              {fill(trn("%1 alumno", "%1 alumnos", n), {std::to_string(n)}),
-               fill(trn("%1 ejercicio", "%1 ejercicios", report.all.exercises),
-                    {std::to_string(report.all.exercises)}),
-               fill(trn("%1 intento", "%1 intentos", report.all.tries),
-                    {std::to_string(report.all.tries)}),
-               tally_text(report.all)});
+  return fill(
+      tr("%1, %2, %3; correctos al primer intento: %4."),
+      {fill(trn("%1 alumno", "%1 alumnos", n), {std::to_string(n)}),
+       fill(trn("%1 ejercicio", "%1 ejercicios", report.all.exercises),
+            {std::to_string(report.all.exercises)}),
+       fill(trn("%1 intento", "%1 intentos", report.all.tries), {std::to_string(report.all.tries)}),
+       tally_text(report.all)});
 }
 
 void md_table(std::ostringstream& md, const Table& rows) {
