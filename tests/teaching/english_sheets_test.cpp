@@ -43,15 +43,13 @@ std::string read_text(const std::string& document) {
   return text;
 }
 
-// Every kind but the one that lists the misconceptions' own sentences.
+// Every kind of question, the misconceptions' own sentences too.
 teaching::SheetRequest many_exercises(unsigned seed) {
   teaching::SheetRequest request;
   request.seed = seed;
   request.count = 40;
   request.tenths_of_points = {15};
-  for (Question kind : teaching::all_questions()) {
-    if (kind != Question::misconception) request.kinds.push_back(kind);
-  }
+  request.kinds = teaching::all_questions();
   return request;
 }
 
