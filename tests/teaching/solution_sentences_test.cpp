@@ -1396,6 +1396,64 @@ std::string read_as_spanish(const std::string& english) {
         {"^(\\d+), keys, ", "$1, claves, "},
         {"^(\\d+), orders, ", "$1, ordenes, "},
         {"^(\\d+), copies, ", "$1, copias, "},
+        // the misconceptions: the question, the solution, the key and each
+        // misconception's name and what the method does instead
+        {"^(\\d+), misconception, ", "$1, concepcion, "},
+        {"^A student wrote these keys in slots (\\d+) \\.\\. (\\d+) ",
+         "Un alumno escribió estas claves en las casillas $1 .. $2 "},
+        {"What mistake did the student make, if any\\? Choose one answer: (.*)\\.$",
+         "¿Qué error cometió, si cometió alguno? Elija una respuesta: $1."},
+        {"^Step (\\d+) partitions slots (\\d+) \\.\\. (\\d+)\\. ",
+         "La etapa $1 parte las casillas $2 .. $3. "},
+        {"^The student wrote:$", "El alumno escribió:"},
+        {"^No mistake: these are the slots that (\\w+) leaves (.*)\\.$",
+         "Ningún error: son las casillas que deja $1 $2."},
+        {"^It differs in slot (\\d+)\\. The mistake: ", "Difiere en la casilla $1. El error: "},
+        {"^It differs in slots (.*)\\. The mistake: ", "Difieren en las casillas $1. El error: "},
+        {"«none»", "«ninguno»"},
+        {": none\\.$", ": ninguno."},
+        {"Criba stops after the first exchange", "Criba se detiene tras el primer intercambio"},
+        {"Criba moves the record down to the first child with a larger key than its own",
+         "Criba baja el registro al primer hijo con una clave mayor que la suya"},
+        {"The insertion is done by exchanges", "La inserción se hace a base de intercambios"},
+        {"The selection exchanges every time it finds a smaller key",
+         "La selección intercambia cada vez que encuentra una clave menor"},
+        {"The partition's sweeps go past the keys equal to the pivot's",
+         "Los recorridos de la partición pasan de largo las claves iguales a la del pivote"},
+        {"The pass is not shortened", "La pasada no se acorta"},
+        {"With equal keys the merge takes the record of run i first",
+         "Con claves iguales la mezcla toma primero el registro del tramo i"},
+        {"The pass compares each record with its neighbour",
+         "La pasada compara cada registro con su vecino"},
+        {"The record must go on moving down while a child has a larger key\\.",
+         "El registro debe seguir bajando mientras un hijo tenga una clave mayor."},
+        {"The two children must first be compared with each other, and the larger of them goes "
+         "up\\.",
+         "Antes hay que comparar los dos hijos entre sí, y sube el mayor de ellos."},
+        {"The record being inserted waits in x, each larger key moves up one slot with a single "
+         "copy, and at the end x is copied into the gap left\\.",
+         "El registro que se inserta espera en x, cada clave mayor sube una casilla con una sola "
+         "copia y al final x se copia en el hueco que queda."},
+        {"The method only notes the new minimum in min \\(and its slot in k\\), and at the end of "
+         "the sweep makes a single exchange\\.",
+         "El método solo anota el nuevo mínimo en min (y su casilla en k), y al final del "
+         "recorrido hace un único intercambio."},
+        {"Each sweep stops at an equal key, and that key is exchanged too; without that stop a "
+         "sweep can run out of the range\\.",
+         "Cada recorrido se detiene en una clave igual, y esa clave también se intercambia; sin "
+         "esa parada un recorrido puede salirse del tramo."},
+        {"After pass i, slots 0 \\.\\. i - 1 already hold their final keys, and pass i \\+ 1 ends "
+         "at the pair of slots i, i \\+ 1\\.",
+         "Tras la pasada i las casillas 0 .. i - 1 ya tienen sus claves definitivas, y la pasada i "
+         "+ 1 termina en el par de casillas i, i + 1."},
+        {"The method takes from run i only a strictly smaller key, and with equal keys copies the "
+         "record of run j first\\.",
+         "El método solo toma del tramo i una clave estrictamente menor, y con claves iguales "
+         "copia antes el registro del tramo j."},
+        {"With increment k, the record is compared and moved within its chain, with the slot k "
+         "places further down \\(j = i - k\\)\\.",
+         "Con el incremento k, el registro se compara y se desplaza dentro de su cadena, con la "
+         "casilla que está k posiciones más abajo (j = i - k)."},
         // the input
         {"^Method (\\w+); the records take slots (\\d+) \\.\\. (\\d+)",
          "Método $1; los registros ocupan las casillas $2 .. $3"},
@@ -1608,16 +1666,11 @@ TEST(SolutionsReadBack, EachKindAlone) {
   }
 }
 
-// Every kind but the misconceptions' (whose choices are their module's own
-// sentences), in English: the sheet and the teacher's file hold no Spanish
+// Every kind in English: the sheet and the teacher's file hold no Spanish
 // word, and read as their Spanish reader reads them they say what the runs
 // do.
 TEST(SolutionsReadBack, InEnglish) {
-  for (teaching::Question kind :
-       {teaching::Question::slots_after_step, teaching::Question::counts,
-        teaching::Question::stability, teaching::Question::rank_cycles,
-        teaching::Question::which_method, teaching::Question::keys_for_count,
-        teaching::Question::best_and_worst, teaching::Question::fewer_copies}) {
+  for (teaching::Question kind : teaching::all_questions()) {
     teaching::SheetRequest request;
     request.count = 4;
     request.kinds = {kind};
