@@ -49,7 +49,7 @@ int run_table_on_keys(const Options& options) {
 
 std::vector<lab::SweepSeries> measure_sweep(const Options& options, teaching::Order order,
                                             lab::Progress& progress) {
-  const char* order_name = lab::order_name(teaching::order_info(order));
+  const char* order_name = teaching::shown_name(teaching::order_info(order));
   std::vector<lab::SweepSeries> all_series;
   for (const MethodInfo* info : lab::methods_for_size(options, 16).methods) {
     lab::SweepSeries series{info, {}};
@@ -80,7 +80,7 @@ bool draw_chart(const Options& options, teaching::Order order,
                 const std::vector<lab::SweepSeries>& all_series, lab::OutputFiles& files) {
   std::string svg;
   std::string problem =
-      lab::draw_svg(all_series, lab::order_name(teaching::order_info(order)), svg);
+      lab::draw_svg(all_series, teaching::shown_name(teaching::order_info(order)), svg);
   if (problem.empty()) problem = put(files, lab::chart_path(options, order), svg);
   if (problem.empty()) return true;
   print_notes({problem});
@@ -105,7 +105,7 @@ int run_table(const Options& options) {
       for (teaching::Order order : options.orders) {
         const char* order_name = teaching::order_info(order).name;
         progress.show(std::string(info->name) + ", " +
-                      lab::order_name(teaching::order_info(order)) + ", " + std::to_string(n));
+                      teaching::shown_name(teaching::order_info(order)) + ", " + std::to_string(n));
         const auto keys = teaching::make_keys(order, n, options.seed);
         all_verified = measure_row(options, *info, order_name, keys) && all_verified;
       }

@@ -54,7 +54,7 @@ std::string order_cell(const Row& row, Format format) {
   const teaching::OrderInfo* order = teaching::find_order(row.order);
   if (format == Format::csv) return row.order;
   if (order == nullptr) return tr(row.order);
-  return order_name(*order);
+  return teaching::shown_name(*order);
 }
 std::string records(const Row& row, Format) {
   return std::to_string(row.n);
@@ -162,7 +162,7 @@ void print_sweep(std::ostream& out, Format format, int runs, const char* order,
   if (format == Format::text) {
     const teaching::OrderInfo* info = teaching::find_order(order);
     out << fill(tr("Barrido sobre el orden %1; tiempo: mediana de %2 ejecuciones"),
-                {info != nullptr ? order_name(*info) : order, std::to_string(runs)})
+                {info != nullptr ? teaching::shown_name(*info) : order, std::to_string(runs)})
         << "\n\n";
     print_header(out, format, kSweepColumns);
   }
@@ -292,10 +292,6 @@ void print_disagreements(std::ostream& out, const teaching::Regrading& r) {
 }
 
 }  // namespace
-
-const char* order_name(const teaching::OrderInfo& order) {
-  return teaching::language() == teaching::Language::english ? order.english_name : order.name;
-}
 
 const char* kind_name(teaching::Question question) {
   return teaching::language() == teaching::Language::english

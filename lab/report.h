@@ -36,7 +36,6 @@ void print_sweep(std::ostream& out, Format format, int runs, const char* order,
                  const std::vector<SweepSeries>& all_series);
 
 // An order by its name in the language chosen: "aleatorio" or "random".
-const char* order_name(const teaching::OrderInfo& order);
 
 // A kind of question by its name in the language chosen: "casillas" or
 // "slots", as --tipos and --kinds take them.

@@ -18,10 +18,6 @@ using teaching::tr;
 
 namespace {
 
-const char* shown_name(const OrderInfo& order) {
-  return teaching::language() == teaching::Language::english ? order.english_name : order.name;
-}
-
 std::string order_names(const std::vector<Order>& orders) {
   std::string names;
   for (Order order : orders)

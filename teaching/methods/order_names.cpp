@@ -29,6 +29,10 @@ const OrderInfo* find_order(std::string_view name) {
   return nullptr;
 }
 
+const char* shown_name(const OrderInfo& order) {
+  return language() == Language::english ? order.english_name : order.name;
+}
+
 const OrderInfo& order_info(Order order) {
   for (const OrderInfo& info : all_orders()) {
     if (info.order == order) return info;

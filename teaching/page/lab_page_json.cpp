@@ -45,7 +45,7 @@ std::string methods_json() {
     const ordvect::MethodInfo& info = *facts.info;
     json << (&facts == &all_method_facts().front() ? "" : ",")
          << "{\"nombre\":" << json_string(info.name)
-         << ",\"ingles\":" << json_string(english_name(info.method))
+         << ",\"presentado\":" << json_string(introduced_name(info))
          << ",\"descripcion\":" << json_string(tr(facts.description))
          << ",\"familia\":" << json_string(facts.family) << ",\"paso\":" << json_string(facts.step)
          << ",\"estable\":" << (info.is_stable() ? "true" : "false")
@@ -68,6 +68,7 @@ std::string orders_json() {
   for (const OrderInfo& order : all_orders()) {
     json << (&order == &all_orders().front() ? "" : ",")
          << "{\"nombre\":" << json_string(order.name)
+         << ",\"mostrado\":" << json_string(shown_name(order))
          << ",\"descripcion\":" << json_string(tr(order.description)) << '}';
   }
   json << ']';

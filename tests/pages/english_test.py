@@ -38,6 +38,11 @@ for (let node; (node = walker.nextNode());) {
   const live = el.closest("[aria-live], [role=status], [role=alert]");
   if (live || el.checkVisibility()) found.push([el.id || el.className || el.tagName, node.textContent]);
 }
+// A menu's choices, which are read only when it opens.
+for (const select of document.querySelectorAll("select")) {
+  if (out(select) || !select.checkVisibility()) continue;
+  for (const option of select.options) found.push([select.id + " option", option.text]);
+}
 for (const el of document.querySelectorAll("[aria-label], [title], [placeholder], [aria-valuetext]")) {
   if (out(el)) continue;
   for (const name of ["aria-label", "title", "placeholder", "aria-valuetext"]) {

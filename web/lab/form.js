@@ -1,7 +1,7 @@
 // The input's form: the fields it gives, the state shown in it (every value
 // goes in as a value, never as markup), and the page's message, shown next
 // to the field that is wrong.
-import { language, tr, trn } from "../text/catalogue.js";
+import { tr, trn } from "../text/catalogue.js";
 
 const $ = id => document.getElementById(id);
 
@@ -14,15 +14,14 @@ export function fillChoices(library) {
     for (const m of library.methods) {
       const option = document.createElement("option");
       option.value = m.nombre;
-      // In English, the method's usual English name beside its own.
-      option.textContent = language() === "es" ? m.nombre : m.nombre + " (" + m.ingles + ")";
+      option.textContent = m.presentado;
       select.append(option);
     }
   }
   for (const o of library.orders) {
     const option = document.createElement("option");
     option.value = o.nombre;
-    option.textContent = o.nombre + ": " + o.descripcion;
+    option.textContent = o.mostrado + ": " + o.descripcion;
     $("orden").append(option);
   }
   $("orden").value = "aleatorio";

@@ -21,7 +21,7 @@ function libraryOf(module, language) {
   const orderIndex = name => orders.findIndex(o => o.nombre === name);
   return {
     methods,  // [{nombre, maximo, ...}]
-    orders,   // [{nombre, descripcion}]
+    orders,   // [{nombre, mostrado, descripcion}]
     methodIndex,
     orderIndex,
     // A panel's trace for the player, its events and their variables'

@@ -44,7 +44,7 @@ std::vector<OrderCount> three_orders(const ordvect::MethodInfo& info, int n, Ind
 // An order's name as the language chosen writes it: "ordenado", "ordered".
 std::string shown(const std::string& order) {
   const OrderInfo* info = find_order(order);
-  return info != nullptr && language() == Language::english ? info->english_name : order;
+  return info != nullptr ? shown_name(*info) : order;
 }
 
 std::vector<std::string> shown(const std::vector<std::string>& orders) {

@@ -25,6 +25,8 @@ struct OrderInfo {
 const std::vector<OrderInfo>& all_orders();
 const OrderInfo* find_order(std::string_view name);
 const OrderInfo& order_info(Order order);
+// An order's name in the language chosen: "aleatorio", "random".
+const char* shown_name(const OrderInfo& order);
 
 // The method's usual name in English ("bubble sort"), set beside its own
 // name where an English reader first meets it.
