@@ -32,23 +32,12 @@ using test::Folder;
 namespace fs = std::filesystem;
 using teaching::Question;
 
-// A slot's label as a student writes it: the key, with its letter by input
-// order when it is repeated.
-std::string label_of(const std::vector<Clave>& keys, int record) {
-  const Clave key = keys[static_cast<std::size_t>(record - 1)];
-  int same = 0, before = 0;
-  for (std::size_t r = 0; r < keys.size(); ++r) {
-    if (keys[r] != key) continue;
-    ++same;
-    if (static_cast<int>(r) < record - 1) ++before;
-  }
-  return std::to_string(key) + (same > 1 ? std::string(1, static_cast<char>('a' + before)) : "");
-}
+using test::record_label;
 
 std::string labels(const std::vector<Clave>& keys, const std::vector<int>& records) {
   std::string text;
   for (int record : records)
-    text += (text.empty() ? "" : " ") + label_of(keys, record);
+    text += (text.empty() ? "" : " ") + record_label(keys, record);
   return text;
 }
 

@@ -18,6 +18,7 @@
 #include "ordvect/methods.h"
 #include "spanish_words.h"
 #include "stepper.h"
+#include "support.h"
 #include "teaching/answers/typed_input.h"
 #include "teaching/code/method_code.h"
 #include "teaching/trace/narration.h"
@@ -82,15 +83,7 @@ std::vector<std::vector<FramePanel>> frames_in(const std::string& folder) {
 // A slot as the stepper holds it: its key, with a letter by input order
 // when the key is repeated ("3a", "3b"), "" for no record.
 std::string label_of(const std::vector<Clave>& keys, int record) {
-  if (record == 0) return "";
-  const Clave key = keys[static_cast<std::size_t>(record - 1)];
-  int same = 0, before = 0;
-  for (std::size_t r = 0; r < keys.size(); ++r) {
-    if (keys[r] != key) continue;
-    ++same;
-    if (static_cast<int>(r) < record - 1) ++before;
-  }
-  return std::to_string(key) + (same > 1 ? std::string(1, static_cast<char>('a' + before)) : "");
+  return record == 0 ? "" : test::record_label(keys, record);
 }
 
 // By the stepper: the slots where each step begins (its parts, Sacudida's

@@ -144,6 +144,17 @@ std::vector<int> keys_by_rule(ordvect::Order order, int n, unsigned seed) {
   return {};
 }
 
+std::string record_label(const std::vector<Clave>& keys, int record) {
+  const Clave key = keys[static_cast<std::size_t>(record - 1)];
+  int repeats = 0, before = 0;
+  for (int r = 1; r <= static_cast<int>(keys.size()); ++r) {
+    if (keys[static_cast<std::size_t>(r - 1)] != key) continue;
+    ++repeats;
+    if (r < record) ++before;
+  }
+  return std::to_string(key) + (repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : "");
+}
+
 Item filler(int slot) {
   return Item{static_cast<Clave>(-20000 - slot), static_cast<std::int16_t>(-slot), 'f'};
 }

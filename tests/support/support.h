@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,10 @@ void for_each_sequence(int n, int values,
 // The keys of an input order, written out from each order's rule and from the
 // generator's formula, without make_keys, to check it against.
 std::vector<int> keys_by_rule(ordvect::Order order, int n, unsigned seed);
+
+// How a student writes the record that came in as number record (from 1):
+// its key, and a letter by input order where its key repeats ("3b").
+std::string record_label(const std::vector<Clave>& keys, int record);
 
 // What a slot holds when nobody has written it: a different record for every
 // slot, so that a test sees which slot a stray copy came from.

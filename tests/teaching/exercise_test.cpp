@@ -84,16 +84,8 @@ std::vector<std::pair<int, int>> selection_steps(const std::vector<Clave>& keys,
 std::vector<std::string> labelled(const std::vector<std::pair<int, int>>& records,
                                   const std::vector<Clave>& input) {
   std::vector<std::string> labels;
-  for (const auto& [key, position] : records) {
-    int repeats = 0, before = 0;
-    for (std::size_t i = 0; i < input.size(); ++i) {
-      if (input[i] != key) continue;
-      ++repeats;
-      if (static_cast<int>(i) < position) ++before;
-    }
-    labels.push_back(std::to_string(key) +
-                     (repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : ""));
-  }
+  for (const auto& record : records)
+    labels.push_back(test::record_label(input, record.second + 1));
   return labels;
 }
 

@@ -60,15 +60,7 @@ Exercise exercise_where(Question kind, const std::function<bool(const Exercise&)
 // A record's label: its key, and its letter by input order where the key
 // repeats; record 0 is an empty slot, key 0.
 std::string label_of(const std::vector<Clave>& keys, int record) {
-  if (record == 0) return "0";
-  const Clave key = keys[static_cast<std::size_t>(record - 1)];
-  int repeats = 0, before = 0;
-  for (int r = 1; r <= static_cast<int>(keys.size()); ++r) {
-    if (keys[static_cast<std::size_t>(r - 1)] != key) continue;
-    ++repeats;
-    if (r < record) ++before;
-  }
-  return std::to_string(key) + (repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : "");
+  return record == 0 ? "0" : test::record_label(keys, record);
 }
 
 // The slots a question asks for: the records', and MezclaDir's work area.

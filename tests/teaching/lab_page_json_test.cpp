@@ -36,17 +36,7 @@ const JsonValue& member(const JsonValue& object, const char* name) {
   return value != nullptr ? *value : none;
 }
 
-// "3b": the record's key, and its letter where its key is repeated.
-std::string label_of(const std::vector<Clave>& keys, int record) {
-  const Clave key = keys[static_cast<std::size_t>(record - 1)];
-  int repeats = 0, before = 0;
-  for (int r = 1; r <= static_cast<int>(keys.size()); ++r) {
-    if (keys[static_cast<std::size_t>(r - 1)] != key) continue;
-    ++repeats;
-    if (r < record) ++before;
-  }
-  return std::to_string(key) + (repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : "");
-}
+using test::record_label;
 
 teaching::Exercise practice(unsigned seed, Question kind) {
   return *teaching::practice_for(seed, static_cast<int>(kind));
@@ -89,7 +79,7 @@ TEST(ExerciseJson, ProducersAndTheirFirstStepsByTheStepper) {
         const int first = upper ? n : info->layout.sentinels;
         std::vector<std::string> state;
         for (int slot = first; slot < first + n; ++slot)
-          state.push_back(label_of(x.keys, steps[s].after[static_cast<std::size_t>(slot)]));
+          state.push_back(record_label(x.keys, steps[s].after[static_cast<std::size_t>(slot)]));
         if (state == asked.state) {
           expected.emplace_back(info->name, static_cast<int>(s) + 1);
           break;

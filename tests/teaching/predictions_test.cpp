@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "ordvect/methods.h"
 #include "parting.h"
 #include "stepper.h"
+#include "support.h"
 #include "teaching/exercises/exercises.h"
 #include "teaching/grading/grading.h"
 #include "teaching/json/json.h"
@@ -32,15 +32,9 @@ using ordvect::StepKind;
 // among the records of that key when there are several.
 std::vector<std::string> stepper_labels(const std::vector<Clave>& keys,
                                         const std::vector<int>& records, int first) {
-  std::map<Clave, int> total, seen;
-  for (Clave key : keys)
-    ++total[key];
   std::vector<std::string> label_of(keys.size() + 1, "0");
-  for (std::size_t r = 0; r < keys.size(); ++r) {
-    const int index = seen[keys[r]]++;
-    label_of[r + 1] = std::to_string(keys[r]) +
-                      (total[keys[r]] > 1 ? std::string(1, static_cast<char>('a' + index)) : "");
-  }
+  for (int r = 1; r <= static_cast<int>(keys.size()); ++r)
+    label_of[static_cast<std::size_t>(r)] = test::record_label(keys, r);
   std::vector<std::string> labels;
   for (std::size_t s = static_cast<std::size_t>(first); s < records.size(); ++s)
     labels.push_back(label_of[static_cast<std::size_t>(records[s])]);

@@ -165,18 +165,7 @@ const MethodInfo* method_named(const std::string& name) {
 class Labels {
  public:
   explicit Labels(const std::vector<Clave>& keys) : keys_(keys) {}
-  std::string of(int record) const {
-    if (record == 0) return "0";
-    const Clave key = keys_[static_cast<std::size_t>(record - 1)];
-    int repeats = 0, before = 0;
-    for (std::size_t r = 0; r < keys_.size(); ++r) {
-      if (keys_[r] != key) continue;
-      ++repeats;
-      if (static_cast<int>(r) < record - 1) ++before;
-    }
-    return std::to_string(key) +
-           (repeats > 1 ? std::string(1, static_cast<char>('a' + before)) : "");
-  }
+  std::string of(int record) const { return record == 0 ? "0" : test::record_label(keys_, record); }
   std::vector<std::string> of_slots(const std::vector<int>& records, int first, int last) const {
     std::vector<std::string> labels;
     for (int s = first; s <= last; ++s)

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,17 +125,9 @@ TEST(Steps, RandomKeysWithManyRepeatsAsTheStepper) {
 // with its key when there are several ("7", "7b").
 std::vector<std::string> labels(const std::vector<Clave>& keys, const std::vector<int>& slots,
                                 int first, int count) {
-  std::map<Clave, int> total;
-  for (Clave key : keys)
-    ++total[key];
-  std::vector<std::string> label_of(keys.size() + 1);
-  std::map<Clave, int> seen;
-  for (std::size_t r = 0; r < keys.size(); ++r) {
-    const int index = seen[keys[r]]++;
-    label_of[r + 1] = std::to_string(keys[r]) +
-                      (total[keys[r]] > 1 ? std::string(1, static_cast<char>('a' + index)) : "");
-  }
-  label_of[0] = "0";
+  std::vector<std::string> label_of(keys.size() + 1, "0");
+  for (int r = 1; r <= static_cast<int>(keys.size()); ++r)
+    label_of[static_cast<std::size_t>(r)] = test::record_label(keys, r);
   std::vector<std::string> out;
   for (int s = first; s < first + count; ++s)
     out.push_back(label_of[static_cast<std::size_t>(slots[static_cast<std::size_t>(s)])]);
