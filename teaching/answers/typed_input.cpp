@@ -148,64 +148,72 @@ std::string read_methods(const std::string& text, PageInput& input) {
   return "";
 }
 
-std::string read_keys(const PageFields& fields, PageInput& input) {
+InputProblem read_keys(const PageFields& fields, PageInput& input) {
   std::string problem;
   if (fields.claves) {
     const auto keys = parse_keys(*fields.claves, problem, kPage);
     if (keys) input.keys = *keys;
-    return problem;
+    return {problem, "claves"};
   }
   const std::string order = or_default(fields.orden, "aleatorio");
   input.order = find_order_any_case(order);
-  if (input.order == nullptr) return fill(tr("orden desconocido: %1"), {quoted(order, kPage)});
+  if (input.order == nullptr)
+    return {fill(tr("orden desconocido: %1"), {quoted(order, kPage)}), "orden"};
   const std::string size = or_default(fields.talle, "20");
   const auto n = parse_integer(size, 1, ordvect::kMaxSlots);
-  if (!n) return integer_problem(tr_noop("el talle"), size, 1, ordvect::kMaxSlots, kPage);
+  if (!n)
+    return {integer_problem(tr_noop("el talle"), size, 1, ordvect::kMaxSlots, kPage), "talle"};
   const std::string seed = or_default(fields.semilla, "1");
-  if (!read_seed(seed, tr_noop("la semilla"), problem)) return problem;
+  if (!read_seed(seed, tr_noop("la semilla"), problem)) return {problem, "semilla"};
   input.size = static_cast<int>(*n);
   input.seed = static_cast<unsigned>(*parse_integer(seed, 0, kMostSeed));
   input.keys = make_keys(input.order->order, input.size, input.seed);
-  return "";
+  return {};
 }
 
 // Encontrar's rank, the timed runs and the step, each when asked.
-std::string read_rest(const PageFields& fields, PageInput& input) {
+InputProblem read_rest(const PageFields& fields, PageInput& input) {
   const int n = static_cast<int>(input.keys.size());
   input.rank_to_find = static_cast<Indice>(n / 2);
   if (fields.k && !fields.k->empty()) {
     const auto rank = parse_integer(*fields.k, 0, n - 1);
-    if (!rank) return integer_problem(tr_noop("el rango k"), *fields.k, 0, n - 1, kPage);
+    if (!rank) return {integer_problem(tr_noop("el rango k"), *fields.k, 0, n - 1, kPage), "k"};
     input.rank = input.rank_to_find = static_cast<Indice>(*rank);
   }
   if (fields.tiempos) {
     const auto runs = parse_integer(*fields.tiempos, 1, kMostPageRuns);
-    if (!runs)
-      return integer_problem(tr_noop("el número de repeticiones"), *fields.tiempos, 1,
-                             kMostPageRuns, kPage);
+    if (!runs) {
+      return {integer_problem(tr_noop("el número de repeticiones"), *fields.tiempos, 1,
+                              kMostPageRuns, kPage),
+              "tiempos"};
+    }
     input.runs = static_cast<int>(*runs);
   }
   if (fields.paso && *fields.paso == "fin") {
     input.step_at_end = true;
   } else if (fields.paso) {
     const auto step = parse_integer(*fields.paso, 0, kMostStep);
-    if (!step) return integer_problem(tr_noop("el paso"), *fields.paso, 0, kMostStep, kPage);
+    if (!step)
+      return {integer_problem(tr_noop("el paso"), *fields.paso, 0, kMostStep, kPage), "paso"};
     input.step = static_cast<int>(*step);
   }
-  return "";
+  return {};
 }
 
 }  // namespace
 
-std::optional<PageInput> read_page_input(const PageFields& fields, std::string& problem) {
+std::optional<PageInput> read_page_input(const PageFields& fields, InputProblem& problem) {
   PageInput input;
-  problem = read_methods(fields.metodo.value_or(""), input);
-  if (problem.empty()) problem = read_keys(fields, input);
-  if (problem.empty())
-    problem =
-        too_many_records(input.methods, static_cast<int>(input.keys.size()), tr_noop("talle"));
-  if (problem.empty()) problem = read_rest(fields, input);
-  if (!problem.empty()) return std::nullopt;
+  problem = {read_methods(fields.metodo.value_or(""), input), "metodo"};
+  if (problem.message.empty()) problem = read_keys(fields, input);
+  if (problem.message.empty()) {
+    // Too many records is the typed keys' fault, or the size's.
+    problem = {
+        too_many_records(input.methods, static_cast<int>(input.keys.size()), tr_noop("talle")),
+        fields.claves ? "claves" : "talle"};
+  }
+  if (problem.message.empty()) problem = read_rest(fields, input);
+  if (!problem.message.empty()) return std::nullopt;
   return input;
 }
 

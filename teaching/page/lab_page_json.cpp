@@ -173,8 +173,9 @@ std::string recognition_json(ordvect::Method method, const std::vector<Clave>& k
 
 namespace {
 
-std::string message_json(const std::string& problem) {
-  return "{\"mensaje\":" + json_string(problem) + "}";
+std::string message_json(const std::string& problem, const std::string& field = "") {
+  return "{\"mensaje\":" + json_string(problem) +
+         (field.empty() ? "" : ",\"campo\":" + json_string(field)) + "}";
 }
 
 // The fields of the page's JSON object of texts; false for another value.
@@ -197,12 +198,13 @@ bool page_fields(const JsonValue& object, PageFields& fields) {
 }  // namespace
 
 std::string page_input_json(const std::string& fields_json) {
-  std::string problem;
-  const std::optional<JsonValue> object = parse_json(fields_json, problem);
+  std::string unreadable;
+  const std::optional<JsonValue> object = parse_json(fields_json, unreadable);
   PageFields fields;
   if (!object || !page_fields(*object, fields)) return message_json(tr("entrada mal formada"));
+  InputProblem problem;
   const std::optional<PageInput> input = read_page_input(fields, problem);
-  if (!input) return message_json(problem);
+  if (!input) return message_json(problem.message, problem.field);
   std::vector<std::string> names;
   for (const ordvect::MethodInfo* info : input->methods)
     names.emplace_back(info->name);

@@ -131,27 +131,10 @@ test("the library's checked input as the page holds it, and its messages as erro
                 error => error instanceof InputError && error.message === "la práctica no es…");
 });
 
-test("each message of the library's check is shown under the field it is about", () => {
-  const cases = [
-    [{ metodo: "Burbuja", claves: "5,x" },
-     "lista de claves mal formada: «5,x» (la clave no es un número entero: «x»)", "claves"],
-    [{ metodo: "Burbujo", claves: "3,1" }, "método desconocido: «Burbujo»", "metodo"],
-    [{ metodo: "", claves: "3,1" }, "pida uno o dos métodos: «»", "metodo"],
-    [{ metodo: "Burbuja", orden: "x" }, "orden desconocido: «x»", "orden"],
-    [{ metodo: "Burbuja", orden: "aleatorio", talle: "0" },
-     "el talle está fuera de los límites (1 .. 13107): «0»", "talle"],
-    [{ metodo: "Burbuja", semilla: "-1" }, "la semilla está fuera de los límites", "semilla"],
-    [{ metodo: "MezclaDir", talle: "6554" }, "talle 6554 mayor que lo que admite MezclaDir", "talle"],
-    [{ metodo: "MezclaDir", claves: "1,2" }, "claves 2 mayor que lo que admite MezclaDir", "claves"],
-    [{ metodo: "Encontrar", claves: "3,1,2", k: "3" }, "el rango k está fuera de los límites", "k"],
-    [{ metodo: "Burbuja", claves: "3,1", tiempos: "0" }, "el número de repeticiones está fuera", "tiempos"],
-    [{ metodo: "Burbuja", claves: "3,1", paso: "x" }, "el paso no es un número entero: «x»", "paso"],
-  ];
-  for (const [fields, message, field] of cases) {
-    const library = { checkedInput: () => ({ mensaje: message }) };
-    assert.throws(() => readInput(fields, library),
-                  error => error.message === message && error.field === field, message);
-  }
+test("each message of the library's check is shown under the field the library names", () => {
+  const refusing = { checkedInput: () => ({ mensaje: "orden desconocido: «x»", campo: "orden" }) };
+  assert.throws(() => readInput({ metodo: "Burbuja", orden: "x" }, refusing),
+                error => error.message === "orden desconocido: «x»" && error.field === "orden");
   // The player's speed is the page's own, never sent to the library.
   const library = {
     checkedInput: fields => (fields.velocidad === undefined ? { metodos: ["Burbuja"], claves: [1] }

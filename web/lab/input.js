@@ -13,26 +13,6 @@ export class InputError extends Error {
   }
 }
 
-// The field whose value a message of the library's input check is about,
-// so that the page can show it under that field: by how the message
-// starts, in the library's own words (a pattern's text before its first
-// part, or the name of the value that is wrong).
-const before = pattern => pattern.slice(0, pattern.indexOf("%1"));
-const fieldStarts = () => [
-  [[tr("la clave"), before(tr("lista de claves mal formada: %1"))], "claves"],
-  [[before(tr("método desconocido: %1")), before(tr("método repetido: %1")),
-    before(tr("pida uno o dos métodos: %1")),
-    fill(tr("lista de %1 mal formada: %2"), [tr("métodos"), ""])], "metodo"],
-  [[before(tr("orden desconocido: %1"))], "orden"], [[tr("el talle")], "talle"],
-  [[tr("la semilla")], "semilla"], [[tr("el rango k")], "k"],
-  [[tr("el número de repeticiones")], "tiempos"], [[tr("el paso")], "paso"],
-];
-function fieldOf(message, fields) {
-  const found = fieldStarts().find(([starts]) => starts.some(start => message.startsWith(start)));
-  if (found) return found[1];
-  return fields.claves !== undefined ? "claves" : "talle";
-}
-
 // The player's own setting, which the library does not check.
 const MOST_SPEED = 100;
 function speedOf(text) {
@@ -53,7 +33,8 @@ export function readInput(fields, library) {
   const { velocidad, ...checkedFields } = fields;
   const checked = library.checkedInput(checkedFields);
   if (checked.mensaje !== undefined) {
-    throw new InputError(checked.mensaje, fieldOf(checked.mensaje, fields));
+    // The library names the field its message is about, to show it under.
+    throw new InputError(checked.mensaje, checked.campo);
   }
   const input = { methods: checked.metodos, keys: checked.claves,
                   rankToFind: checked.rango_de_encontrar };

@@ -77,11 +77,18 @@ struct PageInput {
   bool step_at_end = false;
 };
 
+// What is wrong with the page's input: the message, and the field it is
+// about by the address's name ("talle"), which the page shows it under.
+struct InputProblem {
+  std::string message;
+  std::string field;
+};
+
 // The fields checked by the rules above, as the command line checks its
 // options, with the page's defaults (the order "aleatorio", 20 records, seed
-// 1) and its bounds (1 .. 101 timed runs); for a bad field, nothing, and the
-// message in problem.
-std::optional<PageInput> read_page_input(const PageFields& fields, std::string& problem);
+// 1) and its bounds (1 .. 101 timed runs); for a bad field, nothing, and
+// what is wrong in problem.
+std::optional<PageInput> read_page_input(const PageFields& fields, InputProblem& problem);
 
 // A seed that the page's practice or run carried out takes; what names it
 // in the message.

@@ -61,7 +61,8 @@ std::string recognition_json(ordvect::Method method, const std::vector<Clave>& k
 // names, as read_page_input in typed_input.h takes them): {"metodos",
 // "claves", "orden", "talle", "semilla" (the last three when the keys are an
 // order's), "rango" (when asked), "rango_de_encontrar", "tiempos", "paso" (a
-// number or "fin", when asked)}, or {"mensaje"} that says what is wrong.
+// number or "fin", when asked)}, or {"mensaje", "campo"}: what is wrong, and
+// the field it is about (no field when the object itself is malformed).
 std::string page_input_json(const std::string& fields_json);
 
 // A seed typed for the practice or a run carried out: {"valor"}, or
