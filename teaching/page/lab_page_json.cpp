@@ -47,7 +47,6 @@ std::string methods_json() {
          << "{\"nombre\":" << json_string(info.name)
          << ",\"presentado\":" << json_string(introduced_name(info))
          << ",\"descripcion\":" << json_string(tr(facts.description))
-         << ",\"familia\":" << json_string(facts.family) << ",\"paso\":" << json_string(facts.step)
          << ",\"estable\":" << (info.is_stable() ? "true" : "false")
          << ",\"cuadratico\":" << (info.is_quadratic() ? "true" : "false")
          << ",\"selecciona\":" << (info.selects() ? "true" : "false")

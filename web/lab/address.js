@@ -82,6 +82,8 @@ export const addressesInLanguages = state =>
 // page in each language (`links`: code -> link); the note `aviso` says when
 // it holds the methods but not the keys.
 export function writeAddressOnChange(state, aviso, links) {
+  // Until the state first changes, each language's link is the address as
+  // it was opened, in that language.
   for (const [code, link] of Object.entries(links)) {
     const asked = new URLSearchParams(location.search);
     asked.set("idioma", code);

@@ -17,9 +17,10 @@
 
 namespace teaching {
 
-// The method table: name, description, family, what a step is, stability,
-// layout, largest N, whether its heap is drawn ("arbol") and the closed forms
-// of its counts ("formulas": texts and coefficients, or null).
+// The method table: name, the name a reader first meets it by
+// ("presentado"), description, stability, layout, largest N, whether its
+// heap is drawn ("arbol") and the closed forms of its counts ("formulas":
+// texts and coefficients, or null).
 std::string methods_json();
 
 // The workbench's input orders, by their command-line names.
