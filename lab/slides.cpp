@@ -63,6 +63,15 @@ const char* group_of(const Trace& trace, int slot) {
   return "zona";
 }
 
+// The colour a slot's bar takes at a moment: the event's last slot written,
+// else its slots compared, else settled, else its part of the layout.
+const char* mark_of(const PanelMoment& panel, int slot) {
+  if (slot == panel.written) return "escrita";
+  if (slot == panel.compared[0] || slot == panel.compared[1]) return "comparada";
+  if (panel.settled[static_cast<std::size_t>(slot)]) return "final";
+  return group_of(*panel.trace, slot);
+}
+
 // The narration's index also holds the statement, and so the code line,
 // behind each event; the locals after each event give a local record by
 // the record it holds, as the page's player shows it.
@@ -272,10 +281,7 @@ std::string latex_bars(const PanelMoment& panel, double width) {
   tex << "\\begin{picture}(" << mm(width) << "," << mm(height + 12) << ")(0,-12)\n";
   for (int s = 0; s < slots; ++s) {
     const std::size_t i = static_cast<std::size_t>(s);
-    std::string fill = group_of(trace, s);
-    if (panel.settled[i]) fill = "final";
-    if (s == panel.compared[0] || s == panel.compared[1]) fill = "comparada";
-    if (s == panel.written) fill = "escrita";
+    const std::string fill = mark_of(panel, s);
     const double x = s * slot_width;
     if (panel.labels[i].empty()) {
       tex << "\\put(" << mm(x + 0.3) << ",0){\\textcolor{" << fill << "}{\\rule{"
@@ -416,10 +422,7 @@ void svg_bars(std::ostringstream& svg, const PanelMoment& panel, const Box& box)
   svg << "<g class=\"barras\">\n";
   for (int s = 0; s < slots; ++s) {
     const std::size_t i = static_cast<std::size_t>(s);
-    std::string fill = group_of(trace, s);
-    if (panel.settled[i]) fill = "final";
-    if (s == panel.compared[0] || s == panel.compared[1]) fill = "comparada";
-    if (s == panel.written) fill = "escrita";
+    const std::string fill = mark_of(panel, s);
     const double x = box.left + s * slot_width;
     const double h = panel.labels[i].empty() ? 10 : bar_height(panel.keys[i]);
     svg << "<rect x=\"" << px(x + 1) << "\" y=\"" << px(bottom - h) << "\" width=\""
